@@ -1,0 +1,89 @@
+// The state table. To register a screen: include its header below and turn its
+// line from PENDIENTE(code, module) into MODULO(code, module). Keep the table in
+// ascending code order.
+#include "app/RegistroEstados.h"
+
+#include <algorithm>
+
+#include "engine/mKRSE.h"
+
+// ---- State modules ----------------------------------------------------------
+#include "screens/mEstIntroQuenorli.h"
+#include "screens/mEstIntroKestoVarlun.h"
+#include "screens/mEstMenuPrincipal.h"
+#include "screens/mEstNuevoJuegoCargarJuego.h"
+#include "screens/mEstDificultad.h"
+#include "screens/mEstAyuda.h"
+#include "screens/mEstSalir.h"
+#include "screens/mEstCambioUsuarioNuevo.h"
+#include "gameplay/mEstRepiteNivel.h"
+#include "gameplay/mEstJuegoPausado.h"
+#include "gameplay/mEstMenuMini.h"
+#include "gameplay/mEstJuegoGuardado.h"
+#include "gameplay/mEstJugando.h"
+#include "gameplay/mEstMapaProgreso.h"
+#include "gameplay/mEstOrlipedia.h"
+#include "gameplay/mEstFinalNivel.h"
+#include "gameplay/mEstFinalJuego.h"
+#include "framework/mEstCargandoDatos.h"
+#include "framework/mEstCargandoDatosBasicos.h"
+
+namespace RegistroEstados {
+
+namespace {
+
+#define MODULO(codigo, modulo) {codigo, #modulo, &modulo::Procesar, &modulo::Dibujar}
+#define PENDIENTE(codigo, modulo) {codigo, #modulo, nullptr, nullptr}
+
+const tEstado kTabla[] = {
+    MODULO(EST_INTRO_QUENORLI, mEstIntroQuenorli),
+    MODULO(EST_INTRO_KESTOVARLUN, mEstIntroKestoVarlun),
+    MODULO(EST_MENU_PRINCIPAL, mEstMenuPrincipal),
+    PENDIENTE(EST_CAMBIO_USUARIO, mEstCambioUsuario),
+    MODULO(EST_NUEVO_JUEGO_CARGAR_JUEGO, mEstNuevoJuegoCargarJuego),
+    MODULO(EST_DIFICULTAD, mEstDificultad),
+    MODULO(EST_AYUDA, mEstAyuda),
+    PENDIENTE(EST_CREDITOS, mEstCreditos),
+    MODULO(EST_SALIR, mEstSalir),
+    PENDIENTE(EST_PUNTUACIONES_MAXIMAS, mEstPuntuacionesMaximas),
+    PENDIENTE(EST_HABLANOS, mEstHablanos),
+    PENDIENTE(EST_OPCIONES, mEstOpciones),
+    MODULO(EST_MAPA_PROGRESO, mEstMapaProgreso),
+    MODULO(EST_ORLIPEDIA, mEstOrlipedia),
+    PENDIENTE(EST_INTERNET_WEB, mEstInternetWeb),
+    PENDIENTE(EST_INTERNET_TALK, mEstInternetTalk),
+    MODULO(EST_JUGANDO, mEstJugando),
+    MODULO(EST_FINAL_NIVEL, mEstFinalNivel),
+    MODULO(EST_FINAL_JUEGO, mEstFinalJuego),
+    MODULO(EST_REPITE_NIVEL, mEstRepiteNivel),
+    MODULO(EST_CARGANDO_DATOS, mEstCargandoDatos),
+    PENDIENTE(EST_DEBUG, mEstDebug),
+    PENDIENTE(EST_EDITOR, mEstEditor),
+    MODULO(EST_CAMBIO_USUARIO_NUEVO, mEstCambioUsuarioNuevo),
+    PENDIENTE(EST_CAMBIO_USUARIO_BORRAR, mEstCambioUsuarioBorrar),
+    PENDIENTE(EST_CAMBIO_USUARIO_ACEPTAR, mEstCambioUsuarioAceptar),
+    MODULO(EST_JUEGO_PAUSADO, mEstJuegoPausado),
+    MODULO(EST_MENU_MINI, mEstMenuMini),
+    MODULO(EST_JUEGO_GUARDADO, mEstJuegoGuardado),
+    PENDIENTE(EST_CAMBIO_USUARIO_LISTA_LLENA, mEstCambioUsuarioListaLlena),
+    MODULO(EST_CARGANDO_DATOS_BASICOS, mEstCargandoDatosBasicos),
+};
+
+#undef MODULO
+#undef PENDIENTE
+
+constexpr int32_t kNum = static_cast<int32_t>(sizeof(kTabla) / sizeof(kTabla[0]));
+
+}  // namespace
+
+const tEstado* Buscar(int32_t codigo) {
+    const tEstado* fin = kTabla + kNum;
+    const tEstado* e = std::lower_bound(kTabla, fin, codigo,
+                                        [](const tEstado& a, int32_t c) { return a.Codigo < c; });
+    return (e != fin && e->Codigo == codigo) ? e : nullptr;
+}
+
+const tEstado* Tabla() { return kTabla; }
+int32_t NumEstados() { return kNum; }
+
+}  // namespace RegistroEstados

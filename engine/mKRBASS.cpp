@@ -1,0 +1,99 @@
+#include "engine/mKRBASS.h"
+
+#include <cmath>
+
+#include "engine/mKRBASSBASE.h"
+#include "engine/mKRSE.h"
+#include "platform/MusicDevice.h"
+#include "platform/Plataforma.h"
+
+namespace mKRBASS {
+
+std::vector<tCanal> Canales;
+int16_t NumCanales = 0;
+int16_t Volumen = 100;
+
+namespace {
+
+plat::MusicDevice* Dispositivo() { return mKRSE::AudioDisponible ? plat::S().musica : nullptr; }
+
+void Limitar(int16_t& v, int16_t minimo, int16_t maximo) {
+    if (v < minimo) v = minimo;
+    if (v > maximo) v = maximo;
+}
+
+}  // namespace
+
+void Inicializar(int16_t numCanales) {
+    Volumen = 100;
+    NumCanales = numCanales < 0 ? 0 : numCanales;
+    Canales.assign(static_cast<size_t>(NumCanales), tCanal{});
+    plat::MusicDevice* d = Dispositivo();
+    if (!d) return;
+    // The library is part of the program, so its version always matches; without a
+    // usable output device the music is simply silent.
+    if (d->Version() != mKRBASSBASE::MakeLong(2, 1)) return;
+    d->Iniciar();
+}
+
+void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, int16_t& volumen, int16_t& pan,
+                int16_t& frecuencia, int16_t bucle) {
+    plat::MusicDevice* d = Dispositivo();
+    if (!d) return;
+    Limitar(volumen, 0, 100);
+    Limitar(pan, -100, 100);
+    Limitar(frecuencia, 0, 1000);
+    if (canal < 0 || canal >= static_cast<int16_t>(Canales.size())) return;  // no such slot
+    tCanal& c = Canales[static_cast<size_t>(canal)];
+    c.Fichero = fichero;
+    c.Tipo = tipo;
+    c.Volumen = volumen;
+    c.Frecuencia = frecuencia;
+    c.Pan = pan;
+    c.Bucle = bucle;
+    pan = static_cast<int16_t>(-pan);  // the library's sides are the other way round
+    if (tipo == TIPO_STREAM) {
+        if (c.Handle) d->LiberarStream(c.Handle);
+        c.Handle = d->CrearStream(fichero);
+    } else if (tipo == TIPO_MODULO) {
+        if (c.Handle) d->LiberarModulo(c.Handle);
+        c.Handle = d->CargarModulo(fichero);
+    }
+    // A missing file gives handle 0: the slot stays silent.
+    if (c.Handle == 0) return;
+    int32_t f = static_cast<int32_t>(
+        std::nearbyint(static_cast<double>(frecuencia) * d->FrecuenciaPropia(c.Handle) / 100.0));
+    f = f < 100 ? 100 : (f > 100000 ? 100000 : f);
+    d->PonerAtributos(c.Handle, f, volumen, pan);
+    if (bucle == -1) d->PonerBucle(c.Handle, true);
+    d->Reproducir(c.Handle, true);
+}
+
+void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, int16_t&& volumen, int16_t&& pan,
+                int16_t&& frecuencia, int16_t bucle) {
+    Reproducir(fichero, tipo, canal, volumen, pan, frecuencia, bucle);
+}
+
+void FijarVolumen(int16_t& volumen) {
+    plat::MusicDevice* d = Dispositivo();
+    if (!d) return;
+    Limitar(volumen, 0, 100);
+    Volumen = volumen;
+    d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_MODULOS, volumen);
+    d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_STREAMS, volumen);
+    d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_MUESTRAS, volumen);
+}
+
+void FijarVolumen(int16_t&& volumen) { FijarVolumen(volumen); }
+
+void Finalizar() {
+    if (plat::MusicDevice* d = Dispositivo()) d->Finalizar();
+}
+
+void Reiniciar() {
+    Canales.clear();
+    NumCanales = 0;
+    Volumen = 100;
+}
+
+}  // namespace mKRBASS

@@ -1,0 +1,41 @@
+// The audio library wrapper: channel slots each playing one music file (a
+// stream or module music) with volume, pan, frequency and looping, one global
+// music volume, and release. Every procedure but the table set-up does nothing
+// without a sound device (mKRSE::AudioDisponible).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct tCanal {
+    int32_t Handle = 0;
+    std::string Fichero;
+    int16_t Tipo = 0;        // 1 stream, 2 module music
+    int16_t Volumen = 0;
+    int16_t Frecuencia = 0;
+    int16_t Pan = 0;
+    int16_t Bucle = 0;       // -1 loops
+};
+
+namespace mKRBASS {
+
+constexpr int16_t TIPO_STREAM = 1;
+constexpr int16_t TIPO_MODULO = 2;
+
+extern std::vector<tCanal> Canales;
+extern int16_t NumCanales;
+extern int16_t Volumen;
+
+void Inicializar(int16_t numCanales);
+void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, int16_t& volumen, int16_t& pan,
+                int16_t& frecuencia, int16_t bucle);
+void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, int16_t&& volumen, int16_t&& pan,
+                int16_t&& frecuencia, int16_t bucle);
+void FijarVolumen(int16_t& volumen);
+void FijarVolumen(int16_t&& volumen);
+void Finalizar();
+
+void Reiniciar();
+
+}  // namespace mKRBASS

@@ -1,0 +1,25 @@
+// The music master volume. Music itself plays through the audio library wrapper
+// (mKRBASS); this module keeps the engine's own music volume.
+#pragma once
+
+#include <cstdint>
+
+namespace mKRMU {
+
+// The current-music record: no segment ever plays; its volume is never set.
+struct tMusicaActual {
+    int32_t Segmento = 0;
+    int16_t Volumen = 0;
+};
+
+extern int16_t Volumen;           // 0 to 100
+extern tMusicaActual MusicaActual;
+extern int32_t VolumenMaestro;    // the last master level set, in hundredths of a decibel
+
+void InicializarMusica();
+void VolumenMusica(int16_t& volumen);
+void VolumenMusica(int16_t&& volumen);
+
+void Reiniciar();
+
+}  // namespace mKRMU

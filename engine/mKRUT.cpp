@@ -1,0 +1,63 @@
+#include "engine/mKRUT.h"
+
+#include <cmath>
+
+#include "platform/Files.h"
+#include "platform/Ini.h"
+
+namespace mKRUT {
+
+std::string LeerINI(const std::string& fichero, const std::string& seccion, const std::string& clave) {
+    if (!plat::ExisteArchivo(fichero)) return "";
+    return plat::LeerIni(fichero, seccion, clave, "0", 254);
+}
+
+void EscribirINI(const std::string& fichero, const std::string& seccion, const std::string& clave,
+                 const std::optional<std::string>& valor) {
+    plat::EscribirIni(fichero, seccion, clave, valor);  // a failed write passes silently
+}
+
+namespace {
+template <typename T>
+Boolean EstaEntre(T valor, T min, T max, Boolean incluirMin, Boolean incluirMax) {
+    if (min < valor && valor < max) return VERDADERO;
+    if (incluirMin != 0 && valor == min) return VERDADERO;
+    if (incluirMax != 0 && valor == max) return VERDADERO;
+    return FALSO;
+}
+}  // namespace
+
+Boolean EstaEntreLong(int32_t valor, int32_t min, int32_t max, Boolean incluirMin, Boolean incluirMax) {
+    return EstaEntre(valor, min, max, incluirMin, incluirMax);
+}
+
+Boolean EstaEntreSingle(float valor, float min, float max, Boolean incluirMin, Boolean incluirMax) {
+    return EstaEntre(valor, min, max, incluirMin, incluirMax);
+}
+
+Boolean PuntoEnRectangulo(float px, float py, float x, float y, float ancho, float alto) {
+    const float derecha = x + ancho, abajo = y + alto;
+    return ABool(x <= px && px <= derecha && y <= py && py <= abajo);
+}
+
+float NormalizarAngulo(float angulo) {
+    const float A = std::fabs(angulo);
+    const float entera = std::floor(A);
+    // The whole degrees modulo 360 (for any size: beyond the 16-bit range too).
+    const float vueltas = static_cast<float>(std::fmod(static_cast<double>(entera), 360.0));
+    float r = (A - entera) + vueltas;
+    if (angulo < 0) r = 360.0f - r;
+    return r;
+}
+
+float GradosARadianes(float grados) { return static_cast<float>(grados * 3.14159265358979 / 180.0); }
+
+tPunto CalcularPuntoPolar(float x, float y, float angulo, float distancia) {
+    const float t = GradosARadianes(NormalizarAngulo(angulo));
+    tPunto p;
+    p.X = static_cast<float>(distancia * std::cos(static_cast<double>(t)) + x);
+    p.Y = static_cast<float>(distancia * std::sin(static_cast<double>(t)) + y);
+    return p;
+}
+
+}  // namespace mKRUT

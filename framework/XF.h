@@ -1,0 +1,125 @@
+// Helpers every screen shares: the path table of a level, the level, profile and
+// high-score files, and (in their own blocks) panels, music by name, the display-mode
+// test and level preparation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Basico.h"
+#include "framework/N.h"
+#include "framework/SPs.h"
+#include "framework/clsBoton.h"
+
+namespace XF {
+
+// ---- framework block: level files, path table, profiles, high scores -------
+
+// Fills the column table matYPorX of path `camino` (0 to 3) of N::Nivel from a
+// vertex array: every rightward segment writes its columns in -100..899, rounded
+// half to even; columns no segment reaches keep their values. A path number out
+// of range does nothing.
+void CalcularCamino(std::span<const tVertice> vertices, int16_t camino);
+
+// "E03L02.lvl" for episode 3, level 2.
+std::string NombreFicheroNivel(int32_t episodio, int32_t nivel);
+
+// The file form of a level record: exactly N::TAMANO_FICHERO_NIVEL bytes.
+std::vector<uint8_t> NivelABytes(const tNivel& nivel);
+// A level record from its file form; bytes missing at the end read as zero and
+// bytes past the record are ignored.
+tNivel BytesANivel(std::span<const uint8_t> bytes);
+
+// Reads a level file into `nivel`. A missing or unreadable file returns false and
+// leaves `nivel` unchanged; a short file is zero-filled.
+bool LeerNivel(const std::string& ruta, tNivel& nivel);
+// Writes a level file safely (temporary file, then rename); bytes already in the
+// file past the record are kept. False when it could not be written.
+bool EscribirNivel(const std::string& ruta, const tNivel& nivel);
+// Brings the values the game relies on into range: at most 10 waves, 1 to 6 as
+// the highest colour, pair counts 0 to 99, image numbers inside their tables (0 otherwise).
+void SanearNivel(tNivel& nivel);
+
+// Profiles: J::Jugadores from and to J::RutaGuardado + "Players.dat" (10 x 29 bytes).
+// Loading clears the table first; a missing file is created empty and reads as ten
+// free slots; a short file reads its missing records as cleared.
+void CargarJugadores();
+void GuardarJugadores();
+// High scores: J::Puntuaciones from and to J::RutaGuardado + "HighScores.dat" (11 x 27 bytes).
+void CargarPuntuaciones();
+void GuardarPuntuaciones();
+// Sorts rows 0 to 10 by score, greatest first; among equal greatest scores the
+// later row comes first (selection sort with greater-or-equal).
+void OrdenarPuntuaciones();
+
+// Byte sizes of the records on disk.
+constexpr int32_t TAMANO_JUGADOR = 29;
+constexpr int32_t TAMANO_PUNTUACION = 27;
+
+// Overlays `bytes` at offset 0 of the file at `ruta`, keeping any bytes past them,
+// through a temporary file in the same folder that is synced and renamed over the
+// old one. False when it could not be written (the old file is then untouched).
+bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes);
+
+// The button routines every screen shares. ActualizarBotonesDe runs once per logic
+// step over a screen's array: the mouse test of every button, then Down/Up move the
+// highlight and Enter presses the highlighted button, then every usable button steps
+// its animation through its prototype's frame ranges and plays the frame sounds
+// (the hover sound once on entering frame 11, the click sound on entering 21).
+// DibujarBotonesDe draws every usable button: its frame image at (X, Y) and,
+// unless conTexto is false, its caption centred on it in the main font.
+// A screen whose buttons use different prototypes passes a function from the
+// button index to its prototype (and which captions to draw).
+using PrototipoDeBoton = std::function<tPrototipoBoton&(size_t indice)>;
+void ActualizarBotonesDe(std::span<clsBoton> botones, tPrototipoBoton& prototipo);
+void ActualizarBotonesDe(std::span<clsBoton> botones, const PrototipoDeBoton& prototipoDe);
+void DibujarBotonesDe(std::span<clsBoton> botones, tPrototipoBoton& prototipo, bool conTexto = true);
+void DibujarBotonesDe(std::span<clsBoton> botones, const PrototipoDeBoton& prototipoDe,
+                      const std::function<bool(size_t indice)>& conTexto);
+
+// ---- end of framework block -------------------------------------------------
+
+// ---- drawing block: panels, music by name, display-mode test ----------------
+}  // namespace XF
+struct tImagen;
+namespace XF {
+
+// An ancho x alto panel with its top-left corner at (x, y), from the four corner
+// quarters of the 500 x 400 pieces SFs::PiezasPanel (tipo of each quarter: top
+// left, top right, bottom right, bottom left; color 0 to 2; luz 0 or 1). Both
+// halves are ancho \ 2 and alto \ 2, so an odd size loses one pixel. Out-of-range
+// piece numbers are clamped; sizes are limited to 1000 x 800.
+void DibujarPanel(tImagen& destino, int32_t x, int32_t y, int32_t ancho, int32_t alto, int16_t tipoSI,
+                  int16_t tipoSD, int16_t tipoID, int16_t tipoII, int16_t color, int32_t luz);
+// The same with every quarter from the white piece SFs::Button_White.
+void DibujarRecuadro(tImagen& destino, int32_t x, int32_t y, int32_t ancho, int32_t alto);
+// Starts the file on channel slot `canal` unless it already is that slot's file
+// (then the music keeps playing with its settings). The arguments are those of
+// mKRBASS::Reproducir.
+void ReproducirMusica(const std::string& nombre, int16_t tipo, int16_t canal, int16_t volumen, int16_t pan,
+                      int16_t frecuencia, int16_t bucle);
+// The display offers a mode of that width and height (any colour depth: the
+// game draws into its own 16-bit back buffer whatever the display runs at).
+Boolean ModoDeVideoDisponible(int32_t ancho, int32_t alto, int32_t bits);
+// One element of the list chosen at random (Int(Rnd x n)); 0 for an empty list.
+int16_t ElementoAleatorio(std::span<const int16_t> lista);
+int16_t ElementoAleatorio(std::initializer_list<int16_t> lista);
+
+// ---- end of drawing block ---------------------------------------------------
+
+// ---- gameplay block: level preparation --------------------------------------
+// Prepares one play of the level at (J::Episodio, J::Nivel): the working copy
+// N::Nivel, the fairy queues of every wave, side and path (colours, white fairies,
+// princesses and speeds drawn at random), empty on-screen slots, the play counters,
+// the water need scaled by the difficulty, the speed of the first level and the
+// level's background picture SFs::FondoNivel. Callers pass J::Episodio and J::Nivel;
+// values out of range are clamped, and a level whose values break the game's limits
+// (a missing file reads as all zero) is brought into range first.
+void CargarNivelActual(int16_t& episodio, int16_t& nivel);
+// ---- end of gameplay block --------------------------------------------------
+
+}  // namespace XF

@@ -1,0 +1,20 @@
+// The game-saved notice (state 45000): tells the player by name that the game is saved;
+// its "OK" goes where J::EstadoRetorno says. It saves nothing itself.
+#pragma once
+
+#include <cstdint>
+
+namespace mEstJuegoGuardado {
+
+
+// The four procedures of every screen: one logic step, one drawing pass, and the
+// screen's own button update and drawing (called only by the two above).
+void Procesar();
+void Dibujar();
+void ActualizarBotones();
+void DibujarBotones();
+
+// Restores the module's start values (tests start from here).
+void Reiniciar();
+
+}  // namespace mEstJuegoGuardado

@@ -1,0 +1,28 @@
+// Modal message and input boxes. While one is open nothing else of the game runs.
+// Texts are Windows-1252.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace plat {
+
+enum class BotonesMensaje : uint8_t { Aceptar, SiNo };
+enum class IconoMensaje : uint8_t { Ninguno, Informacion, Exclamacion, Critico, Pregunta };
+enum class RespuestaMensaje : uint8_t { Aceptar, Si, No };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message box; an empty title shows the game's name. Closing the box without
+    // choosing answers Aceptar for an OK box and No for a Yes/No box.
+    virtual RespuestaMensaje MsgBox(const std::string& texto, BotonesMensaje botones = BotonesMensaje::Aceptar,
+                                    IconoMensaje icono = IconoMensaje::Ninguno,
+                                    const std::string& titulo = "") = 0;
+    // An input box with a prompt (may hold line breaks) and a default answer.
+    // Returns the text typed, or std::nullopt when cancelled (distinct from "").
+    virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& titulo = "",
+                                                const std::string& porDefecto = "") = 0;
+};
+
+}  // namespace plat

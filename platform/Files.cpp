@@ -1,0 +1,148 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/Texto.h"
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace {
+
+std::string carpetaFijada;  // empty: the executable's folder
+
+std::string CarpetaEjecutable() {
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "./";
+    std::string r = p.parent_path().string();
+    if (r.empty() || r.back() != '/') r += '/';
+    return r;
+}
+
+bool EscribirTodo(int fd, const std::vector<uint8_t>& datos) {
+    size_t hecho = 0;
+    while (hecho < datos.size()) {
+        ssize_t n = ::write(fd, datos.data() + hecho, datos.size() - hecho);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        hecho += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CarpetaPrograma() {
+    if (!carpetaFijada.empty()) return carpetaFijada;
+    static const std::string ejecutable = CarpetaEjecutable();
+    return ejecutable;
+}
+
+void FijarCarpetaPrograma(const std::string& carpeta) {
+    carpetaFijada = RutaNativa(carpeta);
+    if (!carpetaFijada.empty() && carpetaFijada.back() != '/') carpetaFijada += '/';
+}
+
+void ReiniciarCarpetaPrograma() { carpetaFijada.clear(); }
+
+std::string RutaNativa(const std::string& ruta) {
+    std::string r;
+    r.reserve(ruta.size());
+    for (char c : ruta) {
+        char d = (c == '\\') ? '/' : c;
+        if (d == '/' && !r.empty() && r.back() == '/') continue;
+        r += d;
+    }
+    bool ascii = std::all_of(r.begin(), r.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return r;
+    // A path that is valid UTF-8 already is kept as it is.
+    std::string ida = Utf8AWin1252(r);
+    if (Win1252AUtf8(ida) == r && ida.find('?') == std::string::npos) return r;
+    return Win1252AUtf8(r);
+}
+
+bool ExisteArchivo(const std::string& ruta) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(RutaNativa(ruta)), ec);
+}
+
+bool ExisteCarpeta(const std::string& ruta) {
+    std::error_code ec;
+    return fs::is_directory(fs::path(RutaNativa(ruta)), ec);
+}
+
+bool CrearCarpeta(const std::string& ruta) {
+    std::error_code ec;
+    fs::path p(RutaNativa(ruta));
+    fs::create_directories(p, ec);
+    return fs::is_directory(p, ec);
+}
+
+std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& extension) {
+    std::vector<std::string> nombres;
+    std::error_code ec;
+    fs::directory_iterator it(fs::path(RutaNativa(carpeta)), ec);
+    if (ec) return nombres;
+    std::string ext = extension;
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& e : it) {
+        std::error_code ec2;
+        if (!e.is_regular_file(ec2)) continue;
+        std::string nombre = e.path().filename().string();
+        if (!ext.empty()) {
+            if (nombre.size() < ext.size()) continue;
+            std::string fin = nombre.substr(nombre.size() - ext.size());
+            std::transform(fin.begin(), fin.end(), fin.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (fin != ext) continue;
+        }
+        nombres.push_back(Utf8AWin1252(nombre));
+    }
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta) {
+    std::ifstream f(RutaNativa(ruta), std::ios::binary);
+    if (!f) return std::nullopt;
+    std::vector<uint8_t> datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return std::nullopt;
+    return datos;
+}
+
+bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos) {
+    fs::path destino(RutaNativa(ruta));
+    fs::path temporal = destino;
+    temporal += ".tmp" + std::to_string(::getpid());
+    int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = EscribirTodo(fd, datos) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(temporal.c_str(), destino.c_str()) == 0) {
+        // Make the rename itself durable.
+        fs::path carpeta = destino.parent_path();
+        int dfd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+        return true;
+    }
+    std::error_code ec;
+    fs::remove(temporal, ec);
+    return false;
+}
+
+}  // namespace plat

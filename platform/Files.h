@@ -1,0 +1,46 @@
+// Files and folders of the game.
+//
+// Paths inside the game are written the way the game's data names them, with
+// backslashes ("\Data\Save\Game.ini" after the program folder) and Windows-1252
+// letters; RutaNativa() turns them into the path of this system (slashes, UTF-8).
+// Every procedure here accepts either form.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// The program folder, ending in '/'. By default the folder of the executable;
+// tests point it at a temporary folder.
+std::string CarpetaPrograma();
+void FijarCarpetaPrograma(const std::string& carpeta);
+// Back to the executable's folder.
+void ReiniciarCarpetaPrograma();
+
+// A game path as a path of this system: '\' becomes '/', doubled separators
+// collapse, Windows-1252 letters become UTF-8.
+std::string RutaNativa(const std::string& ruta);
+
+// Exact-name tests (case matters, as it does on this system).
+bool ExisteArchivo(const std::string& ruta);
+bool ExisteCarpeta(const std::string& ruta);
+// Creates a folder and its parents; true when it exists afterwards.
+bool CrearCarpeta(const std::string& ruta);
+
+// Names (not paths) of the regular files in a folder, sorted, Windows-1252.
+// With an extension (".lvl"), only the files that end in it (any case).
+std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& extension = "");
+
+// The whole file, or std::nullopt when it cannot be read.
+std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta);
+
+// Replaces a file safely: the bytes go to a temporary file in the same folder,
+// which is flushed to disk and renamed over the old one, so a crash leaves either
+// the old file or the new one, never half of one. False on failure (the old file
+// is then untouched).
+bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos);
+
+}  // namespace plat

@@ -1,0 +1,70 @@
+#include "platform/ImageFiles.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace plat {
+
+uint16_t RGBA565(int32_t r, int32_t g, int32_t b) {
+    return static_cast<uint16_t>(((r & 0xFF) >> 3) << 11 | ((g & 0xFF) >> 2) << 5 | ((b & 0xFF) >> 3));
+}
+
+namespace {
+
+uint32_t U32(const std::vector<uint8_t>& d, size_t o) {
+    return d[o] | d[o + 1] << 8 | d[o + 2] << 16 | static_cast<uint32_t>(d[o + 3]) << 24;
+}
+uint16_t U16(const std::vector<uint8_t>& d, size_t o) { return static_cast<uint16_t>(d[o] | d[o + 1] << 8); }
+
+}  // namespace
+
+SuperficiePtr LeerBMP(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return nullptr;
+    const std::vector<uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return nullptr;
+    const uint32_t inicio = U32(d, 10);
+    const uint32_t tamCabecera = U32(d, 14);
+    if (tamCabecera < 40) return nullptr;
+    const int32_t ancho = static_cast<int32_t>(U32(d, 18));
+    int32_t alto = static_cast<int32_t>(U32(d, 22));
+    const uint16_t bits = U16(d, 28);
+    const uint32_t compresion = U32(d, 30);
+    if (ancho <= 0 || alto == 0 || ancho > 16384 || alto > 16384 || alto < -16384) return nullptr;
+    if (compresion != 0 && !(compresion == 3 && bits == 32)) return nullptr;
+    if (bits != 24 && bits != 32 && bits != 8) return nullptr;
+    const bool deArribaAbajo = alto < 0;
+    if (deArribaAbajo) alto = -alto;
+
+    std::array<std::array<uint8_t, 3>, 256> paleta{};
+    if (bits == 8) {
+        uint32_t colores = U32(d, 46);
+        if (colores == 0 || colores > 256) colores = 256;
+        const size_t p = 14 + tamCabecera;
+        if (p + colores * 4 > d.size()) return nullptr;
+        for (uint32_t i = 0; i < colores; ++i) paleta[i] = {d[p + i * 4 + 2], d[p + i * 4 + 1], d[p + i * 4]};
+    }
+    const size_t bytesPorPixel = bits / 8;
+    const size_t paso = (static_cast<size_t>(ancho) * bits + 31) / 32 * 4;
+    if (inicio + paso * static_cast<size_t>(alto) > d.size()) return nullptr;
+
+    auto s = std::make_shared<Superficie>(ancho, alto);
+    for (int32_t fila = 0; fila < alto; ++fila) {
+        const int32_t y = deArribaAbajo ? fila : alto - 1 - fila;
+        const uint8_t* p = &d[inicio + paso * static_cast<size_t>(fila)];
+        for (int32_t x = 0; x < ancho; ++x) {
+            if (bits == 8) {
+                const auto& c = paleta[p[x]];
+                s->Pixel(x, y) = RGBA565(c[0], c[1], c[2]);
+            } else {
+                const uint8_t* q = p + static_cast<size_t>(x) * bytesPorPixel;
+                s->Pixel(x, y) = RGBA565(q[2], q[1], q[0]);
+            }
+        }
+    }
+    return s;
+}
+
+}  // namespace plat

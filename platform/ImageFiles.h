@@ -1,0 +1,26 @@
+// Image files: a bitmap file loaded into a new RGB565 surface, each channel cut
+// to its top bits (truncation, the same rule as the game's own colour packing).
+#pragma once
+
+#include <string>
+
+#include "platform/Surface.h"
+
+namespace plat {
+
+class ImageFiles {
+public:
+    virtual ~ImageFiles() = default;
+    // The surface of the bitmap at `ruta`, sized as the bitmap; nullptr when the
+    // file is missing or cannot be read as a bitmap.
+    virtual SuperficiePtr Cargar(const std::string& ruta) = 0;
+};
+
+// A small reader of uncompressed 24- and 32-bit (and 8-bit palette) BMP files,
+// without SDL: used by the headless host and the build-time tools.
+SuperficiePtr LeerBMP(const std::string& ruta);
+
+// R, G, B (0 to 255) packed into 565 by truncation.
+uint16_t RGBA565(int32_t r, int32_t g, int32_t b);
+
+}  // namespace plat

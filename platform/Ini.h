@@ -1,0 +1,28 @@
+// INI files with the rules of the window system's profile functions.
+//
+// Sections "[name]" and "key=value" lines; names match without regard to case
+// and surrounding blanks; a value loses its surrounding blanks and one pair of
+// enclosing quotes. Reading never fails: an absent file gives "" (the caller's
+// rule), an absent section or key gives the default, and a value is cut to
+// `maximo` characters. Writing replaces a key in place, appends a new key at
+// the end of its section and a new section at the end of the file, and removes
+// the key when the value is absent (std::nullopt). Every write goes to a
+// temporary file in the same folder, is flushed to disk and renamed over the file.
+// File names may be given in the game's form (see platform/Files.h).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace plat {
+
+// The value of seccion/clave in fichero, `defecto` when absent, at most `maximo` characters.
+std::string LeerIni(const std::string& fichero, const std::string& seccion, const std::string& clave,
+                    const std::string& defecto, size_t maximo = 254);
+
+// Writes (or, with std::nullopt, removes) one key. Returns false when the file
+// could not be written; the old file is then left as it was.
+bool EscribirIni(const std::string& fichero, const std::string& seccion, const std::string& clave,
+                 const std::optional<std::string>& valor);
+
+}  // namespace plat

@@ -1,0 +1,202 @@
+#include "platform/sdl/DialogosSDL.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+
+#include "platform/Texto.h"
+#include "platform/sdl/Eventos.h"
+
+namespace platsdl {
+
+namespace {
+
+constexpr const char* kFuente = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+constexpr const char* kNombreJuego = "Fennowick";
+constexpr float kAncho = 420.0f;
+
+enum class Fin { Ninguno, Aceptar, Si, No, Cancelar };
+
+// Runs one modal box: `contenido` draws its widgets every frame and returns how the
+// box ended (Ninguno while it stays open). Closing the window answers Cancelar.
+Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenido) {
+    ImGuiContext* anterior = ImGui::GetCurrentContext();
+    SDL_Window* v = SDL_CreateWindow(tituloUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     static_cast<int>(kAncho), 140, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP);
+    if (!v) {
+        SDL_Log("A message box cannot be opened: %s", SDL_GetError());
+        return Fin::Cancelar;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(v, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(v, -1, SDL_RENDERER_SOFTWARE);
+    ImGuiContext* ctx = ImGui::CreateContext();
+    ImGui::SetCurrentContext(ctx);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    if (SDL_RWops* f = SDL_RWFromFile(kFuente, "rb")) {
+        SDL_RWclose(f);
+        io.Fonts->AddFontFromFileTTF(kFuente, 15.0f, nullptr, io.Fonts->GetGlyphRangesDefault());
+    }
+    ImGui::StyleColorsLight();
+    ImGui_ImplSDL2_InitForSDLRenderer(v);
+    ImGui_ImplSDLRenderer_Init(r);
+
+    // The game may have hidden the system cursor over its window: a box always shows it.
+    int cursorAntes = SDL_ShowCursor(SDL_QUERY);
+    SDL_ShowCursor(SDL_ENABLE);
+
+    uint32_t id = SDL_GetWindowID(v);
+    bool cerrar = false;
+    RegistrarVentana(id, [&](const SDL_Event& e) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) cerrar = true;
+    });
+
+    Fin fin = Fin::Ninguno;
+    bool mostrada = false;
+    while (fin == Fin::Ninguno) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            // Only the box's own events count while it is open.
+            if (VentanaDelEvento(e) == id) Despachar(e);
+        }
+        if (cerrar) {
+            fin = Fin::Cancelar;
+            break;
+        }
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(kAncho, 0));
+        ImGui::Begin("##caja", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_AlwaysAutoResize);
+        fin = contenido();
+        float alto = ImGui::GetWindowSize().y;
+        ImGui::End();
+        ImGui::Render();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(v, &w, &h);
+        if (alto > 10 && static_cast<int>(alto) != h) SDL_SetWindowSize(v, static_cast<int>(kAncho), static_cast<int>(alto));
+        if (!mostrada && ImGui::GetFrameCount() > 1) {
+            SDL_ShowWindow(v);
+            SDL_RaiseWindow(v);
+            SDL_SetWindowInputFocus(v);
+            mostrada = true;
+        }
+        SDL_SetRenderDrawColor(r, 240, 240, 240, 255);
+        SDL_RenderClear(r);
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        SDL_RenderPresent(r);
+        SDL_Delay(5);
+    }
+
+    QuitarVentana(id);
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(ctx);
+    ImGui::SetCurrentContext(anterior);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(v);
+    SDL_ShowCursor(cursorAntes);
+    return fin;
+}
+
+void Icono(plat::IconoMensaje icono) {
+    if (icono == plat::IconoMensaje::Ninguno) return;
+    ImVec4 color;
+    const char* signo = "i";
+    switch (icono) {
+        case plat::IconoMensaje::Exclamacion: color = ImVec4(0.95f, 0.75f, 0.1f, 1); signo = "!"; break;
+        case plat::IconoMensaje::Critico: color = ImVec4(0.85f, 0.15f, 0.1f, 1); signo = "X"; break;
+        case plat::IconoMensaje::Pregunta: color = ImVec4(0.2f, 0.4f, 0.85f, 1); signo = "?"; break;
+        default: color = ImVec4(0.2f, 0.4f, 0.85f, 1); break;
+    }
+    ImVec2 p = ImGui::GetCursorScreenPos();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddCircleFilled(ImVec2(p.x + 16, p.y + 16), 15, ImGui::GetColorU32(color));
+    ImVec2 t = ImGui::CalcTextSize(signo);
+    dl->AddText(ImVec2(p.x + 16 - t.x / 2, p.y + 16 - t.y / 2), IM_COL32(255, 255, 255, 255), signo);
+    ImGui::Dummy(ImVec2(34, 34));
+    ImGui::SameLine();
+}
+
+bool Tecla(ImGuiKey k) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(k), false); }
+
+std::string Titulo(const std::string& titulo) { return plat::Win1252AUtf8(titulo.empty() ? kNombreJuego : titulo); }
+
+}  // namespace
+
+plat::RespuestaMensaje DialogosSDL::MsgBox(const std::string& texto, plat::BotonesMensaje botones,
+                                           plat::IconoMensaje icono, const std::string& titulo) {
+    std::string cuerpo = plat::Win1252AUtf8(texto);
+    bool siNo = botones == plat::BotonesMensaje::SiNo;
+    Fin fin = Ejecutar(Titulo(titulo), [&]() {
+        ImGui::Dummy(ImVec2(0, 4));
+        ImGui::Indent(8);
+        Icono(icono);
+        ImGui::PushTextWrapPos(kAncho - 16);
+        ImGui::TextUnformatted(cuerpo.c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::Unindent(8);
+        ImGui::Dummy(ImVec2(0, 6));
+        Fin f = Fin::Ninguno;
+        if (siNo) {
+            ImGui::SetCursorPosX(kAncho - 2 * 80 - 20);
+            if (ImGui::Button("Yes", ImVec2(80, 0)) || Tecla(ImGuiKey_Enter)) f = Fin::Si;
+            ImGui::SameLine();
+            if (ImGui::Button("No", ImVec2(80, 0)) || Tecla(ImGuiKey_Escape)) f = Fin::No;
+        } else {
+            ImGui::SetCursorPosX((kAncho - 80) / 2);
+            if (ImGui::Button("OK", ImVec2(80, 0)) || Tecla(ImGuiKey_Enter) || Tecla(ImGuiKey_Escape)) f = Fin::Aceptar;
+        }
+        ImGui::Dummy(ImVec2(0, 4));
+        return f;
+    });
+    if (siNo) return fin == Fin::Si ? plat::RespuestaMensaje::Si : plat::RespuestaMensaje::No;
+    return plat::RespuestaMensaje::Aceptar;
+}
+
+std::optional<std::string> DialogosSDL::InputBox(const std::string& prompt, const std::string& titulo,
+                                                 const std::string& porDefecto) {
+    std::string cuerpo = plat::Win1252AUtf8(prompt);
+    std::array<char, 512> texto{};
+    std::strncpy(texto.data(), plat::Win1252AUtf8(porDefecto).c_str(), texto.size() - 1);
+    bool primera = true;
+    Fin fin = Ejecutar(Titulo(titulo), [&]() {
+        ImGui::Dummy(ImVec2(0, 4));
+        ImGui::Indent(8);
+        ImGui::PushTextWrapPos(kAncho - 16);
+        ImGui::TextUnformatted(cuerpo.c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::Dummy(ImVec2(0, 4));
+        if (primera) {
+            ImGui::SetKeyboardFocusHere();
+            primera = false;
+        }
+        ImGui::SetNextItemWidth(kAncho - 24);
+        Fin f = Fin::Ninguno;
+        if (ImGui::InputText("##respuesta", texto.data(), texto.size(),
+                             ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll))
+            f = Fin::Aceptar;
+        ImGui::Unindent(8);
+        ImGui::Dummy(ImVec2(0, 6));
+        ImGui::SetCursorPosX(kAncho - 2 * 80 - 20);
+        if (ImGui::Button("OK", ImVec2(80, 0))) f = Fin::Aceptar;
+        ImGui::SameLine();
+        if (ImGui::Button("Cancel", ImVec2(80, 0)) || Tecla(ImGuiKey_Escape)) f = Fin::Cancelar;
+        ImGui::Dummy(ImVec2(0, 4));
+        return f;
+    });
+    if (fin != Fin::Aceptar) return std::nullopt;
+    return plat::Utf8AWin1252(texto.data());
+}
+
+}  // namespace platsdl

@@ -1,0 +1,34 @@
+// Event routing between the SDL windows of the game, and the translation of SDL
+// keys into Windows virtual-key codes.
+//
+// Every SDL event is read in one place (the display's DoEvents, or the event loop
+// of a modal box). Windows other than the render and choice windows (the modal
+// boxes, the editor's tool windows) register a handler for their window id and
+// receive their own events there.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace platsdl {
+
+using ManejadorSDL = std::function<void(const SDL_Event&)>;
+
+void RegistrarVentana(uint32_t idVentana, ManejadorSDL manejador);
+void QuitarVentana(uint32_t idVentana);
+// Hands the event to the window it belongs to, when that window registered a
+// handler; true when it did.
+bool Despachar(const SDL_Event& e);
+// The window id an event belongs to (0 for events of no window).
+uint32_t VentanaDelEvento(const SDL_Event& e);
+
+// The Windows virtual-key code of an SDL key (0 for keys the game cannot see).
+int32_t CodigoVirtual(const SDL_Keysym& k);
+// Shift state as a mask of plat::SHIFT_MASK, CTRL_MASK and ALT_MASK.
+int32_t MascaraShift(uint16_t mod);
+// An SDL mouse button as plat::BOTON_ (0 for unknown buttons).
+int32_t BotonVirtual(uint8_t boton);
+
+}  // namespace platsdl

@@ -1,0 +1,630 @@
+#include "platform/sdl/PantallaSDL.h"
+
+#include <SDL_ttf.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Texto.h"
+#include "platform/sdl/Eventos.h"
+
+namespace platsdl {
+
+namespace {
+
+constexpr const char* kFuenteNormal = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+constexpr const char* kFuenteNegrita = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
+constexpr size_t kLargoCaja = 256;
+
+// Keeps the caller's ImGui context current again when it goes out of scope.
+class ContextoImGui {
+public:
+    explicit ContextoImGui(ImGuiContext* c) : anterior_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(c); }
+    ~ContextoImGui() { ImGui::SetCurrentContext(anterior_); }
+
+private:
+    ImGuiContext* anterior_;
+};
+
+SDL_Renderer* CrearRenderer(SDL_Window* v) {
+    SDL_Renderer* r = SDL_CreateRenderer(v, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(v, -1, SDL_RENDERER_SOFTWARE);
+    return r;
+}
+
+void Color(SDL_Renderer* r, uint8_t rr, uint8_t g, uint8_t b) { SDL_SetRenderDrawColor(r, rr, g, b, 255); }
+
+void Caja(SDL_Renderer* r, int x, int y, int w, int h) {
+    SDL_Rect q{x, y, w, h};
+    SDL_RenderFillRect(r, &q);
+}
+
+void Circulo(SDL_Renderer* r, int cx, int cy, int radio) {
+    for (int dy = -radio; dy <= radio; ++dy) {
+        int dx = static_cast<int>(std::sqrt(static_cast<double>(radio * radio - dy * dy)));
+        SDL_RenderDrawLine(r, cx - dx, cy + dy, cx + dx, cy + dy);
+    }
+}
+
+// A little picture of the game: sky, two paths and fairies facing each other.
+void EscenaJuego(SDL_Renderer* r, int x, int y, int w, int h) {
+    for (int i = 0; i < h; ++i) {
+        int t = h > 1 ? i * 255 / (h - 1) : 0;
+        Color(r, static_cast<uint8_t>(90 + t * 60 / 255), static_cast<uint8_t>(150 + t * 60 / 255), 230);
+        SDL_RenderDrawLine(r, x, y + i, x + w - 1, y + i);
+    }
+    Color(r, 70, 150, 60);
+    Caja(r, x, y + h * 2 / 3, w, h - h * 2 / 3);
+    const uint8_t colores[4][3] = {{230, 60, 60}, {250, 210, 40}, {80, 120, 240}, {240, 120, 200}};
+    for (int camino = 0; camino < 2; ++camino) {
+        int cy = y + h * (38 + camino * 30) / 100;
+        Color(r, 170, 130, 80);
+        Caja(r, x + 2, cy + 3, w - 4, 3);
+        int radio = std::max(2, h / 14);
+        for (int k = 0; k < 2; ++k) {
+            const uint8_t* c = colores[camino * 2 + k];
+            Color(r, c[0], c[1], c[2]);
+            int cx = x + w / 2 + (k == 0 ? -radio - 1 : radio + 1);
+            Circulo(r, cx, cy, radio);
+        }
+    }
+}
+
+// A monitor on its stand; returns the screen area through the out parameters.
+void Monitor(SDL_Renderer* r, int x, int y, int w, int h, int& sx, int& sy, int& sw, int& sh) {
+    Color(r, 60, 60, 70);
+    Caja(r, x + w / 2 - 12, y + h - 16, 24, 10);
+    Caja(r, x + w / 2 - 34, y + h - 7, 68, 7);
+    Color(r, 40, 40, 48);
+    Caja(r, x, y, w, h - 16);
+    Color(r, 90, 90, 100);
+    Caja(r, x + 3, y + 3, w - 6, h - 22);
+    sx = x + 8;
+    sy = y + 8;
+    sw = w - 16;
+    sh = h - 32;
+}
+
+}  // namespace
+
+PantallaSDL::PantallaSDL() {}
+
+PantallaSDL::~PantallaSDL() { Cerrar(); }
+
+plat::ModoPantalla PantallaSDL::Escritorio() {
+    SDL_DisplayMode m;
+    if (SDL_GetDesktopDisplayMode(0, &m) != 0) return {0, 0, 0};
+    return {m.w, m.h, static_cast<int32_t>(SDL_BYTESPERPIXEL(m.format) * 8)};
+}
+
+std::vector<plat::ModoPantalla> PantallaSDL::ModosDisponibles() {
+    std::vector<plat::ModoPantalla> modos;
+    int n = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < n; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        plat::ModoPantalla p{m.w, m.h, static_cast<int32_t>(SDL_BYTESPERPIXEL(m.format) * 8)};
+        if (std::find(modos.begin(), modos.end(), p) == modos.end()) modos.push_back(p);
+    }
+    return modos;
+}
+
+void PantallaSDL::MostrarVentanaRender(bool pantallaCompleta) {
+    if (ventana_) return;
+    completa_ = pantallaCompleta;
+    uint32_t banderas = SDL_WINDOW_SHOWN;
+    int w = 800, h = 600;
+    if (pantallaCompleta) {
+        banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        plat::ModoPantalla e = Escritorio();
+        if (e.Ancho > 0) {
+            w = e.Ancho;
+            h = e.Alto;
+        }
+    }
+    ventana_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, banderas);
+    if (!ventana_) {
+        SDL_Log("The game window cannot be opened: %s", SDL_GetError());
+        return;
+    }
+    anchoPedido_ = w;
+    altoPedido_ = h;
+    renderer_ = CrearRenderer(ventana_);
+    visual_ = {0, 0, 800, 600};
+    render_ = {0, 0, 800, 600};
+    SDL_RaiseWindow(ventana_);
+    SDL_SetWindowInputFocus(ventana_);
+
+    // The developer controls' own ImGui context.
+    ContextoImGui guardia(nullptr);
+    imgui_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(imgui_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;  // the game decides the cursor
+    if (SDL_RWops* f = SDL_RWFromFile(kFuenteNormal, "rb")) {
+        SDL_RWclose(f);
+        io.Fonts->AddFontFromFileTTF(kFuenteNormal, 13.0f, nullptr, io.Fonts->GetGlyphRangesDefault());
+    }
+    ImGui::StyleColorsLight();
+    ImGuiStyle& st = ImGui::GetStyle();
+    st.FrameRounding = 0;
+    st.FrameBorderSize = 1;
+    st.WindowPadding = ImVec2(0, 0);
+    st.WindowBorderSize = 0;
+    st.WindowMinSize = ImVec2(1, 1);
+    st.FramePadding = ImVec2(2, 1);
+    st.Colors[ImGuiCol_Button] = ImVec4(0.83f, 0.82f, 0.78f, 1.0f);
+    st.Colors[ImGuiCol_ButtonHovered] = ImVec4(0.90f, 0.89f, 0.86f, 1.0f);
+    st.Colors[ImGuiCol_ButtonActive] = ImVec4(0.70f, 0.69f, 0.66f, 1.0f);
+    st.Colors[ImGuiCol_Border] = ImVec4(0.25f, 0.25f, 0.25f, 1.0f);
+    ImGui_ImplSDL2_InitForSDLRenderer(ventana_);
+    if (renderer_) ImGui_ImplSDLRenderer_Init(renderer_);
+}
+
+void PantallaSDL::FijarTitulo(const std::string& titulo) {
+    if (ventana_) SDL_SetWindowTitle(ventana_, plat::Win1252AUtf8(titulo).c_str());
+}
+
+RECT PantallaSDL::RectFormulario() {
+    if (!ventana_) return {};
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(ventana_, &x, &y);
+    if (completa_) return {x, y, x + anchoPedido_, y + altoPedido_};
+    SDL_GetWindowSize(ventana_, &w, &h);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(ventana_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return {x - left, y - top, x + w + right, y + h + bottom};
+}
+
+RECT PantallaSDL::RectCliente() {
+    if (!ventana_) return {};
+    if (completa_) return {0, 0, anchoPedido_, altoPedido_};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(ventana_, &w, &h);
+    return {0, 0, w, h};
+}
+
+void PantallaSDL::MoverFormulario(int32_t x, int32_t y, int32_t ancho, int32_t alto) {
+    if (!ventana_) return;
+    if (completa_) {
+        // A full-screen window always starts at the top-left corner of the display.
+        anchoPedido_ = ancho;
+        altoPedido_ = alto;
+        return;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(ventana_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    int w = std::max(1, ancho - left - right);
+    int h = std::max(1, alto - top - bottom);
+    SDL_SetWindowSize(ventana_, w, h);
+    SDL_SetWindowPosition(ventana_, x + left, y + top);
+}
+
+void PantallaSDL::Desplazamiento(int32_t& dx, int32_t& dy) {
+    dx = dy = 0;
+    if (!completa_ || !ventana_) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(ventana_, &w, &h);
+    dx = std::max(0, (w - anchoPedido_) / 2);
+    dy = std::max(0, (h - altoPedido_) / 2);
+}
+
+RECT PantallaSDL::RectRenderEnPantalla() {
+    if (!ventana_) return {};
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(ventana_, &x, &y);
+    int32_t dx, dy;
+    Desplazamiento(dx, dy);
+    int32_t l = x + dx + visual_.Left + render_.Left;
+    int32_t t = y + dy + visual_.Top + render_.Top;
+    return {l, t, l + (render_.Right - render_.Left), t + (render_.Bottom - render_.Top)};
+}
+
+bool PantallaSDL::CambiarModoPantalla(int32_t ancho, int32_t alto, int32_t) {
+    plat::ModoPantalla e = Escritorio();
+    if (ancho == e.Ancho && alto == e.Alto) return true;  // the desktop keeps its own mode
+    if (!ventana_ || !completa_) return false;
+    SDL_DisplayMode pedido{0, ancho, alto, 0, nullptr};
+    SDL_DisplayMode cercano;
+    if (!SDL_GetClosestDisplayMode(0, &pedido, &cercano) || cercano.w != ancho || cercano.h != alto) return false;
+    SDL_SetWindowFullscreen(ventana_, 0);
+    SDL_SetWindowSize(ventana_, ancho, alto);
+    if (SDL_SetWindowDisplayMode(ventana_, &cercano) != 0 ||
+        SDL_SetWindowFullscreen(ventana_, SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(ventana_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return false;
+    }
+    modoExclusivo_ = true;
+    return true;
+}
+
+void PantallaSDL::RestaurarModoPantalla() {
+    if (ventana_ && modoExclusivo_) {
+        SDL_SetWindowFullscreen(ventana_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        modoExclusivo_ = false;
+    }
+}
+
+void PantallaSDL::Presentar(const uint16_t* pixeles, int32_t ancho, int32_t alto) {
+    if (!renderer_ || !pixeles || ancho <= 0 || alto <= 0) return;
+    if (!textura_ || ancho != anchoTextura_ || alto != altoTextura_) {
+        if (textura_) SDL_DestroyTexture(textura_);
+        textura_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, ancho, alto);
+        anchoTextura_ = ancho;
+        altoTextura_ = alto;
+        if (!textura_) return;
+    }
+    SDL_UpdateTexture(textura_, nullptr, pixeles, ancho * 2);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Color(renderer_, colorFondo_ & 0xFF, (colorFondo_ >> 8) & 0xFF, (colorFondo_ >> 16) & 0xFF);
+    SDL_RenderClear(renderer_);
+    int32_t dx, dy;
+    Desplazamiento(dx, dy);
+    SDL_Rect clip{dx + visual_.Left, dy + visual_.Top, visual_.Right - visual_.Left, visual_.Bottom - visual_.Top};
+    SDL_Rect destino{clip.x + render_.Left, clip.y + render_.Top, render_.Right - render_.Left,
+                     render_.Bottom - render_.Top};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderCopy(renderer_, textura_, nullptr, &destino);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    DibujarControles();
+    SDL_RenderPresent(renderer_);
+}
+
+void PantallaSDL::DibujarControles() {
+    if (!imgui_ || !renderer_) return;
+    bool alguno = std::any_of(controles_.begin(), controles_.end(),
+                              [](const plat::ControlSuperpuesto* c) { return c && c->Visible != FALSO; });
+    if (!alguno) {
+        imguiActivo_ = false;
+        return;
+    }
+    ContextoImGui guardia(imgui_);
+    imguiActivo_ = true;
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    int32_t dx, dy;
+    Desplazamiento(dx, dy);
+    int32_t ox = dx + visual_.Left + render_.Left;
+    int32_t oy = dy + visual_.Top + render_.Top;
+    if (buffers_.size() < controles_.size()) buffers_.resize(controles_.size());
+    for (size_t i = 0; i < controles_.size(); ++i) {
+        const plat::ControlSuperpuesto* c = controles_[i];
+        if (!c || c->Visible == FALSO) continue;
+        ImGui::SetNextWindowPos(ImVec2(static_cast<float>(ox + c->Left), static_cast<float>(oy + c->Top)));
+        ImGui::SetNextWindowSize(ImVec2(static_cast<float>(c->Width), static_cast<float>(c->Height)));
+        std::string id = "##control" + std::to_string(i);
+        ImGui::Begin(id.c_str(), nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+        if (c->Enabled == FALSO) ImGui::BeginDisabled();
+        ImVec2 tam(static_cast<float>(c->Width), static_cast<float>(c->Height));
+        if (c->Clase == plat::ControlSuperpuesto::Tipo::Boton) {
+            std::string etiqueta = plat::Win1252AUtf8(c->Caption) + id;
+            if (ImGui::Button(etiqueta.c_str(), tam)) {
+                plat::Evento e;
+                e.Tipo = plat::TipoEvento::ControlPulsado;
+                e.Origen = plat::Ventana::Render;
+                e.Control = static_cast<int32_t>(i);
+                pendientes_.push_back(e);
+            }
+        } else {
+            std::string& buf = buffers_[i];
+            std::array<char, kLargoCaja> texto{};
+            std::string actual = plat::Win1252AUtf8(c->Text);
+            std::strncpy(texto.data(), actual.c_str(), kLargoCaja - 1);
+            ImGui::SetNextItemWidth(tam.x);
+            if (ImGui::InputText(id.c_str(), texto.data(), texto.size())) {
+                buf = texto.data();
+                plat::Evento e;
+                e.Tipo = plat::TipoEvento::TextoControl;
+                e.Origen = plat::Ventana::Render;
+                e.Control = static_cast<int32_t>(i);
+                e.Texto = plat::Utf8AWin1252(buf);
+                pendientes_.push_back(e);
+            }
+        }
+        if (c->Enabled == FALSO) ImGui::EndDisabled();
+        ImGui::End();
+    }
+    ImGui::Render();
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool PantallaSDL::VentanaRenderActiva() {
+    if (!ventana_) return false;
+    return (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void PantallaSDL::SiempreEncima(bool encima) {
+    if (!ventana_) return;
+    bool ahora = (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_ALWAYS_ON_TOP) != 0;
+    if (ahora != encima) SDL_SetWindowAlwaysOnTop(ventana_, encima ? SDL_TRUE : SDL_FALSE);
+}
+
+void PantallaSDL::FijarControles(const std::vector<const plat::ControlSuperpuesto*>& controles) {
+    controles_ = controles;
+    buffers_.assign(controles_.size(), std::string());
+}
+
+void PantallaSDL::CerrarVentanaRender() {
+    if (imgui_) {
+        ContextoImGui guardia(imgui_);
+        if (renderer_) ImGui_ImplSDLRenderer_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext(imgui_);
+        imgui_ = nullptr;
+    }
+    if (textura_) SDL_DestroyTexture(textura_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (ventana_) SDL_DestroyWindow(ventana_);
+    textura_ = nullptr;
+    renderer_ = nullptr;
+    ventana_ = nullptr;
+    imguiActivo_ = false;
+    modoExclusivo_ = false;
+}
+
+int32_t PantallaSDL::MostrarCursor(bool mostrar) {
+    cuentaCursor_ += mostrar ? 1 : -1;
+    SDL_ShowCursor(cuentaCursor_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return cuentaCursor_;
+}
+
+void PantallaSDL::LeerPuntero(int32_t& x, int32_t& y) {
+    int px = 0, py = 0;
+    SDL_GetGlobalMouseState(&px, &py);
+    x = px;
+    y = py;
+}
+
+void PantallaSDL::PonerPuntero(int32_t x, int32_t y) { SDL_WarpMouseGlobal(x, y); }
+
+// ---- The start-up choice window ----
+
+void PantallaSDL::MostrarVentanaModo(const plat::DescripcionVentanaModo& d) {
+    descripcion_ = d;
+    if (!ventanaModo_) {
+        ventanaModo_ = SDL_CreateWindow(plat::Win1252AUtf8(d.Titulo).c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, d.Ancho, d.Alto, SDL_WINDOW_SHOWN);
+        if (!ventanaModo_) {
+            SDL_Log("The video mode window cannot be opened: %s", SDL_GetError());
+            return;
+        }
+        rendererModo_ = CrearRenderer(ventanaModo_);
+        if (!TTF_WasInit()) TTF_Init();
+        fuenteTitulo_ = TTF_OpenFont(kFuenteNegrita, 19);
+        fuenteTexto_ = TTF_OpenFont(kFuenteNegrita, 13);
+    } else {
+        SDL_SetWindowTitle(ventanaModo_, plat::Win1252AUtf8(d.Titulo).c_str());
+        SDL_SetWindowSize(ventanaModo_, d.Ancho, d.Alto);
+        SDL_ShowWindow(ventanaModo_);
+    }
+    SDL_RaiseWindow(ventanaModo_);
+    modoVisible_ = true;
+    modoSucio_ = true;
+    DibujarVentanaModo();
+}
+
+void PantallaSDL::OcultarVentanaModo() {
+    if (ventanaModo_) SDL_HideWindow(ventanaModo_);
+    modoVisible_ = false;
+}
+
+void PantallaSDL::Texto(TTF_Font* f, const std::string& texto1252, const RECT& caja, SDL_Color c) {
+    if (!f || texto1252.empty() || !rendererModo_) return;
+    std::string utf8 = plat::Win1252AUtf8(texto1252);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
+    if (!s) return;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(rendererModo_, s);
+    if (t) {
+        int w = std::min(s->w, static_cast<int>(caja.Right - caja.Left));
+        SDL_Rect origen{0, 0, w, s->h};
+        SDL_Rect destino{caja.Left + (caja.Right - caja.Left - w) / 2, caja.Top + (caja.Bottom - caja.Top - s->h) / 2, w,
+                         s->h};
+        SDL_RenderCopy(rendererModo_, t, &origen, &destino);
+        SDL_DestroyTexture(t);
+    }
+    SDL_FreeSurface(s);
+}
+
+void PantallaSDL::DibujarVentanaModo() {
+    if (!rendererModo_ || !modoVisible_) return;
+    SDL_Renderer* r = rendererModo_;
+    const auto& d = descripcion_;
+    Color(r, d.ColorFondo & 0xFF, (d.ColorFondo >> 8) & 0xFF, (d.ColorFondo >> 16) & 0xFF);
+    SDL_RenderClear(r);
+    auto ancho = [](const RECT& q) { return static_cast<int>(q.Right - q.Left); };
+    auto alto = [](const RECT& q) { return static_cast<int>(q.Bottom - q.Top); };
+    const SDL_Color blanco{255, 255, 255, 255}, negro{0, 0, 0, 255};
+
+    // Title: a blue bar with the question.
+    const RECT& t = d.RectTitulo;
+    Color(r, 20, 50, 150);
+    Caja(r, t.Left, t.Top, ancho(t), alto(t));
+    Color(r, 60, 100, 210);
+    Caja(r, t.Left + 3, t.Top + 3, ancho(t) - 6, alto(t) - 6);
+    Texto(fuenteTitulo_, "How would you like to play?", t, blanco);
+
+    // The two monitors.
+    for (int k = 0; k < 2; ++k) {
+        const RECT& p = k == 0 ? d.RectVentana : d.RectCompleta;
+        Color(r, 255, 240, 215);
+        Caja(r, p.Left, p.Top, ancho(p), alto(p));
+        int sx, sy, sw, sh;
+        Monitor(r, p.Left + 10, p.Top + 20, ancho(p) - 20, 150, sx, sy, sw, sh);
+        if (k == 0) {
+            Color(r, 0, 110, 120);  // the desktop, with the game in a window on it
+            Caja(r, sx, sy, sw, sh);
+            int wx = sx + sw / 8, wy = sy + sh / 7, ww = sw * 3 / 4, wh = sh * 5 / 7;
+            Color(r, 220, 220, 220);
+            Caja(r, wx - 1, wy - 1, ww + 2, wh + 2);
+            Color(r, 20, 40, 130);
+            Caja(r, wx, wy, ww, 8);
+            Color(r, 200, 60, 60);
+            Caja(r, wx + ww - 8, wy + 1, 7, 6);
+            EscenaJuego(r, wx, wy + 8, ww, wh - 8);
+        } else {
+            EscenaJuego(r, sx, sy, sw, sh);
+        }
+        RECT leyenda{p.Left, p.Top + 180, p.Right, p.Top + 205};
+        RECT leyenda2{p.Left, p.Top + 202, p.Right, p.Top + 227};
+        Texto(fuenteTexto_, "I want to play", leyenda, negro);
+        Texto(fuenteTexto_, k == 0 ? "in a window" : "full screen", leyenda2, negro);
+    }
+
+    // Bottom bar with the name and version.
+    const RECT& b = d.RectBarra;
+    Color(r, 40, 130, 50);
+    Caja(r, b.Left, b.Top, ancho(b), alto(b));
+    Color(r, 110, 200, 110);
+    Caja(r, b.Left + 3, b.Top + 3, ancho(b) - 6, alto(b) - 6);
+    Texto(fuenteTexto_, d.Nombre, d.RectNombre, negro);
+    Texto(fuenteTexto_, d.Version, d.RectVersion, negro);
+
+    // The frame around the picture of the mode used last time.
+    const RECT& m = d.RectMarco;
+    if (ancho(m) > 0 && alto(m) > 0) {
+        Color(r, d.ColorMarco & 0xFF, (d.ColorMarco >> 8) & 0xFF, (d.ColorMarco >> 16) & 0xFF);
+        for (int g = 0; g < 2; ++g) {
+            SDL_Rect q{m.Left + g, m.Top + g, ancho(m) - 2 * g, alto(m) - 2 * g};
+            SDL_RenderDrawRect(r, &q);
+        }
+    }
+    SDL_RenderPresent(r);
+    modoSucio_ = false;
+}
+
+// ---- Events ----
+
+void PantallaSDL::IniciarTemporizador(int32_t id, uint32_t intervaloMs) {
+    temporizadores_.Iniciar(id, intervaloMs, SDL_GetTicks());
+}
+
+void PantallaSDL::Entregar(const plat::Evento& e) {
+    if (manejador_) manejador_(e);
+}
+
+void PantallaSDL::EventoRender(const SDL_Event& e) {
+    if (imguiActivo_ && imgui_) {
+        ContextoImGui guardia(imgui_);
+        ImGui_ImplSDL2_ProcessEvent(&e);
+    }
+    plat::Evento ev;
+    ev.Origen = plat::Ventana::Render;
+    switch (e.type) {
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                ev.Tipo = plat::TipoEvento::Cerrar;
+                Entregar(ev);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            int32_t vk = CodigoVirtual(e.key.keysym);
+            if (vk == 0) break;
+            ev.Tipo = e.type == SDL_KEYDOWN ? plat::TipoEvento::TeclaAbajo : plat::TipoEvento::TeclaArriba;
+            ev.Tecla = vk;
+            ev.Shift = MascaraShift(e.key.keysym.mod);
+            Entregar(ev);
+            if (e.type == SDL_KEYDOWN && vk == 8) {
+                plat::Evento c;
+                c.Tipo = plat::TipoEvento::Caracter;
+                c.Origen = plat::Ventana::Render;
+                c.Caracter = 8;
+                Entregar(c);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            for (unsigned char ch : plat::Utf8AWin1252(e.text.text)) {
+                if (ch < 32) continue;
+                plat::Evento c;
+                c.Tipo = plat::TipoEvento::Caracter;
+                c.Origen = plat::Ventana::Render;
+                c.Caracter = ch;
+                Entregar(c);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int32_t boton = BotonVirtual(e.button.button);
+            if (boton == 0) break;
+            int32_t dx, dy;
+            Desplazamiento(dx, dy);
+            ev.Tipo = e.type == SDL_MOUSEBUTTONDOWN ? plat::TipoEvento::RatonAbajo : plat::TipoEvento::RatonArriba;
+            ev.Boton = boton;
+            ev.Shift = MascaraShift(static_cast<uint16_t>(SDL_GetModState()));
+            ev.X = e.button.x - (dx + visual_.Left + render_.Left);
+            ev.Y = e.button.y - (dy + visual_.Top + render_.Top);
+            Entregar(ev);
+            break;
+        }
+        default: break;
+    }
+}
+
+void PantallaSDL::EventoModo(const SDL_Event& e) {
+    plat::Evento ev;
+    ev.Origen = plat::Ventana::ModoVideo;
+    if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            ev.Tipo = plat::TipoEvento::Cerrar;
+            Entregar(ev);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+            modoSucio_ = true;
+        }
+    } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks >= 2) {
+        ev.Tipo = plat::TipoEvento::DobleClic;
+        ev.Boton = BotonVirtual(e.button.button);
+        ev.X = e.button.x;
+        ev.Y = e.button.y;
+        Entregar(ev);
+    }
+}
+
+void PantallaSDL::DoEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        uint32_t id = VentanaDelEvento(e);
+        if (ventana_ && id != 0 && id == SDL_GetWindowID(ventana_)) {
+            EventoRender(e);
+        } else if (ventanaModo_ && id != 0 && id == SDL_GetWindowID(ventanaModo_)) {
+            EventoModo(e);
+        } else {
+            Despachar(e);
+        }
+    }
+    std::deque<plat::Evento> lote;
+    lote.swap(pendientes_);
+    for (const auto& ev : lote) Entregar(ev);
+    for (int32_t id : temporizadores_.Vencidos(SDL_GetTicks())) {
+        plat::Evento ev;
+        ev.Tipo = plat::TipoEvento::Temporizador;
+        ev.Origen = plat::Ventana::Render;
+        ev.Temporizador = id;
+        Entregar(ev);
+    }
+    if (modoVisible_ && modoSucio_) DibujarVentanaModo();
+}
+
+void PantallaSDL::Cerrar() {
+    CerrarVentanaRender();
+    if (fuenteTitulo_) TTF_CloseFont(fuenteTitulo_);
+    if (fuenteTexto_) TTF_CloseFont(fuenteTexto_);
+    fuenteTitulo_ = fuenteTexto_ = nullptr;
+    if (rendererModo_) SDL_DestroyRenderer(rendererModo_);
+    if (ventanaModo_) SDL_DestroyWindow(ventanaModo_);
+    rendererModo_ = nullptr;
+    ventanaModo_ = nullptr;
+    modoVisible_ = false;
+}
+
+}  // namespace platsdl

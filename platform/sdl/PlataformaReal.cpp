@@ -1,0 +1,58 @@
+#include "platform/sdl/PlataformaReal.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Plataforma.h"
+#include "platform/sdl/DialogosSDL.h"
+#include "platform/sdl/PantallaSDL.h"
+#include "platform/sdl/RealesSDL.h"
+
+// ---- Real drawing and audio services: includes ----
+// (end of the drawing and audio includes)
+
+namespace platsdl {
+
+namespace {
+
+RelojSDL reloj;
+PantallaSDL* pantalla = nullptr;
+DialogosSDL dialogos;
+ShellReal shell;
+InstanciaReal instancia;
+
+// ---- Real drawing and audio services: instances ----
+// (end of the drawing and audio instances)
+
+}  // namespace
+
+void InstalarPlataformaReal() {
+    // Ctrl+C and kill end the game the ordinary way instead of becoming a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Fennowick: the display cannot be opened: %s\n", SDL_GetError());
+        std::exit(1);
+    }
+    pantalla = new PantallaSDL();
+
+    plat::Servicios& s = plat::S();
+    s.reloj = &reloj;
+    s.pantalla = pantalla;
+    s.dialogos = &dialogos;
+    s.shell = &shell;
+    s.instancia = &instancia;
+    s.salir = [](int codigo) {
+        // Ends at once: nothing more of the game runs and nothing is saved.
+        if (pantalla) pantalla->Cerrar();
+        SDL_Quit();
+        std::_Exit(codigo);
+    };
+
+    // ---- Real drawing and audio services: installation ----
+    // (end of the drawing and audio installation)
+}
+
+}  // namespace platsdl

@@ -1,0 +1,179 @@
+// Shared by the screen tests: a clean game whose screens can be driven one logic step
+// at a time, with the mouse and keys injected the way the render window's handlers
+// set them, and small readers of the files the screens write.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/mKRUS.h"
+#include "engine/mKRBASS.h"
+#include "engine/mKRIM.h"
+#include "engine/mKRIN.h"
+#include "engine/mKRMU.h"
+#include "engine/mKRSE.h"
+#include "engine/mKRSO.h"
+#include "framework/J.h"
+#include "framework/N.h"
+#include "framework/SFs.h"
+#include "framework/SPs.h"
+#include "framework/XF.h"
+#include "framework/XV.h"
+#include "framework/clsBoton.h"
+#include "framework/mEstCargandoDatos.h"
+#include "framework/mEstCargandoDatosBasicos.h"
+#include "gameplay/mEstJuegoGuardado.h"
+#include "gameplay/mEstJuegoPausado.h"
+#include "gameplay/mEstMenuMini.h"
+#include "gameplay/mEstRepiteNivel.h"
+#include "platform/Files.h"
+#include "screens/mEstAyuda.h"
+#include "screens/mEstCambioUsuarioNuevo.h"
+#include "screens/mEstIntroKestoVarlun.h"
+#include "screens/mEstIntroQuenorli.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace apoyo {
+
+// Every module back to its start values, the headless host installed, the engine
+// started with its render window open and active, the game's hooks installed.
+inline void ReiniciarTodo() {
+    fakes::InstalarHeadless();
+    mKRSE::Reiniciar();
+    mKRIM::Reiniciar();
+    mKRIN::Reiniciar();
+    mKRSO::Reiniciar();
+    mKRMU::Reiniciar();
+    mKRBASS::Reiniciar();
+    mKRUS::Reiniciar();
+    J::Reiniciar();
+    N::Reiniciar();
+    XV::Reiniciar();
+    SFs::Reiniciar();
+    SPs::Reiniciar();
+    mEstCargandoDatosBasicos::Reiniciar();
+    mEstCargandoDatos::Reiniciar();
+    mEstIntroQuenorli::Reiniciar();
+    mEstIntroKestoVarlun::Reiniciar();
+    mEstAyuda::Reiniciar();
+    fakes::Pantalla().MostrarVentanaRender(false);
+    mKRSE::InicializarEngine();
+    mKRUS::InstalarGanchos();
+    mKRIN::InicializarEntrada();
+    mKRSE::PrepararBucle();
+}
+
+// A clean game with no data files: the folders set, every screen's buttons placed
+// and the button prototypes built (the intro prototype borrows the frame tables of
+// the 120 x 30 one, since its pictures are files). The save folder exists and is empty.
+inline void Preparar() {
+    ReiniciarTodo();
+    mEstCargandoDatosBasicos::InicializarRutas();
+    mEstCargandoDatosBasicos::InicializarBotones();
+    SPs::CrearPrototiposBotones();
+    SPs::CrearPrototipoBotonPerfil();
+    SPs::PrototipoIntro = SPs::Prototipos[3];
+    plat::CrearCarpeta(J::RutaGuardado);
+}
+
+// One logic step, then one drawing pass (the screens' Dibujar must hold up too).
+inline void Paso(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+        mKRSE::PasoLogico();
+        mKRIM::DibujarFrame();
+    }
+}
+
+// Makes `estado` current with its first step still to come.
+inline void Entrar(int32_t estado) {
+    mKRSE::CambiarEstado(estado, 0);
+    Paso();
+}
+
+// Steps until `estado` is current (at most `limite` steps); false when it never came.
+inline bool PasosHasta(int32_t estado, int limite = 2000) {
+    for (int i = 0; i < limite && mKRSE::EstadoActual != estado; ++i) Paso();
+    return mKRSE::EstadoActual == estado;
+}
+
+// The pointer in playfield pixels, as the next input update reads it.
+inline void Puntero(int32_t x, int32_t y) { mKRIN::PonerRaton(x, y, VERDADERO); }
+
+// The left button as the render window's mouse handlers leave it.
+inline void BotonAbajo() { mKRSE::Raton[1] = 1; }
+inline void BotonArriba() {
+    if (mKRSE::Raton[1] == 1) mKRSE::Raton[1] = 2;
+}
+
+// Presses a button with the mouse over its centre: down for one step, then released.
+inline void Clic(const clsBoton& b) {
+    Puntero(b.X, b.Y);
+    BotonAbajo();
+    Paso();
+    BotonArriba();
+    Paso();
+    Puntero(0, 0);
+}
+
+// A key held down for one step (as the key handlers set it), then up.
+inline void Tecla(int codigo) {
+    mKRSE::Teclas[codigo] = 1;
+    Paso();
+    mKRSE::Teclas[codigo] = 2;
+}
+
+// A clicked button acts at once and the change comes 20 steps later: the target screen.
+inline int32_t DestinoDe(const clsBoton& b) {
+    Clic(b);
+    return mKRSE::EstadoFuturo;
+}
+
+// A profile in slot s.
+inline void PonerPerfil(int s, const std::string& nombre, int16_t episodio = 0, int16_t nivel = 0,
+                        int32_t diamantes = 0, int16_t dificultad = 0) {
+    tJugador& j = J::Jugadores[s];
+    j.Id = static_cast<int16_t>(s);
+    j.EnUso = VERDADERO;
+    j.Nombre = vb::Fijo(nombre, 15);
+    j.Episodio = episodio;
+    j.Nivel = nivel;
+    j.Diamantes = diamantes;
+    j.Dificultad = dificultad;
+    J::JugadorActual = j;
+}
+
+inline std::vector<uint8_t> LeerFichero(const std::string& ruta) {
+    std::ifstream f(plat::RutaNativa(ruta), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+inline int16_t Entero16(const std::vector<uint8_t>& b, size_t o) {
+    return static_cast<int16_t>(b.at(o) | (b.at(o + 1) << 8));
+}
+inline int32_t Entero32(const std::vector<uint8_t>& b, size_t o) {
+    return static_cast<int32_t>(b.at(o) | (b.at(o + 1) << 8) | (b.at(o + 2) << 16) |
+                                (static_cast<uint32_t>(b.at(o + 3)) << 24));
+}
+
+// One profile record of Players.dat as the file holds it.
+struct tRegistro {
+    int16_t Id, EnUso;
+    std::string Nombre;
+    int16_t Dificultad, Episodio, Nivel;
+    int32_t Diamantes;
+};
+inline tRegistro RegistroDe(const std::vector<uint8_t>& b, int s) {
+    const size_t o = 29 * static_cast<size_t>(s);
+    return {Entero16(b, o),      Entero16(b, o + 2),  std::string(b.begin() + o + 4, b.begin() + o + 19),
+            Entero16(b, o + 19), Entero16(b, o + 21), Entero16(b, o + 23), Entero32(b, o + 25)};
+}
+
+inline std::string FicheroJugadores() { return J::RutaGuardado + "Players.dat"; }
+inline std::string FicheroAjustes() { return J::RutaGuardado + "Game.ini"; }
+
+}  // namespace apoyo

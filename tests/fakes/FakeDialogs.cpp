@@ -1,0 +1,33 @@
+#include "tests/fakes/FakeDialogs.h"
+
+namespace fakes {
+
+plat::RespuestaMensaje FakeDialogs::MsgBox(const std::string& texto, plat::BotonesMensaje botones,
+                                           plat::IconoMensaje icono, const std::string& titulo) {
+    mostrados_.push_back({false, texto, titulo, "", botones, icono});
+    if (!respuestas_.empty()) {
+        auto r = respuestas_.front();
+        respuestas_.pop_front();
+        return r;
+    }
+    return botones == plat::BotonesMensaje::SiNo ? plat::RespuestaMensaje::Si : plat::RespuestaMensaje::Aceptar;
+}
+
+std::optional<std::string> FakeDialogs::InputBox(const std::string& prompt, const std::string& titulo,
+                                                 const std::string& porDefecto) {
+    mostrados_.push_back({true, prompt, titulo, porDefecto, plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Ninguno});
+    if (!textos_.empty()) {
+        auto t = textos_.front();
+        textos_.pop_front();
+        return t;
+    }
+    return porDefecto;
+}
+
+void FakeDialogs::Reiniciar() {
+    respuestas_.clear();
+    textos_.clear();
+    mostrados_.clear();
+}
+
+}  // namespace fakes

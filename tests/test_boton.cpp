@@ -1,0 +1,340 @@
+// On-screen buttons: the mouse test, keyboard selection, the shared button routines
+// (animation frames and their sounds) and the button table of the screens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/mKRIM.h"
+#include "engine/mKRIN.h"
+#include "engine/mKRSE.h"
+#include "engine/mKRSO.h"
+#include "framework/J.h"
+#include "framework/SPs.h"
+#include "framework/XF.h"
+#include "framework/clsBoton.h"
+#include "framework/mEstCargandoDatosBasicos.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+class Boton : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        mKRSE::Reiniciar();
+        mKRIM::Reiniciar();
+        mKRIN::Reiniciar();
+        mKRSO::Reiniciar();
+        J::Reiniciar();
+        SPs::Reiniciar();
+        mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
+        mKRSO::Volumen = 100;
+        // The two button sounds, so the prototypes load them.
+        const std::string carpeta = fakes::CarpetaTemporal() + "Data/Sound/GUI/";
+        std::filesystem::create_directories(carpeta);
+        std::ofstream(carpeta + "Button_On.vks") << "on";
+        std::ofstream(carpeta + "Button_Click.vks") << "click";
+        J::RutaSonidosGUI = carpeta;
+        SPs::CrearPrototiposBotones();
+        mKRSE::Raton = {};
+    }
+
+    static void Puntero(int32_t x, int32_t y) {
+        mKRSE::RatonX() = x;
+        mKRSE::RatonY() = y;
+    }
+
+    // One logic step of the shared routine; the input actions fire only in the step asked for.
+    static void Paso(std::span<clsBoton> botones, tPrototipoBoton& p = SPs::Prototipos[3]) {
+        XF::ActualizarBotonesDe(botones, p);
+        for (auto& a : mKRSE::Acciones) a.Activa = 0;
+    }
+
+    // How many times the loaded sound was played, through any copy of it.
+    static int Reproducciones(tBufferSonido sonido) {
+        int n = 0;
+        for (int32_t id = 1; id < 5000; ++id)
+            if (fakes::Sonido().Existe(id) && id != sonido && fakes::Sonido().Datos(id).Sonido == sonido)
+                n += fakes::Sonido().Datos(id).Reproducciones;
+        return n;
+    }
+    static int Hover() { return Reproducciones(SPs::Prototipos[3].Sonidos[1]); }
+    static int Click() { return Reproducciones(SPs::Prototipos[3].Sonidos[2]); }
+
+    static clsBoton Nuevo(int32_t x, int32_t y, int32_t w = 120, int32_t h = 30) {
+        clsBoton b;
+        b.Inicializar(x, y, w, h, w / 2, h / 2, VERDADERO, VERDADERO, "PLAY!", 0, FALSO, 1.0f, 0.0f, 0.2f);
+        return b;
+    }
+};
+
+TEST_F(Boton, ValoresDeCreacion) {
+    clsBoton b;
+    EXPECT_EQ(b.W, 100);
+    EXPECT_EQ(b.H, 100);
+    EXPECT_EQ(b.Habilitado, VERDADERO);
+    EXPECT_EQ(b.Visible, VERDADERO);
+    EXPECT_FLOAT_EQ(b.AnimPaso, 1.0f);
+    EXPECT_FLOAT_EQ(b.AnimVel, 0.1f);
+    EXPECT_NE(b.Buffer(), 0);  // its own voice, with audio available
+}
+
+TEST_F(Boton, LosCuatroBordesPertenecenAlBoton) {
+    clsBoton b = Nuevo(400, 510);
+    const int32_t dentro[][2] = {{340, 495}, {460, 525}, {460, 495}, {340, 525}, {400, 510}};
+    for (const auto& p : dentro) {
+        Puntero(p[0], p[1]);
+        b.ComprobarEstado();
+        EXPECT_EQ(b.Estado, 1) << p[0] << "," << p[1];
+    }
+    const int32_t fuera[][2] = {{339, 510}, {461, 510}, {400, 494}, {400, 526}};
+    for (const auto& p : fuera) {
+        Puntero(p[0], p[1]);
+        b.ComprobarEstado();
+        EXPECT_EQ(b.Estado, 0) << p[0] << "," << p[1];
+    }
+}
+
+TEST_F(Boton, PulsadoMientrasSeMantieneYSoloSiEsUsable) {
+    clsBoton b = Nuevo(400, 510);
+    Puntero(400, 510);
+    mKRSE::Raton[1] = 1;
+    for (int i = 0; i < 5; ++i) {
+        b.ComprobarEstado();
+        EXPECT_EQ(b.Estado, 2);
+        EXPECT_EQ(b.Pulsado, VERDADERO);
+    }
+    mKRSE::Raton[1] = 2;  // released since the last step
+    b.ComprobarEstado();
+    EXPECT_EQ(b.Estado, 1);
+    EXPECT_EQ(b.Pulsado, FALSO);
+
+    mKRSE::Raton[1] = 1;
+    b.Habilitado = FALSO;
+    b.ComprobarEstado();
+    EXPECT_EQ(b.Estado, 2);
+    EXPECT_EQ(b.Pulsado, FALSO);
+    b.Habilitado = VERDADERO;
+    b.Visible = FALSO;
+    b.ComprobarEstado();
+    EXPECT_EQ(b.Pulsado, FALSO);
+}
+
+TEST_F(Boton, SeleccionConTecladoEnvuelveYSaltaLosNoUsables) {
+    std::vector<clsBoton> b{Nuevo(400, 100), Nuevo(400, 200), Nuevo(400, 300), Nuevo(400, 400)};
+    auto seleccionado = [&] { return mKRSE::BuscarBotonSeleccionado(b); };
+
+    mKRSE::MoverSeleccion(b, VERDADERO);
+    EXPECT_EQ(seleccionado(), 0);
+    // The pointer is carried 10 pixels inside the bottom-right corner.
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::RatonX(), 450);
+    EXPECT_EQ(mKRSE::RatonY(), 105);
+
+    for (auto& x : b) x.Estado = 0;
+    mKRSE::MoverSeleccion(b, FALSO);
+    EXPECT_EQ(seleccionado(), 3);
+
+    // Forward from the last wraps to the first; a disabled button is skipped.
+    b[0].Habilitado = FALSO;
+    mKRSE::MoverSeleccion(b, VERDADERO);
+    b[3].Estado = 0;
+    EXPECT_EQ(seleccionado(), 1);
+    b[2].Visible = FALSO;
+    mKRSE::MoverSeleccion(b, VERDADERO);
+    b[1].Estado = 0;
+    EXPECT_EQ(seleccionado(), 3);
+
+    // Only one usable button: it is highlighted again.
+    b[3].Habilitado = FALSO;
+    for (auto& x : b) x.Estado = 0;
+    b[1].Estado = 1;
+    mKRSE::MoverSeleccion(b, VERDADERO);
+    EXPECT_EQ(seleccionado(), 1);
+
+    // A highlighted button that cannot be used is not the selection.
+    for (auto& x : b) x.Estado = 0;
+    b[0].Estado = 1;
+    EXPECT_EQ(seleccionado(), -1);
+    std::vector<clsBoton> vacio;
+    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(vacio), -1);
+    mKRSE::MoverSeleccion(vacio, VERDADERO);
+}
+
+TEST_F(Boton, AnimacionNormalYUnSoloSonidoAlResaltar) {
+    std::vector<clsBoton> b{Nuevo(400, 510)};
+    Puntero(0, 0);
+    std::vector<int> cuadros;
+    for (int i = 0; i < 13; ++i) {
+        Paso(b);
+        cuadros.push_back(vb::Int(b[0].AnimPaso));
+    }
+    // Frames 1 and 2 for five steps each, looping.
+    EXPECT_EQ(cuadros, (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 1, 1, 1}));
+
+    b[0].AnimPaso = 1.6f;
+    Puntero(400, 510);
+    Paso(b);
+    EXPECT_FLOAT_EQ(b[0].AnimPaso, 11.0f);
+    EXPECT_EQ(Hover(), 1);
+    for (int i = 0; i < 60; ++i) {
+        Paso(b);
+        ASSERT_GE(b[0].AnimPaso, 11.0f);
+        ASSERT_LT(b[0].AnimPaso, 13.0f);
+    }
+    EXPECT_EQ(Hover(), 1);  // staying highlighted plays nothing more
+    EXPECT_EQ(Click(), 0);
+}
+
+TEST_F(Boton, PulsarMantenidoRepiteElClicYSoltarNoVuelveAlSonidoDeResalte) {
+    std::vector<clsBoton> b{Nuevo(400, 510)};
+    Puntero(400, 510);
+    Paso(b);
+    ASSERT_EQ(Hover(), 1);
+    mKRSE::Raton[1] = 1;
+    Paso(b);
+    EXPECT_FLOAT_EQ(b[0].AnimPaso, 21.0f);
+    EXPECT_EQ(Click(), 1);
+    for (int i = 0; i < 30; ++i) Paso(b);
+    EXPECT_GE(Click(), 3);  // about every ten steps while held
+    EXPECT_LE(Click(), 4);
+    const int clics = Click();
+    mKRSE::Raton[1] = 0;
+    for (int i = 0; i < 30; ++i) Paso(b);
+    EXPECT_EQ(Click(), clics);
+    EXPECT_EQ(Hover(), 1);
+    EXPECT_GE(b[0].AnimPaso, 12.0f);
+    EXPECT_LT(b[0].AnimPaso, 13.0f);
+}
+
+TEST_F(Boton, SalirDuranteLaPulsacionDejaTerminarlaYVuelveAlReposo) {
+    std::vector<clsBoton> b{Nuevo(400, 510)};
+    Puntero(400, 510);
+    mKRSE::Raton[1] = 1;
+    Paso(b);
+    ASSERT_FLOAT_EQ(b[0].AnimPaso, 21.0f);
+    mKRSE::Raton[1] = 0;
+    Puntero(0, 0);
+    std::vector<int> cuadros;
+    for (int i = 0; i < 10; ++i) {
+        Paso(b);
+        cuadros.push_back(vb::Int(b[0].AnimPaso));
+    }
+    EXPECT_EQ(cuadros, (std::vector<int>{21, 21, 21, 21, 22, 22, 22, 22, 22, 1}));
+    EXPECT_EQ(Hover(), 0);
+}
+
+TEST_F(Boton, EnterPulsaElResaltadoYArribaAbajoEnUnPaso) {
+    std::vector<clsBoton> b{Nuevo(400, 100), Nuevo(400, 200), Nuevo(400, 300)};
+    Puntero(0, 0);
+    mKRSE::Acciones[4].Activa = -1;
+    Paso(b);
+    for (auto& x : b) EXPECT_EQ(x.Pulsado, FALSO);
+
+    // Down then Up in the same step: forward to 0, back to 2.
+    mKRSE::Acciones[3].Activa = -1;
+    mKRSE::Acciones[2].Activa = -1;
+    Paso(b);
+    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(b), 2);
+
+    mKRSE::Acciones[3].Activa = -1;
+    Paso(b);
+    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(b), 0);
+    mKRSE::Acciones[4].Activa = -1;
+    Paso(b);
+    EXPECT_EQ(b[0].Pulsado, VERDADERO);  // with the mouse button up
+    EXPECT_FLOAT_EQ(b[0].AnimPaso, 21.0f);
+}
+
+TEST_F(Boton, UnBotonInhabilitadoNiSeAnimaNiSeDibuja) {
+    mKRSE::AnchoPantalla = 800;
+    mKRSE::AltoPantalla = 600;
+    mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
+    std::vector<clsBoton> b{Nuevo(400, 300)};
+    b[0].AnimPaso = 1.4f;
+    b[0].Habilitado = FALSO;
+    Puntero(400, 300);
+    for (int i = 0; i < 10; ++i) Paso(b);
+    EXPECT_FLOAT_EQ(b[0].AnimPaso, 1.4f);
+    XF::DibujarBotonesDe(b, SPs::Prototipos[3], false);
+    EXPECT_EQ(mKRSE::BackBuffer.Superficie->Pixel(400, 300), 0);
+    b[0].Habilitado = VERDADERO;
+    XF::DibujarBotonesDe(b, SPs::Prototipos[3], false);
+    EXPECT_NE(mKRSE::BackBuffer.Superficie->Pixel(400, 300), 0);
+    Paso(b);
+    EXPECT_FLOAT_EQ(b[0].AnimPaso, 11.0f);  // resumes from where it stood
+}
+
+TEST_F(Boton, SonidoDelBotonSeAcotaYSigueAlVolumenMaestro) {
+    clsBoton b;
+    int16_t v = 150, pan = -300, f = 100;
+    b.SoPlayBoton(SPs::Prototipos[0].Sonidos[1], v, pan, f);
+    EXPECT_EQ(v, 100);
+    EXPECT_EQ(pan, -100);
+    EXPECT_EQ(fakes::Sonido().Datos(b.Buffer()).Volumen, 0);
+    EXPECT_EQ(fakes::Sonido().Datos(b.Buffer()).Pan, -10000);
+    EXPECT_EQ(fakes::Sonido().Datos(b.Buffer()).Hercios, 11025);
+    EXPECT_TRUE(fakes::Sonido().Datos(b.Buffer()).Sonando);
+    mKRSO::Volumen = 50;
+    b.SoPlayBoton(SPs::Prototipos[0].Sonidos[1], 100, 0, 100);
+    EXPECT_EQ(fakes::Sonido().Datos(b.Buffer()).Volumen, -5000);
+    b.SoStopBoton();
+    EXPECT_FALSE(fakes::Sonido().Datos(b.Buffer()).Sonando);
+
+    // Two buttons play and stop independently.
+    clsBoton otro;
+    otro.SoPlayBoton(SPs::Prototipos[0].Sonidos[2], 100, 0, 100);
+    b.SoPlayBoton(SPs::Prototipos[0].Sonidos[1], 100, 0, 100);
+    otro.SoStopBoton();
+    EXPECT_TRUE(fakes::Sonido().Datos(b.Buffer()).Sonando);
+
+    // Without audio nothing plays.
+    mKRSE::AudioDisponible = FALSO;
+    clsBoton mudo;
+    EXPECT_EQ(mudo.Buffer(), 0);
+    mudo.SoPlayBoton(SPs::Prototipos[0].Sonidos[1], 100, 0, 100);
+    EXPECT_EQ(mudo.Buffer(), 0);
+}
+
+TEST_F(Boton, TablaDeBotonesDeLasPantallas) {
+    mEstCargandoDatosBasicos::InicializarBotones();
+    const clsBoton& jugar = J::BotonesCargandoDatos[0];
+    EXPECT_EQ(jugar.Id, "PLAY!");
+    EXPECT_EQ(jugar.X - jugar.CentroX, 340);
+    EXPECT_EQ(jugar.X - jugar.CentroX + jugar.W, 460);
+    EXPECT_EQ(jugar.Y - jugar.CentroY, 495);
+    EXPECT_EQ(jugar.Y - jugar.CentroY + jugar.H, 525);
+    EXPECT_FLOAT_EQ(jugar.AnimVel, 0.2f);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(J::BotonesOpciones[i].W, 40);
+        EXPECT_EQ(J::BotonesOpciones[i].H, 40);
+    }
+    EXPECT_EQ(J::BotonesOpciones[2].Id, "+");
+    EXPECT_EQ(J::BotonesMenuPrincipal[9].Id, "cambia usuario");
+    EXPECT_EQ(J::BotonesMenuPrincipal[9].W, 206);
+    EXPECT_FALSE(J::BotonesCreditos[1].Id.empty());
+
+    // The main menu's index 1 is never highlighted or pressed: the keyboard goes round it.
+    auto& menu = J::BotonesMenuPrincipal;
+    EXPECT_EQ(menu[1].Visible, FALSO);
+    EXPECT_EQ(menu[1].Habilitado, FALSO);
+    menu[0].Estado = 1;
+    mKRSE::MoverSeleccion(menu, VERDADERO);
+    menu[0].Estado = 0;
+    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(menu), 2);
+    mKRSE::MoverSeleccion(menu, FALSO);
+    menu[2].Estado = 0;
+    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(menu), 0);
+    mKRSE::Raton[1] = 1;
+    for (int x = -100; x < 900; x += 50)
+        for (int y = -100; y < 700; y += 50) {
+            Puntero(x, y);
+            menu[1].ComprobarEstado();
+            ASSERT_EQ(menu[1].Pulsado, FALSO);
+            ASSERT_EQ(menu[1].Estado, 0);
+        }
+}
+
+}  // namespace

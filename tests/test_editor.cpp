@@ -1,0 +1,369 @@
+// The level editor window as a model: new level, load and save with their
+// questions, the field panels (showing, reading, storing) and the live counters.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "editor/frmMenuDelEditor.h"
+#include "framework/N.h"
+#include "framework/XF.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "tests/fakes/HeadlessHost.h"
+
+using plat::RespuestaMensaje;
+
+namespace {
+
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        N::Reiniciar();
+        mEditor::Reiniciar();
+        plat::CrearCarpeta(fakes::CarpetaTemporal() + "NivelesTemp");
+        ed.Mostrar();
+    }
+    fakes::FakeDialogs& dlg() { return fakes::Dialogos(); }
+    std::string Carpeta() { return fakes::CarpetaTemporal() + "NivelesTemp/"; }
+    std::vector<uint8_t> Bytes(const std::string& nombre) { return plat::LeerArchivo(Carpeta() + nombre).value_or(std::vector<uint8_t>{}); }
+    static int16_t I16(const std::vector<uint8_t>& b, size_t o) { return static_cast<int16_t>(b[o] | (b[o + 1] << 8)); }
+    static float F32(const std::vector<uint8_t>& b, size_t o) {
+        float f;
+        std::memcpy(&f, &b[o], 4);
+        return f;
+    }
+    // Saves the current level under a name, every question answered Yes.
+    void GuardarComo(const std::string& nombre) {
+        dlg().EncolarTexto(nombre);
+        ed.cmdGuardar_Click();
+    }
+    clsMenuDelEditor& ed = frmMenuDelEditor;
+};
+
+}  // namespace
+
+TEST_F(Editor, OpeningPlacesTheWindowAndFillsTheLists) {
+    EXPECT_EQ(ed.Top, 0);
+    EXPECT_EQ(ed.Left + ed.AnchoCliente, 1024);
+    EXPECT_EQ(ed.flbNiveles.Carpeta, Carpeta());
+    EXPECT_EQ(ed.lstConOlas.Elementos.size(), 22u);
+    EXPECT_EQ(ed.lstConOlas.Elementos[5], "matOlas(0-9).matCaminos_NumParHadasPrincesa(0):(0-99)");
+    EXPECT_EQ(ed.lstConOlas.Elementos[21], "matOlas(0-9).matBonus(bonus4_tipobonus):(1,2,11,12,13)");
+    EXPECT_EQ(ed.lstGraGeneral.Elementos[0], "(NO!)Horizonte:(0-14)");
+    EXPECT_EQ(ed.lstConGeneral.ListIndex, -1);
+    EXPECT_EQ(ed.txtGraBaldosas[2], "1");
+    EXPECT_NE(ed.Boton("Command7"), nullptr);
+    EXPECT_EQ(frmMenuDelEditorMiniGra.Boton("Command7"), nullptr);
+    EXPECT_EQ(ed.Boton("cmdGraGeneralRGBs", 2)->Titulo, "RGBNieve");
+}
+
+TEST_F(Editor, NewLevelDefaultsAreSavedByteForByte) {
+    ed.cmdNuevoNivel_Click();
+    EXPECT_EQ(dlg().Mostrados().back().Texto, "\xBF" "Crear un nuevo nivel con valores por defecto?");
+    EXPECT_EQ(ed.txtNombreArchivo, "< NUEVO >");
+    EXPECT_EQ(ed.chkMuestraPareja.Valor, 1);
+    GuardarComo("Nuevo");
+    EXPECT_EQ(dlg().Mostrados()[1].PorDefecto, "< NUEVO > : E00L00");
+
+    auto b = Bytes("Nuevo.lvl");
+    ASSERT_EQ(b.size(), 36014u);
+    EXPECT_EQ(I16(b, 0), 0);
+    EXPECT_EQ(std::string(b.begin() + 4, b.begin() + 204), vb::Fijo("Nombre Nivel", 200));
+    EXPECT_EQ(I16(b, 204), -1);
+    EXPECT_EQ(I16(b, 206), 6);
+    EXPECT_EQ(I16(b, 208), 100);
+    for (int c = 0; c < 4; ++c) {
+        size_t p = 210 + 2204 * c;
+        EXPECT_EQ(I16(b, p), -1);
+        EXPECT_EQ(I16(b, p + 2), -100);                 // vertex 0 X
+        EXPECT_EQ(I16(b, p + 4), 100 * c + 150);        // vertex 0 Y
+        EXPECT_EQ(I16(b, p + 2 + 4 * 10), 899);         // vertex 10 X
+        EXPECT_EQ(I16(b, p + 2 + 4 * 11), 2000);        // vertex 11 X
+        EXPECT_EQ(I16(b, p + 4 + 4 * 49), 300);         // vertex 49 Y
+        for (int x = 0; x < 1000; x += 111) EXPECT_EQ(I16(b, p + 202 + 2 * x), 100 * c + 150);
+        EXPECT_EQ(I16(b, p + 2202), 400);
+    }
+    EXPECT_EQ(I16(b, 9026), 9);
+    for (int w = 0; w < 10; ++w) {
+        size_t o = 9028 + 48 * w;
+        EXPECT_EQ(F32(b, o), 0.2f);
+        EXPECT_EQ(F32(b, o + 4), 0.1f);
+        EXPECT_EQ(I16(b, o + 12 + 6), 1);
+        EXPECT_EQ(I16(b, o + 20), 1);
+        EXPECT_EQ(I16(b, o + 28 + 8), -1);
+        EXPECT_EQ(I16(b, o + 38), 0);
+    }
+    EXPECT_EQ(I16(b, 9508), 255);
+    EXPECT_EQ(I16(b, 9512), 255);
+    EXPECT_EQ(I16(b, 13514), 101);
+    EXPECT_EQ(I16(b, 13516), 102);
+    EXPECT_EQ(I16(b, 13518), 0);
+    EXPECT_EQ(I16(b, 13594 + 2), 0);     // X of slot 1
+    EXPECT_EQ(I16(b, 13594 + 4), 40);    // X of slot 2
+    EXPECT_EQ(I16(b, 13674 + 2), 20);    // Y of slot 1
+    EXPECT_EQ(I16(b, 13674 + 78), 300);  // Y of slot 39
+    EXPECT_EQ(I16(b, 18854 + 2 * (3 + 5 * 7)), 560);  // moving X of (3, 7)
+    EXPECT_EQ(I16(b, 18954 + 2 * (3 + 5 * 7)), 370);  // moving Y of (3, 7)
+    for (int c = 0; c < 4; ++c)
+        for (int l = 0; l < 2; ++l)
+            for (int k = 0; k < 20; ++k) {
+                size_t e = 2 * (c + 4 * l + 8 * k);
+                int16_t id = I16(b, 35054 + e);
+                EXPECT_TRUE(id >= 11 && id <= 15);
+                EXPECT_EQ(I16(b, 35374 + e), l == 0 ? 336 - 50 * k : 414 + 50 * k);
+                EXPECT_EQ(I16(b, 35694 + e), k <= 9 ? 100 * c + 130 : 0);
+            }
+    // The reserved texts were never set.
+    EXPECT_EQ(b[9514], 0);
+}
+
+TEST_F(Editor, NewLevelAnsweredNoChangesNothing) {
+    ed.txtNombreArchivo = "x";
+    N::Nivel.NumColorMax = 3;
+    dlg().EncolarRespuesta(RespuestaMensaje::No);
+    ed.cmdNuevoNivel_Click();
+    EXPECT_EQ(N::Nivel.NumColorMax, 3);
+    EXPECT_EQ(ed.txtNombreArchivo, "x");
+    EXPECT_EQ(ed.chkMuestraPareja.Valor, 0);
+}
+
+TEST_F(Editor, SaveQuestionsAndOverwrite) {
+    // An empty answer writes nothing, but the pair hint already follows the box.
+    N::Nivel.MuestraPareja = VERDADERO;
+    dlg().EncolarTexto(std::string(""));
+    ed.cmdGuardar_Click();
+    EXPECT_EQ(N::Nivel.MuestraPareja, FALSO);
+    EXPECT_TRUE(ed.flbNiveles.Archivos.empty());
+
+    // A cancelled box writes nothing either.
+    dlg().EncolarTexto(std::nullopt);
+    ed.cmdGuardar_Click();
+    EXPECT_TRUE(ed.flbNiveles.Archivos.empty());
+
+    N::Nivel.NumEpisodio = 3;
+    N::Nivel.NumNivel = 2;
+    GuardarComo("Uno");
+    EXPECT_EQ(dlg().Mostrados()[2].PorDefecto, " : E03L02");
+    EXPECT_EQ(dlg().Mostrados()[3].Texto, "\xBF" "Guardar 'Uno' ?");
+    EXPECT_EQ(dlg().UltimoTexto(), "Nivel guardado: " + Carpeta() + "Uno.lvl");
+    EXPECT_EQ(ed.txtNombreArchivo, "Uno");
+    EXPECT_EQ(ed.flbNiveles.Archivos, std::vector<std::string>{"Uno.lvl"});
+
+    // The same name again, answered No at the overwrite question: the file stays.
+    N::Nivel.NumColorMax = 5;
+    dlg().EncolarTexto(std::string("Uno"));
+    dlg().EncolarRespuesta(RespuestaMensaje::Si);
+    dlg().EncolarRespuesta(RespuestaMensaje::No);
+    ed.txtNombreArchivo = "guardado";
+    ed.cmdGuardar_Click();
+    EXPECT_EQ(dlg().UltimoTexto(), "Ya existe 'Uno'. \xBF" "Sobrescribir? ");
+    EXPECT_EQ(I16(Bytes("Uno.lvl"), 206), 0);
+    EXPECT_EQ(ed.txtNombreArchivo, "guardado");
+
+    // Answered Yes, it is overwritten.
+    GuardarComo("Uno");
+    EXPECT_EQ(I16(Bytes("Uno.lvl"), 206), 5);
+
+    // A name a level file may not have is refused with a message.
+    size_t antes = dlg().Mostrados().size();
+    GuardarComo("< NUEVO > : E00L00");
+    EXPECT_EQ(ed.flbNiveles.Archivos.size(), 1u);
+    EXPECT_GT(dlg().Mostrados().size(), antes);
+}
+
+TEST_F(Editor, LoadFollowsTheFileAndRefusesWhatIsNotALevel) {
+    N::Nivel.NumColorMax = 4;
+    N::Nivel.MuestraPareja = VERDADERO;
+    ed.chkMuestraPareja.Valor = 1;
+    GuardarComo("Dos");
+    std::ofstream(Carpeta() + "corto.txt") << "no level";
+    std::ofstream(Carpeta() + ".oculto") << "hidden";
+    ed.cmdActualizarFLB_Click();
+    EXPECT_EQ(ed.flbNiveles.Archivos, (std::vector<std::string>{"Dos.lvl", "corto.txt"}));
+
+    N::Reiniciar();
+    ed.chkMuestraPareja.Valor = 0;
+    ed.flbNiveles.SeleccionarNombre("Dos.lvl");
+    ed.cmdCargar_Click();
+    EXPECT_EQ(dlg().Mostrados()[dlg().Mostrados().size() - 2].Texto, "\xBF" "Cargar 'Dos.lvl' ?");
+    EXPECT_EQ(dlg().UltimoTexto(), "Nivel cargado: " + Carpeta() + "Dos.lvl");
+    EXPECT_EQ(N::Nivel.NumColorMax, 4);
+    EXPECT_EQ(ed.chkMuestraPareja.Valor, 1);
+    EXPECT_EQ(ed.txtNombreArchivo, "Dos.lvl");
+
+    // A short file and no selection leave the level and the boxes as they were.
+    ed.flbNiveles.SeleccionarNombre("corto.txt");
+    ed.cmdCargar_Click();
+    EXPECT_EQ(N::Nivel.NumColorMax, 4);
+    EXPECT_EQ(ed.txtNombreArchivo, "Dos.lvl");
+    ed.flbNiveles.ListIndex = -1;
+    ed.cmdCargar_Click();
+    EXPECT_EQ(N::Nivel.NumColorMax, 4);
+}
+
+TEST_F(Editor, ListClicksShowTheFieldFormatted) {
+    N::Nivel.NombreNivel = vb::Fijo("  Nombre Nivel", 200);
+    ed.lstConGeneral.Seleccionar(2);
+    EXPECT_EQ(ed.txtConGeneralValor, "Nombre Nivel");
+    ed.Timer1_Timer();
+    EXPECT_EQ(ed.lblNumCar, "12car");
+
+    ed.txtGraGeneralValor = "antes";
+    ed.lstGraGeneral.Seleccionar(0);
+    EXPECT_EQ(ed.txtGraGeneralValor, "antes");
+
+    N::Nivel.matCaminos[3].Activo = VERDADERO;
+    N::Nivel.matCaminos[3].matVertices[49].X = -7;
+    ed.txtConCaminos[0] = "3";
+    ed.txtConCaminos[1] = "49";
+    ed.lstConCaminos.Seleccionar(0);
+    EXPECT_EQ(ed.txtConCaminos[2], "1");
+    ed.lstConCaminos.Seleccionar(2);
+    EXPECT_EQ(ed.txtConCaminos[2], "-7");
+
+    N::Nivel.NumOlaMax = 4;
+    N::Nivel.matOlas[7].VelMediaHada = 0.05f;
+    ed.txtConOlas[0] = "7";
+    ed.lstConOlas.Seleccionar(0);
+    EXPECT_EQ(ed.txtConOlas[1], "4");
+    ed.lstConOlas.Seleccionar(2);
+    EXPECT_EQ(ed.txtConOlas[1], "0.05");
+
+    N::Nivel.matDecoradoFijo_Y[39] = 300;
+    ed.txtGraFijos[0] = "39";
+    ed.lstGraFijos.Seleccionar(2);
+    EXPECT_EQ(ed.txtGraFijos[1], "300");
+
+    // Setting the same selection again shows the field afresh.
+    N::Nivel.matDecoradoFijo_Y[39] = 12;
+    ed.lstGraFijos.Seleccionar(2);
+    EXPECT_EQ(ed.txtGraFijos[1], "12");
+
+    // An index box that is not a number or lies outside the record shows nothing.
+    ed.txtGraFijos[1] = "sin cambio";
+    ed.txtGraFijos[0] = "40";
+    ed.lstGraFijos.Seleccionar(2);
+    ed.txtGraFijos[0] = "tres";
+    ed.lstGraFijos.Seleccionar(2);
+    EXPECT_EQ(ed.txtGraFijos[1], "sin cambio");
+}
+
+TEST_F(Editor, OkButtonsReadAndStore) {
+    ed.lstConGeneral.Seleccionar(0);
+    for (auto [texto, esperado] : std::vector<std::pair<std::string, int16_t>>{{"2.5", 2}, {"3.5", 4}, {"-0.5", 0}, {" 12 ", 12}}) {
+        ed.txtConGeneralValor = texto;
+        ed.cmdConGeneralOK_Click();
+        EXPECT_EQ(N::Nivel.NumEpisodio, esperado) << texto;
+    }
+    // Text that is not a number, or leaves 16 bits, stores nothing.
+    for (std::string malo : {"abc", "", "7x", "40000"}) {
+        ed.txtConGeneralValor = malo;
+        ed.cmdConGeneralOK_Click();
+        EXPECT_EQ(N::Nivel.NumEpisodio, 12) << malo;
+    }
+
+    ed.lstConGeneral.Seleccionar(2);
+    ed.txtConGeneralValor = std::string(250, 'n');
+    ed.cmdConGeneralOK_Click();
+    EXPECT_EQ(N::Nivel.NombreNivel, std::string(200, 'n'));
+    ed.txtConGeneralValor = "  Corto";
+    ed.cmdConGeneralOK_Click();
+    EXPECT_EQ(N::Nivel.NombreNivel, vb::Fijo("  Corto", 200));
+
+    ed.txtConCaminos[0] = "1";
+    ed.lstConCaminos.Seleccionar(0);
+    for (auto [texto, esperado] : std::vector<std::pair<std::string, Boolean>>{
+             {"0", FALSO}, {"1", VERDADERO}, {"-1", VERDADERO}, {"7", VERDADERO},
+             {"0.4", FALSO}, {"0.5", FALSO}, {"0.6", VERDADERO}}) {
+        ed.txtConCaminos[2] = texto;
+        ed.cmdConCaminosOK_Click();
+        EXPECT_EQ(N::Nivel.matCaminos[1].Activo, esperado) << texto;
+    }
+
+    // The waves' OK: NumOlaMax whatever the wave box; a real shown and stored keeps its value.
+    ed.txtConOlas[0] = "9";
+    ed.lstConOlas.Seleccionar(0);
+    ed.txtConOlas[1] = "3";
+    ed.Command1_Click();
+    EXPECT_EQ(N::Nivel.NumOlaMax, 3);
+    N::Nivel.matOlas[9].ProbHadaBlanca = 0.123456789f;
+    ed.lstConOlas.Seleccionar(3);
+    float antes = N::Nivel.matOlas[9].ProbHadaBlanca;
+    ed.Command1_Click();
+    EXPECT_FLOAT_EQ(N::Nivel.matOlas[9].ProbHadaBlanca, antes);
+    ed.lstConOlas.Seleccionar(11);  // princess pairs of path 3
+    ed.txtConOlas[1] = "8";
+    ed.Command1_Click();
+    EXPECT_EQ(N::Nivel.matOlas[9].matCaminos_NumParHadasPrincesa[3], 8);
+    ed.lstConOlas.Seleccionar(21);  // type of bonus 4
+    ed.txtConOlas[1] = "13";
+    ed.Command1_Click();
+    EXPECT_EQ(N::Nivel.matOlas[9].matBonus_tipobonus[4], 13);
+
+    // No selection, the horizon entry or an index outside the record store nothing.
+    tNivel copia = N::Nivel;
+    ed.lstGraMoviles.ListIndex = -1;
+    ed.txtGraMoviles[2] = "77";
+    ed.cmdGraMovilesOK_Click();
+    ed.lstGraGeneral.Seleccionar(0);
+    ed.txtGraGeneralValor = "77";
+    ed.cmdGraGeneralOK_Click();
+    ed.txtGraBaldosas = {"0", "2", "0", ""};
+    ed.lstGraBaldosas.Seleccionar(0);
+    ed.txtGraBaldosas[3] = "77";
+    ed.cmdGraBaldosaOK_Click();
+    EXPECT_EQ(XF::NivelABytes(N::Nivel), XF::NivelABytes(copia));
+
+    ed.txtGraBaldosas = {"3", "1", "19", "37"};
+    ed.cmdGraBaldosaOK_Click();
+    EXPECT_EQ(N::Nivel.matBaldosas_ArchivoID[3][1][19], 37);
+    ed.txtGraMoviles = {"4", "9", ""};
+    ed.lstGraMoviles.Seleccionar(1);
+    ed.txtGraMoviles[2] = "-5";
+    ed.cmdGraMovilesOK_Click();
+    EXPECT_EQ(N::Nivel.matDecoradoMovil_X[4][9], -5);
+}
+
+TEST_F(Editor, CountersFollowTheRecord) {
+    N::Nivel.NumOlaMax = 0;
+    for (int c = 0; c < 4; ++c) {
+        N::Nivel.matOlas[0].matCaminos_NumParHadasNormales[c] = 10;
+        N::Nivel.matOlas[0].matCaminos_NumParHadasPrincesa[c] = 2;
+        N::Nivel.matOlas[1].matCaminos_NumParHadasNormales[c] = 50;  // beyond NumOlaMax
+    }
+    N::Nivel.matCaminos[2].Activo = FALSO;
+    ed.Timer1_Timer();
+    EXPECT_EQ(ed.lblNumAguaPosible, "AguaPosible:112\r\nAguaNecesaria:0");
+
+    ed.lstConGeneral.Seleccionar(4);
+    ed.txtConGeneralValor = "90";
+    ed.cmdConGeneralOK_Click();
+    ed.Timer1_Timer();
+    EXPECT_EQ(ed.lblNumAguaPosible, "AguaPosible:112\r\nAguaNecesaria:90");
+
+    N::Nivel.NumOlaMax = -3;
+    ed.Timer1_Timer();
+    EXPECT_EQ(ed.lblNumAguaPosible, "AguaPosible:0\r\nAguaNecesaria:90");
+}
+
+TEST_F(Editor, TwoWindowsKeepTheirOwnBoxes) {
+    ed.Command7_Click();
+    clsMenuDelEditor& mini = frmMenuDelEditorMiniGra;
+    ASSERT_TRUE(mini.Abierta);
+    EXPECT_EQ(mini.Left, 1024 - 204);
+    mini.chkMuestraPareja.Valor = 1;
+    dlg().EncolarTexto(std::string("Mini"));
+    mini.cmdGuardar_Click();
+    EXPECT_EQ(N::Nivel.MuestraPareja, VERDADERO);
+    EXPECT_EQ(mini.txtNombreArchivo, "Mini");
+    EXPECT_EQ(ed.txtNombreArchivo, "");
+    // A window closed opens afresh.
+    mini.Cerrar();
+    mini.Mostrar();
+    EXPECT_EQ(mini.txtNombreArchivo, "");
+    EXPECT_EQ(mini.chkMuestraPareja.Valor, 0);
+}

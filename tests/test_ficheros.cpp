@@ -1,0 +1,353 @@
+// Level, profile and high-score files: byte layouts, round trips, missing, short and
+// over-long files, bytes past the table, the path table and the high-score sort.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "framework/J.h"
+#include "framework/N.h"
+#include "framework/XF.h"
+#include "platform/Files.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+std::vector<uint8_t> Leer(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Escribir(const std::string& ruta, const std::vector<uint8_t>& b) {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+int16_t I16(const std::vector<uint8_t>& b, size_t o) { return static_cast<int16_t>(b[o] | (b[o + 1] << 8)); }
+int32_t I32(const std::vector<uint8_t>& b, size_t o) {
+    return static_cast<int32_t>(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<uint32_t>(b[o + 3]) << 24));
+}
+float F32(const std::vector<uint8_t>& b, size_t o) {
+    uint32_t u = static_cast<uint32_t>(I32(b, o));
+    float f;
+    std::memcpy(&f, &u, 4);
+    return f;
+}
+
+class Ficheros : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        J::Reiniciar();
+        N::Reiniciar();
+        carpeta = fakes::CarpetaTemporal() + "ficheros/";
+        std::filesystem::remove_all(carpeta);
+        std::filesystem::create_directories(carpeta);
+        J::RutaGuardado = carpeta;
+    }
+    std::string carpeta;
+};
+
+// A level with a distinct value in every kind of field.
+tNivel NivelDePrueba() {
+    tNivel n;
+    n.NumEpisodio = 3;
+    n.NumNivel = 2;
+    n.NombreNivel = vb::Fijo("Misty Meadow", 200);
+    n.MuestraPareja = VERDADERO;
+    n.NumColorMax = 4;
+    n.UnidadesAguaLlenarBotella = 123;
+    n.matCaminos[2].Activo = VERDADERO;
+    n.matCaminos[1].matVertices[3] = {-77, 450};
+    n.matCaminos[0].matYPorX[5] = 321;
+    n.matCaminos[3].PuntoEncuentroX = 401;
+    n.NumOlaMax = 9;
+    n.matOlas[2].ProbHadaBlanca = 0.25f;
+    n.matOlas[9].matBonus_tipobonus[4] = 13;
+    n.matOlas[0].matBonus_numparejashechas[0] = -1;
+    n.SueloRGB = {10, 20, 30};
+    std::memcpy(n.matDecoradoFijo_Texto[1].data(), "fixed", 5);
+    n.matDecoradoFijo_ArchivoID[39] = 150;
+    n.matDecoradoMovil_ArchivoID[2][3] = 77;
+    n.matDecoradoMovil_Y[4][9] = -5;
+    std::memcpy(n.matBaldosas_Texto[1][1][0].data(), "tile", 4);
+    n.matBaldosas_ArchivoID[3][1][19] = 87;
+    n.matBaldosas_Y[3][1][19] = 999;
+    return n;
+}
+
+TEST_F(Ficheros, NivelOcupaSuTamanoYCadaCampoEstaEnSuDesplazamiento) {
+    const std::vector<uint8_t> b = XF::NivelABytes(NivelDePrueba());
+    ASSERT_EQ(b.size(), 36014u);
+    EXPECT_EQ(I16(b, 0), 3);
+    EXPECT_EQ(I16(b, 2), 2);
+    EXPECT_EQ(std::string(b.begin() + 4, b.begin() + 16), "Misty Meadow");
+    EXPECT_EQ(b[203], ' ');  // blank-padded
+    EXPECT_EQ(I16(b, 204), -1);
+    EXPECT_EQ(I16(b, 206), 4);
+    EXPECT_EQ(I16(b, 208), 123);
+    EXPECT_EQ(I16(b, 4618), -1);          // path 2 in use
+    EXPECT_EQ(I16(b, 2414 + 2 + 12), -77);  // path 1, vertex 3
+    EXPECT_EQ(I16(b, 2414 + 4 + 12), 450);
+    EXPECT_EQ(I16(b, 210 + 202 + 10), 321);  // path 0, column table element 5
+    EXPECT_EQ(I16(b, 6822 + 2202), 401);
+    EXPECT_EQ(I16(b, 9026), 9);
+    EXPECT_FLOAT_EQ(F32(b, 9028 + 2 * 48 + 8), 0.25f);
+    EXPECT_EQ(I16(b, 9028 + 9 * 48 + 38 + 8), 13);
+    EXPECT_EQ(I16(b, 9028 + 28), -1);
+    EXPECT_EQ(I16(b, 9508 + 4), 30);
+    EXPECT_EQ(std::string(b.begin() + 9614, b.begin() + 9619), "fixed");
+    EXPECT_EQ(b[9619], 0);  // reserved texts are carried byte for byte
+    EXPECT_EQ(I16(b, 13514 + 78), 150);
+    EXPECT_EQ(I16(b, 18754 + 2 * (2 + 5 * 3)), 77);
+    EXPECT_EQ(I16(b, 18954 + 2 * (4 + 5 * 9)), -5);
+    EXPECT_EQ(std::string(b.begin() + 19054 + 100 * (1 + 4), b.begin() + 19054 + 500 + 4), "tile");
+    EXPECT_EQ(I16(b, 35054 + 2 * (3 + 4 + 8 * 19)), 87);
+    EXPECT_EQ(I16(b, 36012), 999);
+}
+
+TEST_F(Ficheros, NivelVuelveIgualDeSuFichero) {
+    const tNivel original = NivelDePrueba();
+    const std::string ruta = carpeta + "E03L02.lvl";
+    ASSERT_TRUE(XF::EscribirNivel(ruta, original));
+    EXPECT_EQ(std::filesystem::file_size(ruta), 36014u);
+    tNivel leido;
+    ASSERT_TRUE(XF::LeerNivel(ruta, leido));
+    EXPECT_EQ(XF::NivelABytes(leido), XF::NivelABytes(original));
+    EXPECT_EQ(leido.matCaminos[1].matVertices[3].X, -77);
+    EXPECT_EQ(leido.matDecoradoMovil_ArchivoID[2][3], 77);
+    EXPECT_EQ(leido.matBaldosas_ArchivoID[3][1][19], 87);
+    EXPECT_EQ(XF::NombreFicheroNivel(3, 2), "E03L02.lvl");
+    EXPECT_EQ(XF::NombreFicheroNivel(14, 4), "E14L04.lvl");
+}
+
+TEST_F(Ficheros, NivelFaltanteCortoOLargo) {
+    tNivel n = NivelDePrueba();
+    EXPECT_FALSE(XF::LeerNivel(carpeta + "nada.lvl", n));
+    EXPECT_EQ(n.NumEpisodio, 3);  // untouched
+
+    std::vector<uint8_t> corto = XF::NivelABytes(NivelDePrueba());
+    corto.resize(210);
+    Escribir(carpeta + "corto.lvl", corto);
+    ASSERT_TRUE(XF::LeerNivel(carpeta + "corto.lvl", n));
+    EXPECT_EQ(n.UnidadesAguaLlenarBotella, 123);
+    EXPECT_EQ(n.matCaminos[2].Activo, 0);  // the rest reads as zero
+    EXPECT_EQ(n.NumOlaMax, 0);
+
+    std::vector<uint8_t> largo = XF::NivelABytes(NivelDePrueba());
+    largo.resize(40000, 0xAB);
+    Escribir(carpeta + "largo.lvl", largo);
+    ASSERT_TRUE(XF::LeerNivel(carpeta + "largo.lvl", n));
+    EXPECT_EQ(n.matBaldosas_Y[3][1][19], 999);
+
+    // Writing over the long file keeps what lies past the record.
+    ASSERT_TRUE(XF::EscribirNivel(carpeta + "largo.lvl", tNivel{}));
+    const auto b = Leer(carpeta + "largo.lvl");
+    ASSERT_EQ(b.size(), 40000u);
+    EXPECT_EQ(I16(b, 0), 0);
+    EXPECT_EQ(b[36014], 0xAB);
+    EXPECT_EQ(b[39999], 0xAB);
+}
+
+TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
+    tNivel n;
+    n.NumOlaMax = 40;
+    n.NumColorMax = 0;
+    n.matOlas[1].matCaminos_NumParHadasNormales[2] = 500;
+    n.matOlas[1].matCaminos_NumParHadasPrincesa[0] = -3;
+    n.matDecoradoFijo_ArchivoID[0] = 250;
+    n.matBaldosas_ArchivoID[0][0][0] = 100;
+    n.matBaldosas_ArchivoID[0][0][1] = 87;
+    XF::SanearNivel(n);
+    EXPECT_EQ(n.NumOlaMax, 9);
+    EXPECT_EQ(n.NumColorMax, 1);
+    EXPECT_EQ(n.matOlas[1].matCaminos_NumParHadasNormales[2], 99);
+    EXPECT_EQ(n.matOlas[1].matCaminos_NumParHadasPrincesa[0], 0);
+    EXPECT_EQ(n.matDecoradoFijo_ArchivoID[0], 0);
+    EXPECT_EQ(n.matBaldosas_ArchivoID[0][0][0], 0);
+    EXPECT_EQ(n.matBaldosas_ArchivoID[0][0][1], 87);
+}
+
+TEST_F(Ficheros, CaminoCompletoRellenaTodasLasColumnas) {
+    std::array<tVertice, 50> v{};
+    const int16_t xs[11] = {-100, 0, 100, 200, 300, 400, 500, 600, 700, 800, 899};
+    for (int i = 0; i < 50; ++i) v[i] = {i < 11 ? xs[i] : int16_t{2000}, static_cast<int16_t>(i < 11 ? 300 + i : 77)};
+    auto& tabla = N::Nivel.matCaminos[1].matYPorX;
+    tabla.fill(-1);
+    XF::CalcularCamino(v, 1);
+    for (int x = -100; x <= 899; ++x) ASSERT_NE(tabla[x + 100], -1) << x;
+    EXPECT_EQ(tabla[0], 300);
+    EXPECT_EQ(tabla[100], 301);  // column 0: vertex 1
+    EXPECT_EQ(tabla[999], 310);  // column 899: vertex 10, also the start of the segment to X 2000
+    EXPECT_EQ(N::Nivel.matCaminos[0].matYPorX[500], 0);  // other paths untouched
+}
+
+TEST_F(Ficheros, CaminoRedondeaAlParYNoEscribeTramosVerticalesNiHaciaAtras) {
+    std::array<tVertice, 4> v{{{0, 150}, {2, 151}, {2, 400}, {-50, 10}}};
+    auto& tabla = N::Nivel.matCaminos[0].matYPorX;
+    tabla.fill(-7);
+    XF::CalcularCamino(v, 0);
+    EXPECT_EQ(tabla[100], 150);
+    EXPECT_EQ(tabla[101], 150);  // 150.5 to the even neighbour
+    EXPECT_EQ(tabla[102], 151);
+    EXPECT_EQ(tabla[99], -7);    // the leftward segment wrote nothing
+    EXPECT_EQ(tabla[50], -7);
+    EXPECT_EQ(tabla[103], -7);
+
+    std::array<tVertice, 2> w{{{10, 151}, {12, 152}}};
+    XF::CalcularCamino(w, 0);
+    EXPECT_EQ(tabla[111], 152);  // 151.5 to the even neighbour
+
+    XF::CalcularCamino(w, 4);   // no such path: nothing happens
+    XF::CalcularCamino(w, -1);
+}
+
+TEST_F(Ficheros, JugadoresSinFicheroQuedanLibresYElFicheroExisteVacio) {
+    J::Jugadores[4].EnUso = VERDADERO;
+    XF::CargarJugadores();
+    for (const auto& j : J::Jugadores) {
+        EXPECT_EQ(j.EnUso, 0);
+        EXPECT_EQ(j.Nombre, std::string(15, '\0'));
+    }
+    ASSERT_TRUE(std::filesystem::exists(carpeta + "Players.dat"));
+    EXPECT_EQ(std::filesystem::file_size(carpeta + "Players.dat"), 0u);
+    XF::GuardarJugadores();
+    EXPECT_EQ(std::filesystem::file_size(carpeta + "Players.dat"), 290u);
+}
+
+TEST_F(Ficheros, JugadoresEnSusDesplazamientosYDeVuelta) {
+    tJugador& j = J::Jugadores[3];
+    j.Id = 3;
+    j.EnUso = VERDADERO;
+    j.Nombre = vb::Fijo("ANNA", 15);
+    j.Dificultad = 2;
+    j.Episodio = 14;
+    j.Nivel = 4;
+    j.Diamantes = 1234567;
+    J::Jugadores[5].Nombre = "BOB";  // a short name is stored blank-padded
+    XF::GuardarJugadores();
+    const auto b = Leer(carpeta + "Players.dat");
+    ASSERT_EQ(b.size(), 290u);
+    EXPECT_EQ(I16(b, 87), 3);
+    EXPECT_EQ(I16(b, 89), -1);
+    EXPECT_EQ(std::string(b.begin() + 91, b.begin() + 106), "ANNA           ");
+    EXPECT_EQ(I16(b, 106), 2);
+    EXPECT_EQ(I16(b, 108), 14);
+    EXPECT_EQ(I16(b, 110), 4);
+    EXPECT_EQ(I32(b, 112), 1234567);
+    EXPECT_EQ(std::string(b.begin() + 145 + 4, b.begin() + 145 + 19), "BOB            ");
+
+    J::Jugadores = {};
+    XF::CargarJugadores();
+    EXPECT_EQ(J::Jugadores[3].Nombre, "ANNA           ");
+    EXPECT_EQ(J::Jugadores[3].Diamantes, 1234567);
+    EXPECT_EQ(J::Jugadores[3].EnUso, -1);
+    EXPECT_EQ(J::Jugadores[5].Nombre, "BOB            ");
+}
+
+TEST_F(Ficheros, JugadoresDeFicheroCortoDanadoOLargo) {
+    // A file that ends inside record 1: record 0 is read, the rest is cleared.
+    std::vector<uint8_t> b(40, 0);
+    b[0] = 0;
+    b[2] = b[3] = 0xFF;  // in use
+    b[4] = 'Z';
+    b[29] = 37;          // record 1 names a slot that does not exist
+    b[31] = b[32] = 0xFF;
+    b[33] = 'Y';
+    b[38] = 99;          // and an episode past the last
+    Escribir(carpeta + "Players.dat", b);
+    XF::CargarJugadores();
+    EXPECT_EQ(J::Jugadores[0].EnUso, -1);
+    EXPECT_EQ(J::Jugadores[0].Nombre[0], 'Z');
+    EXPECT_EQ(J::Jugadores[1].Id, 1);
+    EXPECT_EQ(J::Jugadores[1].EnUso, -1);
+    for (int k = 2; k < 10; ++k) EXPECT_EQ(J::Jugadores[k].EnUso, 0);
+
+    // A longer file keeps its bytes past the table when the table is written.
+    std::vector<uint8_t> largo(300, 0x5A);
+    Escribir(carpeta + "Players.dat", largo);
+    J::Jugadores = {};
+    XF::GuardarJugadores();
+    const auto despues = Leer(carpeta + "Players.dat");
+    ASSERT_EQ(despues.size(), 300u);
+    EXPECT_EQ(despues[289], 0);
+    EXPECT_EQ(despues[290], 0x5A);
+    EXPECT_EQ(despues[299], 0x5A);
+}
+
+TEST_F(Ficheros, PuntuacionesEnSusDesplazamientosYFicheroCorto) {
+    auto& p = J::Puntuaciones[2];
+    p.Posicion = 2;
+    p.Nombre = vb::Fijo("QUENORLI", 15);
+    p.Puntos = 5000000;
+    p.Anio = 2222;
+    p.Mes = 2;
+    p.Dia = 3;
+    XF::GuardarPuntuaciones();
+    auto b = Leer(carpeta + "HighScores.dat");
+    ASSERT_EQ(b.size(), 297u);
+    EXPECT_EQ(I16(b, 54), 2);
+    EXPECT_EQ(std::string(b.begin() + 56, b.begin() + 71), "QUENORLI       ");
+    EXPECT_EQ(I32(b, 71), 5000000);
+    EXPECT_EQ(I16(b, 75), 2222);
+    EXPECT_EQ(I16(b, 77), 2);
+    EXPECT_EQ(I16(b, 79), 3);
+
+    b.resize(60);
+    Escribir(carpeta + "HighScores.dat", b);
+    J::Puntuaciones[9].Puntos = 42;
+    XF::CargarPuntuaciones();
+    EXPECT_EQ(J::Puntuaciones[2].Posicion, 2);
+    EXPECT_EQ(J::Puntuaciones[2].Puntos, 0);
+    EXPECT_EQ(J::Puntuaciones[9].Puntos, 0);
+}
+
+void Puntos(std::initializer_list<int32_t> valores) {
+    int16_t i = 0;
+    for (int32_t v : valores) {
+        J::Puntuaciones[i].Puntos = v;
+        J::Puntuaciones[i].Posicion = i;
+        ++i;
+    }
+}
+
+std::vector<int16_t> Posiciones() {
+    std::vector<int16_t> r;
+    for (const auto& p : J::Puntuaciones) r.push_back(p.Posicion);
+    return r;
+}
+
+TEST_F(Ficheros, OrdenarPuntuacionesConEmpates) {
+    // A new score lower than row 9 stays in row 10.
+    Puntos({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5});
+    XF::OrdenarPuntuaciones();
+    EXPECT_EQ(Posiciones(), (std::vector<int16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    // Equal scores can change places.
+    Puntos({3, 3, 3, 3, 1, 0, 0, 0, 0, 0, 2});
+    XF::OrdenarPuntuaciones();
+    EXPECT_EQ(Posiciones()[0], 3);
+    EXPECT_EQ(Posiciones()[1], 0);
+    EXPECT_EQ(Posiciones()[2], 1);
+    EXPECT_EQ(Posiciones()[3], 2);
+    EXPECT_EQ(Posiciones()[4], 10);
+    EXPECT_EQ(Posiciones()[5], 4);
+
+    // A new entry equal to entries of the table ends above them.
+    Puntos({900, 500, 500, 100, 0, 0, 0, 0, 0, 0, 500});
+    XF::OrdenarPuntuaciones();
+    EXPECT_EQ(Posiciones()[1], 10);
+    EXPECT_EQ(Posiciones()[2], 1);
+    EXPECT_EQ(Posiciones()[3], 2);
+
+    // Eleven equal scores: the old row 10 first, the others moved down by one.
+    Puntos({7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
+    XF::OrdenarPuntuaciones();
+    EXPECT_EQ(Posiciones(), (std::vector<int16_t>{10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+}  // namespace

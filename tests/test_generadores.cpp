@@ -1,0 +1,406 @@
+// The editor's tools and generators: path shaping and moving, ground presets and
+// the episode base look, the episode decoration generator and the 75 base levels.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/frmMenuDelEditor.h"
+#include "editor/mEstEditor.h"
+#include "framework/J.h"
+#include "framework/N.h"
+#include "framework/XF.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+// A 24-bit bitmap of the given size, all key colour.
+void EscribirBMP(const std::string& ruta, int ancho, int alto) {
+    int fila = (ancho * 3 + 3) / 4 * 4;
+    int datos = fila * alto;
+    std::vector<uint8_t> b(54 + datos, 0);
+    auto pon32 = [&b](size_t o, uint32_t v) { for (int i = 0; i < 4; ++i) b[o + i] = (v >> (8 * i)) & 0xFF; };
+    b[0] = 'B';
+    b[1] = 'M';
+    pon32(2, 54 + datos);
+    pon32(10, 54);
+    pon32(14, 40);
+    pon32(18, ancho);
+    pon32(22, alto);
+    b[26] = 1;
+    b[28] = 24;
+    pon32(34, datos);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            size_t o = 54 + y * fila + x * 3;
+            b[o] = 255;
+            b[o + 2] = 255;
+        }
+    std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+class Generadores : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        N::Reiniciar();
+        mEditor::Reiniciar();
+        plat::CrearCarpeta(fakes::CarpetaTemporal() + "NivelesTemp");
+        J::RutaImagenesJuego = fakes::CarpetaTemporal() + "Data/Image/Game/";
+        ed.Mostrar();
+    }
+    // Every decoration picture 25 by 100 pixels (an odd width: half-pixel edges).
+    void CrearImagenes(int saltar = -1) {
+        plat::CrearCarpeta(J::RutaImagenesJuego + "BGObjects");
+        for (int id = 0; id < 200; ++id) {
+            if (id == saltar) continue;
+            char n[16];
+            std::snprintf(n, sizeof n, "%03d.vki", id);
+            EscribirBMP(J::RutaImagenesJuego + "BGObjects/" + n, 25, 100);
+        }
+    }
+    // All four paths flat at `y` across the playfield.
+    void CaminosPlanos(int16_t y) {
+        for (int c = 0; c < 4; ++c) {
+            auto& v = N::Nivel.matCaminos[c].matVertices;
+            for (int i = 0; i < 50; ++i) v[i] = {static_cast<int16_t>(i <= 9 ? 100 * i - 100 : (i == 10 ? 899 : 2000)), y};
+            N::Nivel.matCaminos[c].Activo = VERDADERO;
+        }
+    }
+    std::vector<int16_t> Ys(int c) {
+        std::vector<int16_t> r;
+        for (int i = 0; i <= 10; ++i) r.push_back(N::Nivel.matCaminos[c].matVertices[i].Y);
+        return r;
+    }
+    // How many draws a call makes: the sequence after it, compared with a fresh one.
+    template <class F>
+    int Sorteos(F&& f) {
+        plat::Randomize(99);
+        f();
+        float siguiente = plat::Rnd();
+        plat::Randomize(99);
+        for (int n = 0; n < 5000; ++n)
+            if (plat::Rnd() == siguiente) return n;
+        return -1;
+    }
+    clsMenuDelEditor& ed = frmMenuDelEditor;
+};
+
+}  // namespace
+
+TEST_F(Generadores, FlattenAndBendsFollowTheirProfiles) {
+    CaminosPlanos(300);
+    N::Nivel.matCaminos[2].Activo = FALSO;
+    ed.cmdConCaminosNumCamino_Click(2);
+    EXPECT_EQ(ed.txtConCaminos[0], "2");
+    N::Nivel.matCaminos[2].matVertices[5].Y = 111;
+    ed.cmdConCaminosRecto_Click();
+    EXPECT_EQ(Ys(2), std::vector<int16_t>(11, 300));
+    ed.cmdConCaminosCurvarAbajo_Click();
+    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 310, 315, 318, 320, 318, 315, 310, 300, 300}));
+    ed.cmdConCaminosCurvarAbajo_Click();
+    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 310, 315, 318, 320, 318, 315, 310, 300, 300}));
+    ed.cmdConCaminosCurvarArriba_Click();
+    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 290, 285, 282, 280, 282, 285, 290, 300, 300}));
+    ed.Command6_Click();
+    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 315, 322, 327, 330, 327, 322, 315, 300, 300}));
+    ed.Command5_Click();
+    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 285, 278, 273, 270, 273, 278, 285, 300, 300}));
+    // Beyond the playfield and every X stay; other paths stay; the height table is not recomputed.
+    EXPECT_EQ(N::Nivel.matCaminos[2].matVertices[11].Y, 300);
+    EXPECT_EQ(N::Nivel.matCaminos[2].matVertices[3].X, 200);
+    EXPECT_EQ(Ys(1), std::vector<int16_t>(11, 300));
+    EXPECT_EQ(N::Nivel.matCaminos[2].matYPorX[500], 0);
+
+    // The leading number of the path box, rounded; anything outside 0..3 does nothing.
+    ed.txtConCaminos[0] = " 1.4 caminos";
+    ed.Command6_Click();
+    EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[5].Y, 330);
+    tNivel copia = N::Nivel;
+    for (std::string malo : {"4", "-1", "3.5"}) {
+        ed.txtConCaminos[0] = malo;
+        ed.cmdConCaminosCurvarAbajo_Click();
+        ed.cmdConCaminosRandom_Click();
+    }
+    EXPECT_EQ(XF::NivelABytes(N::Nivel), XF::NivelABytes(copia));
+}
+
+TEST_F(Generadores, RougheningRangesAndDrawCount) {
+    CaminosPlanos(300);
+    EXPECT_EQ(Sorteos([&] { ed.cmdConCaminosRandom_Click(); }), 11);
+    EXPECT_EQ(Sorteos([&] { ed.Command4_Click(); }), 11);
+    for (auto [ancho, suave] : {std::pair{10, true}, std::pair{30, false}}) {
+        std::set<int> vistos;
+        for (int vez = 0; vez < 400; ++vez) {
+            CaminosPlanos(300);
+            suave ? ed.cmdConCaminosRandom_Click() : ed.Command4_Click();
+            for (int i = 0; i <= 10; ++i) vistos.insert(N::Nivel.matCaminos[0].matVertices[i].Y - 300);
+            EXPECT_EQ(N::Nivel.matCaminos[0].matVertices[11].Y, 300);
+        }
+        EXPECT_EQ(*vistos.begin(), -ancho / 2);
+        EXPECT_EQ(*vistos.rbegin(), ancho / 2 - 1);
+        EXPECT_EQ(static_cast<int>(vistos.size()), ancho);
+    }
+}
+
+TEST_F(Generadores, VertexMovers) {
+    CaminosPlanos(300);
+    ed.txtConCaminos = {"1", "3", "valor"};
+    ed.chkConCaminosMoverTodos.Valor = 1;
+    ed.cmdConCaminosMover_Click(2);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[i].Y, 305);
+    EXPECT_EQ(ed.txtConCaminos[2], "valor");
+    ed.txtConCaminosInc = "-5";
+    ed.cmdConCaminosMover_Click(1);
+    EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[49].X, 1995);
+
+    ed.chkConCaminosMoverTodos.Valor = 0;
+    ed.txtConCaminosInc = "5";
+    ed.cmdConCaminosMover_Click(1);
+    EXPECT_EQ(ed.lstConCaminos.ListIndex, 2);
+    EXPECT_EQ(ed.txtConCaminos[2], "200");
+    EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[3].X, 200);
+    ed.cmdConCaminosMover_Click(0);
+    EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[3].Y, 300);
+
+    // A vertex outside the path or a move past 16 bits changes nothing.
+    tNivel copia = N::Nivel;
+    ed.txtConCaminos[1] = "50";
+    ed.cmdConCaminosMover_Click(1);
+    ed.txtConCaminos[1] = "3";
+    ed.txtConCaminosInc = "40000";
+    ed.chkConCaminosMoverTodos.Valor = 1;
+    ed.cmdConCaminosMover_Click(2);
+    EXPECT_EQ(XF::NivelABytes(N::Nivel), XF::NivelABytes(copia));
+}
+
+TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
+    ed.cmdGraGeneralRGBs_Click(0);
+    EXPECT_EQ(N::Nivel.SueloRGB.G, 222);
+    EXPECT_EQ(ed.txtGraGeneralValor, "57");
+    ed.cmdGraGeneralRGBs_Click(3);
+    EXPECT_EQ(N::Nivel.SueloRGB.B, 57);
+
+    N::Nivel.matDecoradoFijo_ArchivoID[30] = 9;
+    ed.txtGraEpisodioBase = "";
+    ed.cmdGraEpisodioBase_Click();
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[0], 101);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[19], 102);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[19], 100);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_GE(N::Nivel.matDecoradoFijo_ArchivoID[i], 121);
+        EXPECT_LE(N::Nivel.matDecoradoFijo_ArchivoID[i], 125);
+        EXPECT_EQ(N::Nivel.matDecoradoFijo_X[i], 60 * i);
+    }
+    for (std::string otro : {"2.5", "15", "-1"}) {
+        N::Nivel.SueloRGB = {1, 2, 3};
+        ed.txtGraEpisodioBase = otro;
+        ed.cmdGraEpisodioBase_Click();
+        EXPECT_EQ(N::Nivel.SueloRGB.R, 1) << otro;
+        for (int i = 0; i <= 21; ++i) EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[i], 0) << otro;
+        EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[5], 20);
+    }
+    ed.txtGraEpisodioBase = " 7x";
+    ed.cmdGraEpisodioBase_Click();
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[11], 131);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[13], 40);
+    EXPECT_EQ(N::Nivel.SueloRGB.G, 214);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[30], 9);
+
+    N::Nivel.matDecoradoFijo_Y[4] = 300;
+    ed.txtGraFijos[0] = "4";
+    ed.cmdGraFijosMover_Click(0);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[4], 290);
+    EXPECT_EQ(ed.txtGraFijos[1], "290");
+    ed.txtGraFijosInc = "-10";
+    ed.cmdGraFijosMover_Click(0);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[4], 300);
+
+    ed.chkGraMovilesMoverTodos.Valor = 1;
+    ed.txtGraMoviles = {"2", "0", "caja"};
+    ed.cmdGraMovilesMover_Click(1);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(N::Nivel.matDecoradoMovil_X[2][k], 10);
+    EXPECT_EQ(N::Nivel.matDecoradoMovil_X[1][0], 0);
+    EXPECT_EQ(ed.txtGraMoviles[2], "caja");
+}
+
+TEST_F(Generadores, TileDesignFill) {
+    fakes::Dialogos().EncolarTexto(std::string("3"));
+    ed.Command3_Click();
+    EXPECT_EQ(fakes::Dialogos().Mostrados().back().PorDefecto, "1");
+    for (auto& c : N::Nivel.matBaldosas_ArchivoID)
+        for (auto& l : c)
+            for (int16_t id : l) EXPECT_TRUE(id >= 31 && id <= 37);
+    tNivel copia = N::Nivel;
+    fakes::Dialogos().EncolarTexto(std::nullopt);
+    ed.Command3_Click();
+    fakes::Dialogos().EncolarTexto(std::string("tres"));
+    ed.Command3_Click();
+    EXPECT_EQ(XF::NivelABytes(N::Nivel), XF::NivelABytes(copia));
+}
+
+TEST_F(Generadores, EpisodeDecorationPlacementAndDraws) {
+    CrearImagenes();
+    CaminosPlanos(300);
+    N::Nivel.matCaminos[1].Activo = FALSO;
+    N::Nivel.matDecoradoMovil_ArchivoID[2][0] = 77;
+    N::Nivel.matDecoradoMovil_ArchivoID[0][7] = 66;
+    int16_t ep = 0;
+    // Episode 0, paths 0, 2 and 3 active: 47 draws in the first stage, 2 per object of 4 layers.
+    EXPECT_EQ(Sorteos([&] { EXPECT_TRUE(ed.GenerarDecoradoEpisodio(ep)); }), 47 + 40);
+    EXPECT_EQ(N::Nivel.matDecoradoMovil_ArchivoID[2][0], 77);
+    EXPECT_EQ(N::Nivel.matDecoradoMovil_ArchivoID[0][7], 66);
+    EXPECT_EQ(N::Nivel.SueloRGB.G, 222);
+    for (int s : {0, 1, 3, 4})
+        for (int k = 0; k < 5; ++k) {
+            int16_t x = N::Nivel.matDecoradoMovil_X[s][k];
+            int centro = x + 12;  // a half-pixel edge goes to the even neighbour
+            EXPECT_EQ(centro % 10, 0);
+            EXPECT_GE(centro, 150 * k + 10);
+            EXPECT_LE(centro, 150 * k + 150);
+            EXPECT_EQ(N::Nivel.matDecoradoMovil_Y[s][k], s == 0 ? 185 : 250);
+        }
+    for (int i = 12; i <= 16; ++i) EXPECT_GE(N::Nivel.matDecoradoFijo_Y[i], 50);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_X[19], 0);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[19], 140);
+
+    ep = 11;
+    ed.GenerarDecoradoEpisodio(ep);
+    for (int i = 17; i <= 26; ++i) EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[i], 23);
+    for (int i = 22; i <= 26; ++i) EXPECT_EQ(N::Nivel.matDecoradoFijo_X[i], N::Nivel.matDecoradoFijo_X[i - 5] + 80);
+
+    ep = 14;
+    ed.GenerarDecoradoEpisodio(ep);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[0], 130);
+    EXPECT_LE(N::Nivel.matDecoradoFijo_X[0], 0);
+    EXPECT_GE(N::Nivel.matDecoradoFijo_X[0], -790);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[15], 0);
+    EXPECT_EQ(N::Nivel.SueloRGB.R, 239);
+
+    // Outside the episodes: slots 0 to 21 cleared, heights recomputed, nothing else.
+    N::Nivel.matCaminos[3].matVertices[0].Y = 200;
+    tNivel antes = N::Nivel;
+    ep = 15;
+    EXPECT_EQ(Sorteos([&] { ed.GenerarDecoradoEpisodio(ep); }), 0);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[0], 0);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[3], 20);
+    EXPECT_EQ(N::Nivel.matDecoradoMovil_X, antes.matDecoradoMovil_X);
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[22], antes.matDecoradoFijo_ArchivoID[22]);
+    EXPECT_EQ(N::Nivel.matCaminos[3].matYPorX[0], 200);
+    EXPECT_EQ(ep, 15);
+}
+
+TEST_F(Generadores, MissingDecorationPictureIsNamed) {
+    CrearImagenes(49);
+    CaminosPlanos(300);
+    bool completo = true;
+    int16_t ep = 0;
+    for (int vez = 0; vez < 20 && completo; ++vez) completo = ed.GenerarDecoradoEpisodio(ep);
+    ASSERT_FALSE(completo);
+    EXPECT_NE(ed.Error.find("49"), std::string::npos);
+    EXPECT_FALSE(fakes::CodigoSalida().has_value());
+}
+
+TEST_F(Generadores, BaseLevelsFollowTheirRules) {
+    CrearImagenes();
+    ed.cmdNuevoNivel_Click();
+    fakes::Dialogos().EncolarTexto(std::string("NivelBase"));
+    ed.cmdGuardar_Click();
+    plat::Randomize(5);
+    ASSERT_TRUE(ed.cmdCrearNivelesBase_Click());
+    EXPECT_EQ(fakes::Dialogos().UltimoTexto(), "Niveles creados");
+    EXPECT_EQ(ed.txtConCaminos[0], "3");
+    std::vector<std::vector<uint8_t>> primera;
+    const std::string carpeta = clsMenuDelEditor::CarpetaNiveles();
+    for (int e = 0; e < 15; ++e)
+        for (int l = 0; l < 5; ++l) {
+            const int n = 5 * e + l;
+            auto bytes = plat::LeerArchivo(carpeta + XF::NombreFicheroNivel(e, l));
+            ASSERT_TRUE(bytes.has_value());
+            ASSERT_EQ(bytes->size(), 36014u);
+            primera.push_back(*bytes);
+            tNivel nv = XF::BytesANivel(*bytes);
+            const tOla& o = nv.matOlas[0];
+            int k = 0;
+            while (k < 4 && nv.matCaminos[k].Activo == VERDADERO) ++k;
+            for (int c = k; c < 4; ++c) EXPECT_EQ(nv.matCaminos[c].Activo, FALSO);
+            EXPECT_EQ(nv.NumOlaMax, 0);
+            EXPECT_EQ(nv.MuestraPareja, n >= 11 ? VERDADERO : FALSO);
+            EXPECT_EQ(nv.NumEpisodio, 0);
+            EXPECT_GE(nv.NumColorMax, 1);
+            EXPECT_EQ(nv.matOlas[5].VelMediaHada, 0.2f);  // waves 1 to 9 from the template
+            const int32_t a = vb::CLng(1.5 * n + 20);
+            int32_t total = 0;
+            for (int c = 0; c < k; ++c) {
+                int16_t normales = o.matCaminos_NumParHadasNormales[c];
+                if (n > 0) {
+                    EXPECT_GE(normales, a / k);
+                    EXPECT_LE(normales, vb::CInt(1.2 * (a / k)));
+                }
+                if (n < 5) { EXPECT_EQ(o.matCaminos_NumParHadasPrincesa[c], 0); }
+                total += normales + o.matCaminos_NumParHadasPrincesa[c];
+                // Heights before shaping survive beyond the shaped stretch.
+                EXPECT_EQ(nv.matCaminos[c].matVertices[20].Y, 160 + (c + 1) * (360 / (k + 1)));
+            }
+            for (int c = 1; c < 4; ++c)
+                for (int v = 0; v < 50; ++v)
+                    EXPECT_GE(nv.matCaminos[c].matVertices[v].Y, nv.matCaminos[c - 1].matVertices[v].Y + 55);
+            int32_t posible = mEditor::AguaPosible(nv);
+            EXPECT_EQ(nv.UnidadesAguaLlenarBotella, n == 0 ? 6 : vb::CInt((30.0 / 75.0 * n + 60.0) * (posible / 100.0)));
+            int16_t diseno = nv.matBaldosas_ArchivoID[0][0][0] / 10 * 10;
+            for (auto& c : nv.matBaldosas_ArchivoID)
+                for (auto& lado : c)
+                    for (int16_t id : lado) EXPECT_TRUE(id >= diseno + 1 && id <= diseno + 7);
+            if (n == 12) {
+                EXPECT_EQ(o.matBonus_tipobonus[0], 2);
+                EXPECT_EQ(o.matBonus_tipobonus[1], 11);
+                EXPECT_GE(o.matBonus_numparejashechas[1], static_cast<int>(0.5 * total));
+            }
+            if (n == 74) {
+                EXPECT_EQ(k, 4);
+                EXPECT_EQ((std::vector<int16_t>{o.matBonus_tipobonus[0], o.matBonus_tipobonus[1], o.matBonus_tipobonus[2]}),
+                          (std::vector<int16_t>{12, 1, 2}));
+            }
+            if (n == 0) {
+                EXPECT_EQ(k, 1);
+                EXPECT_EQ(nv.NumColorMax, 1);
+                EXPECT_EQ(o.VelMediaHada, 0.4f);
+                EXPECT_EQ(o.ProbHadaBlanca, 0.0f);
+                EXPECT_EQ(o.matCaminos_NumParHadasNormales[0], 5);
+                EXPECT_EQ(o.matBonus_numparejashechas[0], -1);
+                EXPECT_EQ(vb::Fijo("EPISODE 1/15 - LEVEL 1/5 : THE HAPPY BEACH", 200), nv.NombreNivel);
+            }
+            if (n == 8) { EXPECT_EQ(k, 2); }
+            if (n == 7) { EXPECT_EQ(nv.NumColorMax, 2); }
+            if (n == 55) { EXPECT_EQ(vb::Fijo("EPISODE 12/15 - LEVEL 1/5 : THE SECRET HIGHforest", 200), nv.NombreNivel); }
+            // After the preview's pass every tile of an active path sits on it.
+            N::Nivel = nv;
+            mEstEditor::CalcularDatosDerivados();
+            for (int c = 0; c < k; ++c) {
+                const tCamino& cam = N::Nivel.matCaminos[c];
+                EXPECT_EQ(N::Nivel.matBaldosas_X[c][1][0], cam.PuntoEncuentroX + 14);
+                for (int lado = 0; lado < 2; ++lado)
+                    for (int t = 0; t < 20; ++t) {
+                        int x = N::Nivel.matBaldosas_X[c][lado][t] + 25;
+                        if (x >= -100 && x <= 899) { EXPECT_EQ(N::Nivel.matBaldosas_Y[c][lado][t], cam.matYPorX[x + 100] - 20); }
+                    }
+            }
+        }
+    // The same seed gives the same files.
+    plat::Randomize(5);
+    ASSERT_TRUE(ed.cmdCrearNivelesBase_Click());
+    for (int i = 0; i < 75; ++i)
+        EXPECT_EQ(*plat::LeerArchivo(carpeta + XF::NombreFicheroNivel(i / 5, i % 5)), primera[i]) << i;
+}
+
+TEST_F(Generadores, BaseLevelsNeedTheTemplate) {
+    CrearImagenes();
+    EXPECT_FALSE(ed.cmdCrearNivelesBase_Click());
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("NivelBase.lvl"), std::string::npos);
+    EXPECT_FALSE(plat::ExisteArchivo(clsMenuDelEditor::CarpetaNiveles() + "E00L00.lvl"));
+}

@@ -1,0 +1,404 @@
+// Images and drawing: colour packing and keys, loading, the whole-image pixel
+// operations, image drawing (hot-spot, scale, clipping, opacity), bitmap-font
+// text and primitives, checked on the pixels they leave.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "engine/mKRIM.h"
+#include "engine/mKRSE.h"
+#include "tests/fakes/FakeDialogs.h"
+#include "tests/fakes/FakeSystemFont.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+struct RGB {
+    uint8_t r, g, b;
+};
+
+// A 24-bit bitmap file of w x h pixels, pixel (x, y) = f(x, y).
+template <typename F>
+std::string EscribirBMP(const std::string& nombre, int w, int h, F f) {
+    const std::string ruta = fakes::CarpetaTemporal() + nombre;
+    const int paso = (w * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> d(54 + static_cast<size_t>(paso) * h, 0);
+    auto u32 = [&](size_t o, uint32_t v) { for (int i = 0; i < 4; ++i) d[o + i] = (v >> (8 * i)) & 0xFF; };
+    d[0] = 'B'; d[1] = 'M';
+    u32(2, static_cast<uint32_t>(d.size())); u32(10, 54); u32(14, 40); u32(18, w); u32(22, h);
+    d[26] = 1; d[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const RGB c = f(x, y);
+            const size_t o = 54 + static_cast<size_t>(h - 1 - y) * paso + x * 3;
+            d[o] = c.b; d[o + 1] = c.g; d[o + 2] = c.r;
+        }
+    std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(d.data()), d.size());
+    return ruta;
+}
+
+class Imagenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        mKRSE::Reiniciar();
+        mKRIM::Reiniciar();
+        mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
+    }
+    uint16_t P(int x, int y) { return mKRSE::BackBuffer.Superficie->Pixel(x, y); }
+    // The rectangle of back-buffer pixels that differ from `fondo` (empty: all zero).
+    RECT Cubierto(uint16_t fondo = 0) {
+        RECT r{800, 600, 0, 0};
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                if (P(x, y) != fondo) {
+                    r.Left = std::min(r.Left, x); r.Top = std::min(r.Top, y);
+                    r.Right = std::max(r.Right, x + 1); r.Bottom = std::max(r.Bottom, y + 1);
+                }
+        return r.Right == 0 ? RECT{} : r;
+    }
+    int Cuenta(uint16_t valor) {
+        int n = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) n += P(x, y) == valor;
+        return n;
+    }
+    // An image whose pixel (x, y) holds 1 + x + 64 y (never 0, never the key).
+    tImagen Numerada(int w, int h, int hx = 0, int hy = 0) {
+        tImagen im;
+        mKRIM::CrearImagenVacia(im, w, h, -1, -1, -1, hx, hy);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) im.Superficie->Pixel(x, y) = static_cast<uint16_t>(1 + x + 64 * y);
+        return im;
+    }
+};
+
+TEST_F(Imagenes, PackingDropsTheLowBitsOf565) {
+    mKRIM::AnalizarFormatoDePixel(mKRSE::BackBuffer);
+    EXPECT_EQ(mKRIM::FormatoPixel, (std::array<int32_t, 6>{2048, 8, 32, 4, 1, 8}));
+    EXPECT_EQ(mKRIM::RGBAPixel(255, 255, 255), 65535);
+    EXPECT_EQ(mKRIM::RGBAPixel(200, 100, 50), 52006);
+    EXPECT_EQ(mKRIM::RGBAPixel(7, 3, 7), 0);
+}
+
+TEST_F(Imagenes, KeyMatchesEveryColourThatPacksToTheKey) {
+    // Magenta, a near magenta that packs to the same value, and a plain colour.
+    const std::string ruta = EscribirBMP("k.vki", 3, 1, [](int x, int) {
+        return x == 0 ? RGB{255, 0, 255} : x == 1 ? RGB{250, 2, 251} : RGB{10, 200, 30};
+    });
+    tImagen im;
+    mKRIM::CargarImagen(im, ruta, 255, 0, 255, 0, 0);
+    EXPECT_EQ(im.Descripcion.lWidth, 3);
+    EXPECT_EQ(im.Descripcion.lHeight, 1);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 1);
+    EXPECT_EQ(P(10, 10), 0);
+    EXPECT_EQ(P(11, 10), 0);
+    EXPECT_EQ(P(12, 10), mKRIM::RGBAPixel(10, 200, 30));
+
+    // Without a key every pixel is drawn, magenta too.
+    tImagen sinClave;
+    mKRIM::CargarImagen(sinClave, ruta, 255, -1, 255, 0, 0);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 20, RECT{}, sinClave, 1, 1, 1);
+    EXPECT_EQ(P(10, 20), mKRIM::RGBAPixel(255, 0, 255));
+    // A blank image without a key draws its black as well.
+    tImagen blanca;
+    mKRIM::CrearImagenVacia(blanca, 2, 2, 0, -1, 0, 0, 0);
+    mKRSE::BackBuffer.Superficie->Rellenar(nullptr, 0xFFFF);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, blanca, 1, 1, 1);
+    EXPECT_EQ(P(1, 1), 0);
+    EXPECT_EQ(P(2, 2), 0xFFFF);
+}
+
+TEST_F(Imagenes, FontCellsDefaultToASixteenBySixteenSheet) {
+    const std::string ruta = EscribirBMP("f.vki", 512, 512, [](int, int) { return RGB{0, 0, 0}; });
+    tFuente f;
+    mKRIM::CargarFuente(f, ruta, 0, 0, 0, 255, 0, 255);
+    EXPECT_EQ(f.AnchoCelda, 32);
+    EXPECT_EQ(f.AltoCelda, 32);
+    EXPECT_EQ(f.CeldasPorFila, 16);
+    mKRIM::CargarFuente(f, ruta, 0, 0, 8, 255, 0, 255);
+    EXPECT_EQ(f.AnchoCelda, 0);
+    EXPECT_EQ(f.AltoCelda, 0);
+    EXPECT_EQ(f.CeldasPorFila, 8);
+}
+
+TEST_F(Imagenes, MissingFileIsNamedThenTheGameEndsAndTheImageDrawsNothing) {
+    tImagen im;
+    mKRIM::CargarImagen(im, fakes::CarpetaTemporal() + "nada.vki", 255, 0, 255, 0, 0);
+    ASSERT_FALSE(fakes::Dialogos().Mostrados().empty());
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("nada.vki"), std::string::npos);
+    EXPECT_GE(fakes::VecesSalida(), 1);
+    EXPECT_EQ(im.Descripcion.lWidth, 0);
+    RECT r{};
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, r, im, 1, 1, 1);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 0.5f);
+    EXPECT_EQ(Cubierto(), RECT{});
+}
+
+TEST_F(Imagenes, RotationsMovePixelsAndHotSpots) {
+    tImagen im = Numerada(30, 10, 5, 2);
+    mKRIM::RotarImagen(im, 45, FALSO);
+    EXPECT_EQ(im.Descripcion.lWidth, 30);
+    EXPECT_EQ(im.HotX, 5);
+
+    mKRIM::RotarImagen(im, 90, FALSO);
+    EXPECT_EQ(im.Descripcion.lWidth, 10);
+    EXPECT_EQ(im.Descripcion.lHeight, 30);
+    EXPECT_EQ(im.HotX, 2);
+    EXPECT_EQ(im.HotY, 25);
+    // Old (x, y) lands at (y, W - 1 - x): old (0, 0) at (0, 29), old (29, 9) at (9, 0).
+    EXPECT_EQ(im.Superficie->Pixel(0, 29), 1);
+    EXPECT_EQ(im.Superficie->Pixel(9, 0), 1 + 29 + 64 * 9);
+
+    tImagen b = Numerada(30, 10, 5, 2);
+    mKRIM::RotarImagen(b, 180, FALSO);
+    EXPECT_EQ(b.HotX, 25);
+    EXPECT_EQ(b.HotY, 8);
+    EXPECT_EQ(b.Superficie->Pixel(29, 9), 1);
+
+    tImagen c = Numerada(30, 10, 5, 2);
+    mKRIM::RotarImagen(c, 270, FALSO);
+    EXPECT_EQ(c.HotX, 8);
+    EXPECT_EQ(c.HotY, 5);
+    EXPECT_EQ(c.Superficie->Pixel(9, 0), 1);  // old (0, 0) at (H - 1 - 0, 0)
+
+    tImagen d = Numerada(30, 10, 5, 2);
+    mKRIM::RotarImagen(d, 90, VERDADERO);
+    EXPECT_EQ(d.HotX, 5);
+    EXPECT_EQ(d.HotY, 2);
+}
+
+TEST_F(Imagenes, MirrorsKeepTheSizeAndTakeOneOffTheHotSpot) {
+    tImagen im = Numerada(30, 10, 5, 2);
+    mKRIM::VoltearImagen(im, VERDADERO, FALSO, FALSO);
+    EXPECT_EQ(im.HotX, 24);
+    EXPECT_EQ(im.HotY, 2);
+    EXPECT_EQ(im.Superficie->Pixel(29, 0), 1);
+    mKRIM::VoltearImagen(im, FALSO, VERDADERO, FALSO);
+    EXPECT_EQ(im.HotY, 7);
+    EXPECT_EQ(im.Superficie->Pixel(29, 9), 1);
+    EXPECT_EQ(im.Descripcion.lWidth, 30);
+    mKRIM::VoltearImagen(im, VERDADERO, VERDADERO, VERDADERO);
+    EXPECT_EQ(im.HotX, 24);
+    EXPECT_EQ(im.Superficie->Pixel(0, 0), 1);
+}
+
+TEST_F(Imagenes, DuplicateKeepsTheKeyColourInKeyedPixels) {
+    tImagen o;
+    mKRIM::CrearImagenVacia(o, 4, 4, 255, 0, 255, 1, 1);
+    const uint16_t clave = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 0, 255));
+    o.Superficie->Rellenar(nullptr, clave);
+    o.Superficie->Pixel(2, 2) = 1234;
+    tImagen c;
+    mKRIM::DuplicarImagen(o, c);
+    EXPECT_EQ(c.HotX, 1);
+    EXPECT_EQ(c.Superficie->Pixel(0, 0), clave);
+    EXPECT_EQ(c.Superficie->Pixel(2, 2), 1234);
+    EXPECT_EQ(c.Superficie->ClaveBaja(), clave);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 50, 50, RECT{}, c, 1, 1, 1);
+    EXPECT_EQ(Cubierto(), (RECT{51, 51, 52, 52}));  // hot-spot (1, 1): pixel (2, 2) lands at (51, 51)
+}
+
+TEST_F(Imagenes, TintAndRecolourLeaveTheKeyAlone) {
+    tImagen im;
+    mKRIM::CrearImagenVacia(im, 2, 1, 255, 0, 255, 0, 0);
+    const uint16_t clave = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 0, 255));
+    im.Superficie->Pixel(0, 0) = clave;
+    im.Superficie->Pixel(1, 0) = static_cast<uint16_t>(mKRIM::RGBAPixel(0, 0, 0));
+    mKRIM::TenirImagen(im, 255, 255, 255, 0.7f, VERDADERO);
+    EXPECT_EQ(im.Superficie->Pixel(0, 0), clave);
+    // Each masked channel: 0.3 x 0 + 0.7 x mask, rounded, masked.
+    const auto canal = [](double m) { return static_cast<int32_t>(std::nearbyint(static_cast<double>(0.7f) * m)); };
+    const int32_t esperado = (canal(0xF800) & 0xF800) | (canal(0x7E0) & 0x7E0) | (canal(0x1F) & 0x1F);
+    EXPECT_EQ(im.Superficie->Pixel(1, 0), esperado);
+
+    mKRIM::CambiarColorImagen(im, 255, 0, 255, 0, 255, 0);
+    EXPECT_EQ(im.Superficie->Pixel(0, 0), mKRIM::RGBAPixel(0, 255, 0));
+    EXPECT_EQ(im.Superficie->Pixel(1, 0), esperado);
+}
+
+TEST_F(Imagenes, HotSpotAndScalePlaceTheImage) {
+    tImagen im = Numerada(20, 10, 10, 5);
+    RECT r{};
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, r, im, 2, 2, 1);
+    EXPECT_EQ(r, (RECT{0, 0, 20, 10}));  // the whole image is written back
+    EXPECT_EQ(Cubierto(), (RECT{80, 90, 120, 110}));
+    // Stretched: each source pixel covers 2 x 2.
+    EXPECT_EQ(P(80, 90), 1);
+    EXPECT_EQ(P(81, 91), 1);
+    EXPECT_EQ(P(82, 90), 2);
+    EXPECT_EQ(P(119, 109), 1 + 19 + 64 * 9);
+}
+
+TEST_F(Imagenes, ClippingAtEveryEdgeKeepsTheSourceMapping) {
+    tImagen im = Numerada(20, 10);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, -15, 0, RECT{}, im, 1, 1, 1);
+    EXPECT_EQ(Cubierto(), (RECT{0, 0, 5, 10}));
+    EXPECT_EQ(P(0, 0), 1 + 15);
+    EXPECT_EQ(P(4, 9), 1 + 19 + 64 * 9);
+
+    SetUp();
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 790, 595, RECT{}, im, 1, 1, 1);
+    EXPECT_EQ(Cubierto(), (RECT{790, 595, 800, 600}));
+    EXPECT_EQ(P(799, 599), 1 + 9 + 64 * 4);
+
+    SetUp();
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 5, -7, RECT{}, im, 1, 1, 0.5f);
+    EXPECT_EQ(Cubierto(), (RECT{5, 0, 25, 3}));
+
+    SetUp();
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 900, 50, RECT{}, im, 1, 1, 1);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, -50, 50, RECT{}, im, 1, 1, 0.5f);
+    EXPECT_EQ(Cubierto(), RECT{});
+}
+
+TEST_F(Imagenes, SourceRectangleKeepsItsOffset) {
+    tImagen im = Numerada(20, 10);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, RECT{5, 2, 8, 4}, im, 1, 1, 1);
+    EXPECT_EQ(Cubierto(), (RECT{105, 102, 108, 104}));
+    EXPECT_EQ(P(105, 102), 1 + 5 + 64 * 2);
+}
+
+TEST_F(Imagenes, OpacityBlendsWithTheGamesRounding) {
+    tImagen blanco;
+    mKRIM::CrearImagenVacia(blanco, 4, 1, 255, 0, 255, 0, 0);
+    blanco.Superficie->Rellenar(nullptr, 0xFFFF);
+    blanco.Superficie->Pixel(3, 0) = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 0, 255));
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, blanco, 1, 1, 0);
+    EXPECT_EQ(Cubierto(), RECT{});
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, blanco, 1, 1, 0.5f);
+    const uint16_t p = P(0, 0);
+    EXPECT_EQ(p >> 11, 15);
+    EXPECT_EQ((p >> 5) & 63, 31);
+    EXPECT_EQ(p & 31, 16);
+    EXPECT_EQ(P(3, 0), 0);  // the key is left out
+
+    // A scaled 0.5 blend and another opacity follow the same per-channel rule.
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 10, RECT{}, blanco, 2, 1, 0.5f);
+    EXPECT_EQ(P(1, 10), p);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 20, RECT{}, blanco, 1, 1, 0.25f);
+    const auto c = [](int32_t m) { return static_cast<int32_t>(std::nearbyint(0.25 * m)) & m; };
+    EXPECT_EQ(P(0, 20), c(0xF800) | c(0x7E0) | c(0x1F));
+
+    // Opacity 1 leaves the key out too.
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 30, RECT{}, blanco, 1, 1, 1);
+    EXPECT_EQ(P(2, 30), 0xFFFF);
+    EXPECT_EQ(P(3, 30), 0);
+}
+
+TEST_F(Imagenes, TextWidthAndAlignmentsAreWrittenBack) {
+    tFuente f;
+    mKRIM::CrearImagenVacia(f, 256, 320, 255, 0, 255, 0, 0);
+    f.Superficie->Rellenar(nullptr, 0xFFFF);
+    f.AnchoCelda = 16;
+    f.AltoCelda = 20;
+    f.CeldasPorFila = 16;
+    int32_t x = 100, y = 300;
+    mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, "AB", x, y, f, 2, 1, 1, 0, 1, 1);
+    EXPECT_EQ(x, 83);
+    EXPECT_EQ(y, 280);
+    // 16-pixel cells 18 apart: 83..98 and 101..116.
+    EXPECT_EQ(Cubierto(0), (RECT{83, 280, 117, 300}));
+    EXPECT_EQ(P(99, 285), 0);
+    EXPECT_EQ(f.HotX, ('B' % 16) * 16);
+    EXPECT_EQ(f.HotY, ('B' / 16) * 20);
+
+    x = 100; y = 300;
+    mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, "AB", x, y, f, 2, 1, 1, 1, 0, 1);
+    EXPECT_EQ(x, 66);
+    EXPECT_EQ(y, 290);
+    x = 100; y = 300;
+    mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, "AB", x, y, f, 2, 1, 1, -1, -1, 1);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 300);
+
+    // An empty text has width -espaciado: centring moves x right by one.
+    SetUp();
+    x = 100; y = 300;
+    mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, "", x, y, f, 2, 1, 1, 0, -1, 1);
+    EXPECT_EQ(x, 101);
+    EXPECT_EQ(Cubierto(), RECT{});
+
+    // Scaled: 24-pixel cells at R(25.5 x i): 0, 26 (half to even) and 51.
+    x = 0; y = 0;
+    mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, "AAA", x, y, f, 1, 1.5f, 1, -1, -1, 1);
+    EXPECT_EQ(Cubierto(), (RECT{0, 0, 75, 20}));
+    EXPECT_EQ(P(25, 5), 0);
+    EXPECT_NE(P(26, 5), 0);
+    EXPECT_EQ(P(50, 5), 0);
+}
+
+TEST_F(Imagenes, OutlinedAndUnoutlinedBoxesCoverTheSamePixels) {
+    const int32_t blanco = 255 + 256 * 255 + 65536 * 255;
+    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 3, 10, 20, 30, 40, 0, 0, VERDADERO, 1, blanco, VERDADERO, blanco);
+    const RECT conBorde = Cubierto();
+    EXPECT_EQ(conBorde, (RECT{10, 20, 31, 41}));
+    const int n = Cuenta(0xFFFF);
+    SetUp();
+    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 3, 10, 20, 30, 40, 0, 0, FALSO, 1, 0, VERDADERO, blanco);
+    EXPECT_EQ(Cubierto(), conBorde);
+    EXPECT_EQ(Cuenta(0xFFFF), n);
+
+    // An outline only: a one-pixel frame of the box.
+    SetUp();
+    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 3, 10, 20, 30, 40, 0, 0, VERDADERO, 1, blanco, FALSO, 0);
+    EXPECT_EQ(Cuenta(0xFFFF), 2 * 21 + 2 * 19);
+    EXPECT_EQ(P(20, 30), 0);
+    // A wider pen keeps the frame inside the box.
+    SetUp();
+    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 3, 10, 20, 30, 40, 0, 0, VERDADERO, 3, blanco, FALSO, 0);
+    EXPECT_EQ(Cubierto(), conBorde);
+    EXPECT_EQ(P(12, 30), 0xFFFF);
+    EXPECT_EQ(P(13, 30), 0);
+}
+
+TEST_F(Imagenes, CircleIgnoresItsSecondYAndLinesLeaveOutNothingAsked) {
+    const int32_t rojo = 255;
+    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 5, 10, 10, 30, 99, 0, 0, VERDADERO, 1, rojo, VERDADERO, rojo);
+    std::vector<uint16_t> circulo(mKRSE::BackBuffer.Superficie->Pixeles(),
+                                  mKRSE::BackBuffer.Superficie->Pixeles() + 800 * 600);
+    EXPECT_EQ(Cubierto(), (RECT{10, 10, 31, 31}));
+    SetUp();
+    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 6, 10, 10, 30, 30, 0, 0, VERDADERO, 1, rojo, VERDADERO, rojo);
+    EXPECT_TRUE(std::equal(circulo.begin(), circulo.end(), mKRSE::BackBuffer.Superficie->Pixeles()));
+    EXPECT_EQ(P(10, 10), 0);  // the corner is outside the ellipse
+    EXPECT_EQ(P(20, 20), plat::ColorA565(rojo));
+
+    // A line from (x1, y1) to (x2, y2) reaches (x2, y2); a point is one pixel.
+    SetUp();
+    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 2, 100, 50, 110, 50, 0, 0, FALSO, 1, rojo, FALSO, 0);
+    EXPECT_EQ(Cubierto(), (RECT{100, 50, 111, 52}));
+    SetUp();
+    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 1, 7, 8, 0, 0, 0, 0, FALSO, 1, rojo, FALSO, 0);
+    EXPECT_EQ(Cubierto(), (RECT{7, 8, 8, 9}));
+    // A rounded box stays inside its box and cuts its corners.
+    SetUp();
+    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 4, 10, 10, 60, 40, 20, 20, VERDADERO, 1, rojo, VERDADERO, rojo);
+    EXPECT_EQ(Cubierto(), (RECT{10, 10, 61, 41}));
+    EXPECT_EQ(P(10, 10), 0);
+    EXPECT_NE(P(35, 10), 0);
+}
+
+TEST_F(Imagenes, SystemTextGoesToTheFontAndEmptyTextOnlySetsTheColour) {
+    mKRIM::DibujarTextoGDI("", 5, 5, 255);
+    EXPECT_TRUE(fakes::Fuente().Dibujados.empty());
+    EXPECT_EQ(mKRSE::BackBuffer.Superficie->ColorTexto(), 255);
+    mKRIM::DibujarTextoGDI("Rat\xF3n", 400, 10, 255);
+    ASSERT_EQ(fakes::Fuente().Dibujados.size(), 1u);
+    EXPECT_EQ(fakes::Fuente().Dibujados[0].Cadena, "Rat\xF3n");
+    EXPECT_EQ(P(400, 10), plat::ColorA565(255));
+}
+
+TEST_F(Imagenes, FrameDrawsTheCurrentState) {
+    static int llamadas = 0;
+    llamadas = 0;
+    mKRSE::Ganchos.DibujarEstado = [] { ++llamadas; };
+    mKRIM::DibujarFrame();
+    EXPECT_EQ(llamadas, 1);
+    mKRSE::Ganchos.DibujarEstado = nullptr;
+    mKRIM::DibujarFrame();
+    EXPECT_EQ(llamadas, 1);
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// The screens on the way from start to play: the frame they share, the intros, the
+// main menu, the new-profile dialog, continue-or-new-game, difficulty, help and quit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/ApoyoPantallas.h"
+
+using namespace apoyo;
+
+namespace {
+
+class Pantallas : public ::testing::Test {
+protected:
+    void SetUp() override { Preparar(); }
+};
+
+// ---- The frame ------------------------------------------------------------------
+
+TEST_F(Pantallas, UnBotonActuaEnElPasoDelClicYNoDuranteElCambio) {
+    PonerPerfil(0, "ANA");
+    Entrar(EST_MENU_PRINCIPAL);
+    const clsBoton& opciones = J::BotonesMenuPrincipal[3];
+    Puntero(opciones.X, opciones.Y);
+    BotonAbajo();
+    Paso();
+    // The press acts while the button is still held.
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_OPCIONES);
+    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    // Holding it, then pressing another button during the countdown, changes nothing.
+    Paso(5);
+    const clsBoton& creditos = J::BotonesMenuPrincipal[7];
+    Puntero(creditos.X, creditos.Y);
+    Paso(5);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_OPCIONES);
+    BotonArriba();
+    Paso(9);
+    EXPECT_EQ(mKRSE::EstadoActual, EST_MENU_PRINCIPAL);
+    Paso();
+    EXPECT_EQ(mKRSE::EstadoActual, EST_OPCIONES);
+}
+
+TEST_F(Pantallas, LosBotonesSoloSeActualizanConLaVentanaActiva) {
+    J::EstadoRetorno = EST_MENU_PRINCIPAL;
+    Entrar(EST_SALIR);
+    Paso();
+    fakes::Pantalla().FijarActiva(false);
+    const clsBoton& no = J::BotonesSalir[1];
+    Puntero(no.X, no.Y);
+    BotonAbajo();
+    Paso(3);
+    EXPECT_EQ(no.Estado, 0);
+    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    // Back in focus, the same button responds.
+    fakes::Pantalla().FijarActiva(true);
+    Puntero(no.X, no.Y);
+    BotonAbajo();
+    Paso();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MENU_PRINCIPAL);
+}
+
+TEST_F(Pantallas, EnterPulsaElBotonResaltado) {
+    Entrar(EST_DIFICULTAD);
+    Tecla(40);  // Down: the first button
+    Paso();
+    Tecla(40);  // Down: "Normal"
+    Paso();
+    Tecla(13);
+    EXPECT_EQ(J::Dificultad, 1);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_AYUDA);
+}
+
+// ---- Intros ---------------------------------------------------------------------
+
+TEST_F(Pantallas, CadaIntroDura501PasosSinEntrada) {
+    Entrar(EST_INTRO_QUENORLI);
+    int pasos = 0;
+    while (mKRSE::EstadoActual == EST_INTRO_QUENORLI && pasos < 1000) {
+        Paso();
+        ++pasos;
+    }
+    EXPECT_EQ(pasos, 501);
+    EXPECT_EQ(mKRSE::EstadoActual, EST_INTRO_KESTOVARLUN);
+    pasos = 1;
+    while (mKRSE::EstadoActual == EST_INTRO_KESTOVARLUN && pasos < 1000) {
+        Paso();
+        ++pasos;
+    }
+    EXPECT_EQ(pasos, 501);
+    EXPECT_EQ(mKRSE::EstadoActual, EST_CARGANDO_DATOS);
+}
+
+TEST_F(Pantallas, ElBotonOkAbreviaLaIntroYLosContadoresSiguenSinFoco) {
+    Entrar(EST_INTRO_QUENORLI);
+    Paso(10);
+    EXPECT_EQ(mEstIntroQuenorli::Contador, 11);
+    EXPECT_EQ(mEstIntroQuenorli::Desplazamiento, 11);
+    fakes::Pantalla().FijarActiva(false);
+    Paso(190);
+    EXPECT_EQ(mEstIntroQuenorli::Desplazamiento, 0);  // wrapped after 199
+    fakes::Pantalla().FijarActiva(true);
+    EXPECT_EQ(DestinoDe(J::BotonesIntroQuenorli[0]), EST_INTRO_KESTOVARLUN);
+    EXPECT_TRUE(PasosHasta(EST_INTRO_KESTOVARLUN, 19));
+    EXPECT_EQ(mKRSE::FramesEnEstado, 0);
+}
+
+TEST_F(Pantallas, ElAvanceAutomaticoSustituyeAUnOkTardio) {
+    Entrar(EST_INTRO_KESTOVARLUN);
+    Paso(490);
+    Clic(J::BotonesIntroKestoVarlun[0]);  // at counter 492: the change would come 20 steps later
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_CARGANDO_DATOS);
+    Paso(9);  // the counter passes 500: the request with delay 0 replaces the pending one
+    EXPECT_EQ(mKRSE::EstadoActual, EST_CARGANDO_DATOS);
+}
+
+// ---- Main menu ------------------------------------------------------------------
+
+TEST_F(Pantallas, JugarSinPartidaGuardadaEmpiezaUnaNueva) {
+    PonerPerfil(2, "ANA");
+    J::Episodio = 4;
+    J::Nivel = 3;
+    J::Diamantes = 777;
+    Entrar(EST_MENU_PRINCIPAL);
+    EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[0]), EST_DIFICULTAD);
+    EXPECT_EQ(J::Episodio, 0);
+    EXPECT_EQ(J::Nivel, 0);
+    EXPECT_EQ(J::Diamantes, 0);
+}
+
+TEST_F(Pantallas, JugarConPartidaGuardadaPreguntaSiContinuar) {
+    PonerPerfil(2, "ANA", 0, 1, 5000);
+    J::Diamantes = 123;
+    Entrar(EST_MENU_PRINCIPAL);
+    EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[0]), EST_NUEVO_JUEGO_CARGAR_JUEGO);
+    EXPECT_EQ(J::Diamantes, 123);
+}
+
+TEST_F(Pantallas, CadaBotonDelMenuLlevaASuPantalla) {
+    PonerPerfil(0, "ANA");
+    struct {
+        int boton;
+        int32_t destino;
+        bool compartida;
+    } const casos[] = {{2, EST_AYUDA, true},         {3, EST_OPCIONES, true},      {4, EST_PUNTUACIONES_MAXIMAS, false},
+                       {5, EST_HABLANOS, false},     {6, EST_INTERNET_WEB, true},  {7, EST_CREDITOS, false},
+                       {8, EST_SALIR, true},         {9, EST_CAMBIO_USUARIO, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.boton);
+        J::EstadoRetorno = 0;
+        Entrar(EST_MENU_PRINCIPAL);
+        EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[c.boton]), c.destino);
+        EXPECT_EQ(J::EstadoRetorno, c.compartida ? EST_MENU_PRINCIPAL : 0);
+        Paso(20);
+    }
+    // The hidden button 1 is never pressed.
+    EXPECT_EQ(J::BotonesMenuPrincipal[1].Visible, FALSO);
+}
+
+// ---- New profile ----------------------------------------------------------------
+
+TEST_F(Pantallas, LaEntradaDelNombreFiltraYCortaA15) {
+    Entrar(EST_CAMBIO_USUARIO_NUEVO);
+    Paso();
+    for (char c : std::string("ab1 x")) mEstCambioUsuarioNuevo::TeclearCaracter(c);
+    EXPECT_EQ(J::NombreTecleado, "AB1 X");
+    for (int16_t c : {int16_t('.'), int16_t('-'), int16_t(13), int16_t(27), int16_t(9), int16_t(0xE9)})
+        mEstCambioUsuarioNuevo::TeclearCaracter(c);
+    EXPECT_EQ(J::NombreTecleado, "AB1 X");
+    for (char c : std::string("klmnopqrstuvwxyz")) mEstCambioUsuarioNuevo::TeclearCaracter(c);
+    Paso();
+    EXPECT_EQ(J::NombreTecleado, "AB1 XKLMNOPQRST");
+    mEstCambioUsuarioNuevo::TeclearCaracter(8);
+    EXPECT_EQ(J::NombreTecleado, "AB1 XKLMNOPQRS");
+    for (int i = 0; i < 20; ++i) mEstCambioUsuarioNuevo::TeclearCaracter(8);
+    EXPECT_EQ(J::NombreTecleado, "");
+}
+
+TEST_F(Pantallas, ElCampoPierdeElFocoConUnClicFueraYLoRecuperaConUnoDentro) {
+    Entrar(EST_CAMBIO_USUARIO_NUEVO);
+    Paso();
+    EXPECT_EQ(J::CampoNombreActivo, VERDADERO);
+    Puntero(100, 100);
+    BotonAbajo();
+    Paso();
+    BotonArriba();
+    mEstCambioUsuarioNuevo::TeclearCaracter('a');
+    EXPECT_EQ(J::NombreTecleado, "");
+    Puntero(500, 350);  // the field's bottom-right corner belongs to it
+    BotonAbajo();
+    Paso();
+    BotonArriba();
+    mEstCambioUsuarioNuevo::TeclearCaracter('a');
+    EXPECT_EQ(J::NombreTecleado, "A");
+}
+
+TEST_F(Pantallas, AceptarConNombreVacioNoHaceNada) {
+    Entrar(EST_CAMBIO_USUARIO_NUEVO);
+    Clic(J::BotonesCambioUsuarioNuevo[0]);
+    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    EXPECT_FALSE(plat::ExisteArchivo(FicheroJugadores()));
+    // With no profile at all "Cancel" is not offered.
+    EXPECT_EQ(J::BotonesCambioUsuarioNuevo[1].Habilitado, FALSO);
+    Clic(J::BotonesCambioUsuarioNuevo[1]);
+    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+}
+
+TEST_F(Pantallas, UnPerfilNuevoOcupaElHuecoMasBajoYSeGuarda) {
+    PonerPerfil(0, "ANA", 2, 3, 900, 2);
+    PonerPerfil(2, "BEA");
+    Entrar(EST_CAMBIO_USUARIO_NUEVO);
+    Paso();
+    EXPECT_EQ(J::BotonesCambioUsuarioNuevo[1].Habilitado, VERDADERO);
+    for (char c : std::string("zoe")) mEstCambioUsuarioNuevo::TeclearCaracter(c);
+    // Held down through the countdown, "Accept" creates one profile only.
+    const clsBoton& aceptar = J::BotonesCambioUsuarioNuevo[0];
+    Puntero(aceptar.X, aceptar.Y);
+    BotonAbajo();
+    Paso(25);
+    BotonArriba();
+    EXPECT_EQ(mKRSE::EstadoActual, EST_MENU_PRINCIPAL);
+    EXPECT_EQ(J::JugadorActual.Id, 1);
+    EXPECT_EQ(J::JugadorActual.Nombre, "ZOE            ");
+    EXPECT_EQ(J::Jugadores[3].EnUso, FALSO);
+    EXPECT_EQ(mKRUT::LeerINI(FicheroAjustes(), "Player", "LastPlayerId"), "1");
+
+    const auto bytes = LeerFichero(FicheroJugadores());
+    ASSERT_EQ(bytes.size(), 290u);
+    const tRegistro r = RegistroDe(bytes, 1);
+    EXPECT_EQ(r.Id, 1);
+    EXPECT_EQ(r.EnUso, -1);
+    EXPECT_EQ(r.Nombre, "ZOE            ");
+    EXPECT_EQ(r.Dificultad + r.Episodio + r.Nivel + r.Diamantes, 0);
+    EXPECT_EQ(RegistroDe(bytes, 0).Diamantes, 900);  // the other profiles are written as they are
+}
+
+// ---- Continue or new game, difficulty -------------------------------------------
+
+TEST_F(Pantallas, ContinuarCopiaLaPartidaGuardada) {
+    PonerPerfil(4, "ANA", 3, 2, 150000, 2);
+    Entrar(EST_NUEVO_JUEGO_CARGAR_JUEGO);
+    EXPECT_EQ(DestinoDe(J::BotonesNuevoJuegoCargarJuego[0]), EST_MAPA_PROGRESO);
+    EXPECT_EQ(J::Episodio, 3);
+    EXPECT_EQ(J::Nivel, 2);
+    EXPECT_EQ(J::Diamantes, 150000);
+    EXPECT_EQ(J::Dificultad, 2);
+}
+
+TEST_F(Pantallas, JuegoNuevoBorraLaPosicionYConservaLaDificultad) {
+    PonerPerfil(4, "ANA", 3, 2, 150000, 2);
+    J::Episodio = 3;
+    J::Diamantes = 5;
+    J::Dificultad = 2;
+    Entrar(EST_NUEVO_JUEGO_CARGAR_JUEGO);
+    EXPECT_EQ(DestinoDe(J::BotonesNuevoJuegoCargarJuego[1]), EST_DIFICULTAD);
+    EXPECT_EQ(J::Episodio + J::Nivel + J::Diamantes, 0);
+    EXPECT_EQ(J::Dificultad, 2);
+    EXPECT_EQ(J::Jugadores[4].Episodio, 3);
+}
+
+TEST_F(Pantallas, CadaDificultadEscribeSuIndiceYAbreLaAyuda) {
+    for (int i = 0; i < 3; ++i) {
+        J::EstadoRetorno = 0;
+        Entrar(EST_DIFICULTAD);
+        EXPECT_EQ(DestinoDe(J::BotonesDificultad[i]), EST_AYUDA);
+        EXPECT_EQ(J::Dificultad, i);
+        EXPECT_EQ(J::EstadoRetorno, EST_DIFICULTAD);
+        Paso(20);
+    }
+}
+
+// ---- Help -----------------------------------------------------------------------
+
+TEST_F(Pantallas, ElOkDeLaAyudaVaDondeDiceElEstadoDeRetorno) {
+    const std::pair<int32_t, int32_t> casos[] = {{EST_DIFICULTAD, EST_MAPA_PROGRESO},
+                                                 {EST_MENU_MINI, EST_MENU_MINI},
+                                                 {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
+                                                 {0, EST_MENU_PRINCIPAL},
+                                                 {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL}};
+    for (const auto& [retorno, destino] : casos) {
+        J::EstadoRetorno = retorno;
+        Entrar(EST_AYUDA);
+        EXPECT_EQ(DestinoDe(J::BotonesAyuda[0]), destino) << retorno;
+        EXPECT_EQ(J::EstadoRetorno, retorno);
+        Paso(20);
+    }
+}
+
+TEST_F(Pantallas, ElRelojDeLaAyudaEmpiezaEn1YDaLaVueltaA50Negativo) {
+    Entrar(EST_AYUDA);
+    EXPECT_EQ(mEstAyuda::ContadorDemo, 1);
+    Paso(299);
+    EXPECT_EQ(mEstAyuda::ContadorDemo, 300);
+    fakes::Pantalla().FijarActiva(false);  // it runs on without the focus
+    Paso();
+    EXPECT_EQ(mEstAyuda::ContadorDemo, -50);
+    Paso(351);
+    EXPECT_EQ(mEstAyuda::ContadorDemo, -50);
+}
+
+// ---- Quit -----------------------------------------------------------------------
+
+TEST_F(Pantallas, SiTerminaElProgramaEnElMismoPaso) {
+    J::EstadoRetorno = EST_MENU_PRINCIPAL;
+    Entrar(EST_SALIR);
+    const clsBoton& si = J::BotonesSalir[0];
+    Puntero(si.X, si.Y);
+    BotonAbajo();
+    Paso();
+    EXPECT_EQ(fakes::VecesSalida(), 1);
+}
+
+TEST_F(Pantallas, NoVuelveAlEstadoDeRetornoYSiSeIgnoraDuranteElCambio) {
+    J::EstadoRetorno = EST_JUGANDO;
+    Entrar(EST_SALIR);
+    EXPECT_EQ(DestinoDe(J::BotonesSalir[1]), EST_JUGANDO);
+    Clic(J::BotonesSalir[0]);
+    EXPECT_EQ(fakes::VecesSalida(), 0);
+    EXPECT_TRUE(PasosHasta(EST_JUGANDO, 20));
+}
+
+}  // namespace

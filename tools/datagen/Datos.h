@@ -1,0 +1,44 @@
+// Where the generator's results go: the build's Data/ tree, and the contact sheet.
+#pragma once
+
+#include "Lienzo.h"
+
+#include <string>
+#include <vector>
+
+namespace dg {
+
+class Datos {
+public:
+    explicit Datos(std::string raiz);
+
+    // A picture as a 24-bit BMP (the game's .vki), remembered for the contact sheet.
+    void Guardar(const std::string& rutaRelativa, const Imagen& im);
+    // A sound effect: PCM, mono, 8-bit unsigned, 11,025 Hz. Samples in [-1, 1].
+    void GuardarSonido(const std::string& rutaRelativa, const std::vector<float>& muestras);
+    // A tune: PCM, mono, 16-bit, at the given rate. Samples in [-1, 1].
+    void GuardarMusica(const std::string& rutaRelativa, const std::vector<float>& muestras, int frecuencia);
+    void GuardarTexto(const std::string& rutaRelativa, const std::string& contenido);
+    // One PNG with every picture on a checkerboard, each labelled with its file name.
+    void HojaDeContactos(const std::string& rutaRelativa, const std::string& paginas = "") const;
+    // A picture already written, by its relative path (the decorations measure each other).
+    const Imagen* Buscar(const std::string& rutaRelativa) const;
+
+    int Escritos() const { return escritos_; }
+
+private:
+    void Escribir(const std::string& rutaRelativa, const std::vector<uint8_t>& bytes);
+    std::string raiz_;
+    struct Hecha {
+        std::string nombre;
+        Imagen im;
+    };
+    std::vector<Hecha> hechas_;
+    int escritos_ = 0;
+};
+
+// File formats, exposed for the generator's own checks.
+std::vector<uint8_t> CodificarBMP(const Imagen& im);
+std::vector<uint8_t> CodificarWAV(const std::vector<float>& muestras, int frecuencia, int bits);
+
+}  // namespace dg

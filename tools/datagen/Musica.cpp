@@ -1,0 +1,7 @@
+#include "Generadores.h"
+
+namespace dg {
+
+void GenerarMusica(Datos&) {}
+
+}  // namespace dg

@@ -1,0 +1,7 @@
+#include "Generadores.h"
+
+namespace dg {
+
+void GenerarSonidos(Datos&) {}
+
+}  // namespace dg
