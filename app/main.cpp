@@ -1,6 +1,8 @@
 // The program: installs the real platform and the game hooks, opens the render
 // window and runs the engine's main loop, which never returns.
 #include "app/mKRUS.h"
+#include "engine/frmKRSEWindow.h"
+#include "engine/frmModoVideo.h"
 #include "engine/mKRBASS.h"
 #include "engine/mKRIM.h"
 #include "engine/mKRIN.h"
@@ -8,6 +10,7 @@
 #include "engine/mKRSE.h"
 #include "engine/mKRSO.h"
 #include "framework/J.h"
+#include "framework/XF.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Plataforma.h"
@@ -53,7 +56,7 @@ void EventoVentana(const plat::Evento& e) {
 
 // The start of the windowed render window: the engine, fonts, sound pool, music,
 // input and audio library, then the start-up loading state and the main loop.
-[[noreturn]] void AbrirVentanaRender() {
+[[maybe_unused, noreturn]] void AbrirVentanaRender() {
     plat::Display& d = *plat::S().pantalla;
     plat::ModoPantalla escritorio = d.Escritorio();
     mKRSE::AnchoEscritorio = escritorio.Ancho;
@@ -87,5 +90,10 @@ void EventoVentana(const plat::Evento& e) {
 int main() {
     platsdl::InstalarPlataformaReal();
     mKRUS::InstalarGanchos();
-    AbrirVentanaRender();
+    // The game starts at the video-mode window; the render windows type into the
+    // profile name the game keeps and test display modes the game's way.
+    frmKRSEWindow::CampoNombreActivo = &J::CampoNombreActivo;
+    frmKRSEWindow::NombreTecleado = &J::NombreTecleado;
+    frmKRSEWindow::ModoDeVideoDisponible = XF::ModoDeVideoDisponible;
+    frmModoVideo::Ejecutar();
 }

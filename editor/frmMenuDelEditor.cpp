@@ -57,6 +57,20 @@ clsMenuDelEditor::clsMenuDelEditor(bool mini)
       AltoCliente(mini ? 720 : 690) {
     EnlazarListas();
     CrearBotones();
+    Etiquetas = {{"lblParteConceptual", "PARTE CONCEPTUAL"},
+                 {"lblConGeneral", "General"},
+                 {"lblConCaminos", "Caminos"},
+                 {"lblConCaminosCuadros", "Camino(0-3)-Vertice(0-49)-Valor"},
+                 {"lblConOlas", "Olas"},
+                 {"lblConOlasCuadros", "Ola(0-9)-     Valor"},
+                 {"lblParteGrafica", "PARTE GRAFICA"},
+                 {"lblGraGeneral", "General"},
+                 {"lblGraFijos", "Fijos"},
+                 {"lblGraFijosCuadros", "Objeto(0-49) - Valor"},
+                 {"lblGraMoviles", "Moviles"},
+                 {"lblGraMovilesCuadros", "Sep(0-4) - Objeto(0-9) -Valor"},
+                 {"lblGraBaldosas", "Baldosas"},
+                 {"lblGraBaldosasCuadros", "Camino(0-3)-Lado(0-1)-Baldosa(0-19)-Valor"}};
     Reiniciar();
 }
 

@@ -59,6 +59,12 @@ struct tControlBoton {
     std::function<void()> Click;
 };
 
+// A fixed caption of the window (headings and the labels above the boxes).
+struct tControlEtiqueta {
+    std::string Nombre;
+    std::string Titulo;
+};
+
 class clsMenuDelEditor {
 public:
     explicit clsMenuDelEditor(bool mini);
@@ -117,6 +123,9 @@ public:
     std::string lblNumAguaPosible;
     bool Timer1Habilitado = true;
     static constexpr int32_t Timer1Intervalo = 50;
+
+    // ---- The window's fixed captions, for the views ----
+    std::vector<tControlEtiqueta> Etiquetas;
 
     // ---- Every command button of this window, for the views ----
     std::vector<tControlBoton> Botones;

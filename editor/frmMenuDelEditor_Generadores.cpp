@@ -16,6 +16,7 @@
 #include "framework/XF.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/ImageFiles.h"
 #include "platform/Plataforma.h"
 #include "platform/Random.h"
 
@@ -115,6 +116,12 @@ bool clsMenuDelEditor::MedirImagen(int16_t id, float& ancho, float& alto) {
     std::string ruta = plat::RutaNativa(J::RutaImagenesJuego + "BGObjects/" + nombre + ".vki");
     if (!plat::ExisteArchivo(ruta)) {
         Error = "No se puede medir la imagen de decorado " + std::to_string(id) + ": falta " + ruta;
+        return false;
+    }
+    // The engine's image loading ends the game on a file it cannot read: try the file first.
+    auto* imagenes = plat::S().imagenes;
+    if (!(imagenes ? imagenes->Cargar(ruta) : plat::LeerBMP(ruta))) {
+        Error = "No se puede medir la imagen de decorado " + std::to_string(id) + ": " + ruta + " no es una imagen";
         return false;
     }
     tImagen medidas;

@@ -108,6 +108,8 @@ void clsMenuDelEditor::cmdConCaminosMover_Click(int16_t Index) {
         return;
     }
     // One vertex, through the field panel: choose the coordinate, move it, store it.
+    auto vertice = LecturaEntera(txtConCaminos[1]);
+    if (!vertice || *vertice < 0 || *vertice > 49) return;
     lstConCaminos.Seleccionar((Index == 0 || Index == 2) ? 3 : 2);
     auto valor = LecturaEntera(txtConCaminos[2]);
     auto paso = LecturaEntera(txtConCaminosInc);
@@ -183,6 +185,8 @@ void clsMenuDelEditor::cmdGraEpisodioBase_Click() {
 
 void clsMenuDelEditor::cmdGraFijosMover_Click(int16_t Index) {
     if (Index < 0 || Index > 3) return;
+    auto slot = LecturaEntera(txtGraFijos[0]);
+    if (!slot || *slot < 0 || *slot > 39) return;
     lstGraFijos.Seleccionar((Index == 0 || Index == 2) ? 2 : 1);
     auto valor = LecturaEntera(txtGraFijos[1]);
     auto paso = LecturaEntera(txtGraFijosInc);
@@ -218,6 +222,9 @@ void clsMenuDelEditor::cmdGraMovilesMover_Click(int16_t Index) {
         }
         return;
     }
+    auto capa = LecturaEntera(txtGraMoviles[0]);
+    auto objeto = LecturaEntera(txtGraMoviles[1]);
+    if (!capa || !objeto || *capa < 0 || *capa > 4 || *objeto < 0 || *objeto > 9) return;
     lstGraMoviles.Seleccionar((Index == 0 || Index == 2) ? 2 : 1);
     auto valor = LecturaEntera(txtGraMoviles[2]);
     auto paso = LecturaEntera(txtGraMovilesInc);

@@ -36,10 +36,13 @@ void Inicializar(int16_t numCanales) {
     d->Iniciar();
 }
 
-void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, int16_t& volumen, int16_t& pan,
-                int16_t& frecuencia, int16_t bucle) {
+void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, tEnteroRef refVolumen, tEnteroRef refPan,
+                tEnteroRef refFrecuencia, int16_t bucle) {
     plat::MusicDevice* d = Dispositivo();
     if (!d) return;
+    int16_t& volumen = refVolumen.Valor();
+    int16_t& pan = refPan.Valor();
+    int16_t& frecuencia = refFrecuencia.Valor();
     Limitar(volumen, 0, 100);
     Limitar(pan, -100, 100);
     Limitar(frecuencia, 0, 1000);
@@ -69,22 +72,16 @@ void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, int16_t
     d->Reproducir(c.Handle, true);
 }
 
-void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, int16_t&& volumen, int16_t&& pan,
-                int16_t&& frecuencia, int16_t bucle) {
-    Reproducir(fichero, tipo, canal, volumen, pan, frecuencia, bucle);
-}
-
-void FijarVolumen(int16_t& volumen) {
+void FijarVolumen(tEnteroRef refVolumen) {
     plat::MusicDevice* d = Dispositivo();
     if (!d) return;
+    int16_t& volumen = refVolumen.Valor();
     Limitar(volumen, 0, 100);
     Volumen = volumen;
     d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_MODULOS, volumen);
     d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_STREAMS, volumen);
     d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_MUESTRAS, volumen);
 }
-
-void FijarVolumen(int16_t&& volumen) { FijarVolumen(volumen); }
 
 void Finalizar() {
     if (plat::MusicDevice* d = Dispositivo()) d->Finalizar();

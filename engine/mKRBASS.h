@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/mKRUT.h"
+
 struct tCanal {
     int32_t Handle = 0;
     std::string Fichero;
@@ -28,12 +30,12 @@ extern int16_t NumCanales;
 extern int16_t Volumen;
 
 void Inicializar(int16_t numCanales);
-void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, int16_t& volumen, int16_t& pan,
-                int16_t& frecuencia, int16_t bucle);
-void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, int16_t&& volumen, int16_t&& pan,
-                int16_t&& frecuencia, int16_t bucle);
-void FijarVolumen(int16_t& volumen);
-void FijarVolumen(int16_t&& volumen);
+// Volume, pan and frequency are clamped in the caller's variables, and the pan
+// is negated there too (the library's sides are the other way round).
+void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, tEnteroRef volumen, tEnteroRef pan,
+                tEnteroRef frecuencia, int16_t bucle);
+// Clamped in the caller's variable.
+void FijarVolumen(tEnteroRef volumen);
 void Finalizar();
 
 void Reiniciar();

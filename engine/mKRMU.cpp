@@ -16,8 +16,9 @@ void InicializarMusica() {
     MusicaActual.Segmento = 0;
 }
 
-void VolumenMusica(int16_t& volumen) {
+void VolumenMusica(tEnteroRef refVolumen) {
     if (!mKRSE::AudioDisponible) return;
+    int16_t& volumen = refVolumen.Valor();
     if (volumen < 0) volumen = 0;
     if (volumen > 100) volumen = 100;
     // The performance plays nothing: its master level is kept for the record only.
@@ -25,8 +26,6 @@ void VolumenMusica(int16_t& volumen) {
     VolumenMaestro = static_cast<int32_t>(std::nearbyint((producto / 100.0) * 100.0 - 10000.0));
     Volumen = volumen;
 }
-
-void VolumenMusica(int16_t&& volumen) { VolumenMusica(volumen); }
 
 void Reiniciar() {
     Volumen = 0;

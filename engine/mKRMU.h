@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/mKRUT.h"
+
 namespace mKRMU {
 
 // The current-music record: no segment ever plays; its volume is never set.
@@ -17,8 +19,8 @@ extern tMusicaActual MusicaActual;
 extern int32_t VolumenMaestro;    // the last master level set, in hundredths of a decibel
 
 void InicializarMusica();
-void VolumenMusica(int16_t& volumen);
-void VolumenMusica(int16_t&& volumen);
+// Clamped in the caller's variable.
+void VolumenMusica(tEnteroRef volumen);
 
 void Reiniciar();
 

@@ -70,9 +70,12 @@ void CargarSonido(tBufferSonido& sonido, const std::string& fichero) {
     sonido = d->Cargar(fichero);
 }
 
-void ReproducirSonido(tBufferSonido sonido, int16_t& volumen, int16_t& pan, int16_t& frecuencia) {
+void ReproducirSonido(tBufferSonido sonido, tEnteroRef refVolumen, tEnteroRef refPan, tEnteroRef refFrecuencia) {
     plat::SoundDevice* d = Dispositivo();
     if (!d) return;
+    int16_t& volumen = refVolumen.Valor();
+    int16_t& pan = refPan.Valor();
+    int16_t& frecuencia = refFrecuencia.Valor();
     Limitar(volumen, 0, 100);
     Limitar(pan, -100, 100);
     Limitar(frecuencia, 0, 1000);
@@ -99,19 +102,14 @@ void ReproducirSonido(tBufferSonido sonido, int16_t& volumen, int16_t& pan, int1
     c.Frecuencia = frecuencia;
 }
 
-void ReproducirSonido(tBufferSonido sonido, int16_t&& volumen, int16_t&& pan, int16_t&& frecuencia) {
-    ReproducirSonido(sonido, volumen, pan, frecuencia);
-}
-
-void VolumenSonido(int16_t& volumen) {
+void VolumenSonido(tEnteroRef refVolumen) {
     plat::SoundDevice* d = Dispositivo();
     if (!d) return;
+    int16_t& volumen = refVolumen.Valor();
     Limitar(volumen, 0, 100);
     for (const tCanalSonido& c : Canales) d->PonerVolumen(c.Buffer, Decibelios(c.Volumen, volumen));
     Volumen = volumen;
 }
-
-void VolumenSonido(int16_t&& volumen) { VolumenSonido(volumen); }
 
 tBufferSonido CrearBufferVacio() {
     plat::SoundDevice* d = Dispositivo();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/mKRUT.h"
 #include "platform/Basico.h"
 
 // A sound buffer: a handle on the sound device, 0 = none.
@@ -55,10 +56,9 @@ void CerrarDispositivo();
 void CrearCanales(int16_t n);
 // sonido = a buffer from the wave file (0 when the file is missing: it stays silent).
 void CargarSonido(tBufferSonido& sonido, const std::string& fichero);
-void ReproducirSonido(tBufferSonido sonido, int16_t& volumen, int16_t& pan, int16_t& frecuencia);
-void ReproducirSonido(tBufferSonido sonido, int16_t&& volumen, int16_t&& pan, int16_t&& frecuencia);
-void VolumenSonido(int16_t& volumen);
-void VolumenSonido(int16_t&& volumen);
+// Volume, pan and frequency are clamped in the caller's variables.
+void ReproducirSonido(tBufferSonido sonido, tEnteroRef volumen, tEnteroRef pan, tEnteroRef frecuencia);
+void VolumenSonido(tEnteroRef volumen);
 
 // The decibel rule: volume v under master m in hundredths of a decibel.
 int32_t Decibelios(int16_t volumen, int16_t maestro);

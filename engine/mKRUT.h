@@ -2,10 +2,27 @@
 // ends, a point-in-rectangle test and the angle routines.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "platform/Basico.h"
+
+// An Integer argument passed by reference: a caller's Integer variable receives
+// the value the procedure leaves in it (a clamped volume, a negated pan); a plain
+// value is taken as a temporary.
+class tEnteroRef {
+public:
+    tEnteroRef(int16_t& variable) : p_(&variable) {}
+    tEnteroRef(int valor) : copia_(static_cast<int16_t>(valor)), p_(&copia_) {}
+    tEnteroRef(const tEnteroRef&) = delete;
+    tEnteroRef& operator=(const tEnteroRef&) = delete;
+    int16_t& Valor() { return *p_; }
+
+private:
+    int16_t copia_ = 0;
+    int16_t* p_;
+};
 
 struct tPunto {
     float X = 0;

@@ -68,17 +68,6 @@ void CrearPerfil() {
 
 }  // namespace
 
-void TeclearCaracter(int16_t codigo) {
-    if (J::CampoNombreActivo == FALSO) return;
-    if ((codigo >= 'A' && codigo <= 'Z') || (codigo >= '0' && codigo <= '9') || codigo == ' ') {
-        J::NombreTecleado += static_cast<char>(codigo);
-    } else if (codigo >= 'a' && codigo <= 'z') {
-        J::NombreTecleado += static_cast<char>(codigo - 'a' + 'A');
-    } else if (codigo == 8 && !J::NombreTecleado.empty()) {
-        J::NombreTecleado.pop_back();
-    }
-}
-
 void Procesar() {
     M::PrimerPaso(true, Preparar);
     // A press gives the field the focus when it lands on the field, and takes it away

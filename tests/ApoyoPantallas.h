@@ -4,36 +4,30 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/mKRUS.h"
+#include "engine/frmKRSEWindow.h"
 #include "engine/mKRBASS.h"
 #include "engine/mKRIM.h"
 #include "engine/mKRIN.h"
 #include "engine/mKRMU.h"
 #include "engine/mKRSE.h"
 #include "engine/mKRSO.h"
+#include "engine/mKRUT.h"
 #include "framework/J.h"
 #include "framework/N.h"
 #include "framework/SFs.h"
 #include "framework/SPs.h"
-#include "framework/XF.h"
 #include "framework/XV.h"
 #include "framework/clsBoton.h"
 #include "framework/mEstCargandoDatos.h"
 #include "framework/mEstCargandoDatosBasicos.h"
-#include "gameplay/mEstJuegoGuardado.h"
-#include "gameplay/mEstJuegoPausado.h"
-#include "gameplay/mEstMenuMini.h"
-#include "gameplay/mEstRepiteNivel.h"
 #include "platform/Files.h"
 #include "screens/mEstAyuda.h"
-#include "screens/mEstCambioUsuarioNuevo.h"
 #include "screens/mEstIntroKestoVarlun.h"
 #include "screens/mEstIntroQuenorli.h"
 #include "tests/fakes/HeadlessHost.h"
@@ -66,6 +60,9 @@ inline void ReiniciarTodo() {
     mKRUS::InstalarGanchos();
     mKRIN::InicializarEntrada();
     mKRSE::PrepararBucle();
+    // The render window's typed-character handler edits the game's name field.
+    frmKRSEWindow::CampoNombreActivo = &J::CampoNombreActivo;
+    frmKRSEWindow::NombreTecleado = &J::NombreTecleado;
 }
 
 // A clean game with no data files: the folders set, every screen's buttons placed
@@ -125,6 +122,12 @@ inline void Tecla(int codigo) {
     mKRSE::Teclas[codigo] = 1;
     Paso();
     mKRSE::Teclas[codigo] = 2;
+}
+
+// Characters typed into the render window, one key-press event each.
+inline void Teclear(int32_t codigo) { frmKRSEWindow::Form_KeyPress(codigo); }
+inline void Teclear(const std::string& texto) {
+    for (unsigned char c : texto) Teclear(static_cast<int32_t>(c));
 }
 
 // A clicked button acts at once and the change comes 20 steps later: the target screen.

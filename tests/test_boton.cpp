@@ -15,6 +15,7 @@
 #include "framework/XF.h"
 #include "framework/clsBoton.h"
 #include "framework/mEstCargandoDatosBasicos.h"
+#include "tests/fakes/FakeSoundDevice.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -233,13 +234,20 @@ TEST_F(Boton, EnterPulsaElResaltadoYArribaAbajoEnUnPaso) {
     Paso(b);
     for (auto& x : b) EXPECT_EQ(x.Pulsado, FALSO);
 
-    // Down then Up in the same step: forward to 0, back to 2.
+    // Down then Up in the same step: forward to 0, then back from there to 2, where
+    // the pointer now rests, so from the next step only 2 stays highlighted.
     mKRSE::Acciones[3].Activa = -1;
     mKRSE::Acciones[2].Activa = -1;
     Paso(b);
+    EXPECT_EQ(b[2].Estado, 1);
+    mKRIN::ActualizarEntrada();
+    Paso(b);
     EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(b), 2);
+    EXPECT_EQ(b[0].Estado, 0);
 
     mKRSE::Acciones[3].Activa = -1;
+    Paso(b);
+    mKRIN::ActualizarEntrada();
     Paso(b);
     EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(b), 0);
     mKRSE::Acciones[4].Activa = -1;
@@ -252,6 +260,10 @@ TEST_F(Boton, UnBotonInhabilitadoNiSeAnimaNiSeDibuja) {
     mKRSE::AnchoPantalla = 800;
     mKRSE::AltoPantalla = 600;
     mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
+    // A plain white normal image, so a drawn button shows.
+    tImagen& normal = SPs::Prototipos[3].Imagenes[1];
+    mKRIM::CrearImagenVacia(normal, 120, 30, -1, -1, -1, 60, 15);
+    mKRIM::DibujarPrimitiva(normal, 3, 0, 0, 120, 30, 0, 0, FALSO, 1, 0, VERDADERO, 0xFFFFFF);
     std::vector<clsBoton> b{Nuevo(400, 300)};
     b[0].AnimPaso = 1.4f;
     b[0].Habilitado = FALSO;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "editor/frmMenuDelEditor.h"
+#include "engine/mKRSE.h"
+#include "framework/J.h"
 #include "framework/N.h"
 #include "framework/XF.h"
 #include "platform/Files.h"
@@ -22,6 +24,8 @@ class Editor : public ::testing::Test {
 protected:
     void SetUp() override {
         fakes::InstalarHeadless();
+        mKRSE::Reiniciar();
+        J::Reiniciar();
         N::Reiniciar();
         mEditor::Reiniciar();
         plat::CrearCarpeta(fakes::CarpetaTemporal() + "NivelesTemp");
@@ -366,4 +370,33 @@ TEST_F(Editor, TwoWindowsKeepTheirOwnBoxes) {
     mini.Mostrar();
     EXPECT_EQ(mini.txtNombreArchivo, "");
     EXPECT_EQ(mini.chkMuestraPareja.Valor, 0);
+}
+
+TEST_F(Editor, TestPlayCopiesTheLevelToTheGamePosition) {
+    ed.cmdNuevoNivel_Click();
+    N::Nivel.NumColorMax = 3;
+    J::Episodio = 2;
+    J::Nivel = 3;
+    J::Diamantes = 500;
+    dlg().EncolarTexto(std::string("1"));
+    ed.cmdProbar_Click();
+    EXPECT_EQ(Bytes("!AutoBackUp.lvl").size(), 36014u);
+    EXPECT_EQ(N::Niveles[2][3].NumColorMax, 3);
+    EXPECT_EQ(N::Niveles[2][3].NumEpisodio, 0);
+    EXPECT_EQ(N::Nivel.NumEpisodio, 2);
+    EXPECT_EQ(N::Nivel.NumNivel, 3);
+    EXPECT_EQ(N::Nivel.UnidadesAguaLlenarBotella, 85);  // scaled for Normal
+    EXPECT_EQ(J::Dificultad, 1);
+    EXPECT_EQ(J::Diamantes, 0);
+    EXPECT_EQ(mKRSE::EstadoFuturo, mKRSE::EST_JUGANDO);
+    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    EXPECT_FALSE(ed.Abierta);
+
+    // A game position outside the 75 levels stops after the back-up.
+    ed.Mostrar();
+    J::Episodio = 15;
+    N::Niveles[2][3].NumColorMax = 1;
+    ed.cmdProbar_Click();
+    EXPECT_TRUE(ed.Abierta);
+    EXPECT_EQ(N::Niveles[2][3].NumColorMax, 1);
 }

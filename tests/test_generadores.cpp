@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -172,6 +173,7 @@ TEST_F(Generadores, VertexMovers) {
     tNivel copia = N::Nivel;
     ed.txtConCaminos[1] = "50";
     ed.cmdConCaminosMover_Click(1);
+    EXPECT_EQ(ed.txtConCaminos[2], "300");
     ed.txtConCaminos[1] = "3";
     ed.txtConCaminosInc = "40000";
     ed.chkConCaminosMoverTodos.Valor = 1;
@@ -297,12 +299,13 @@ TEST_F(Generadores, EpisodeDecorationPlacementAndDraws) {
 
 TEST_F(Generadores, MissingDecorationPictureIsNamed) {
     CrearImagenes(49);
+    std::ofstream(J::RutaImagenesJuego + "BGObjects/002.vki") << "not a picture";
     CaminosPlanos(300);
     bool completo = true;
     int16_t ep = 0;
     for (int vez = 0; vez < 20 && completo; ++vez) completo = ed.GenerarDecoradoEpisodio(ep);
     ASSERT_FALSE(completo);
-    EXPECT_NE(ed.Error.find("49"), std::string::npos);
+    EXPECT_TRUE(ed.Error.find(" 49:") != std::string::npos || ed.Error.find(" 2:") != std::string::npos) << ed.Error;
     EXPECT_FALSE(fakes::CodigoSalida().has_value());
 }
 
@@ -403,4 +406,36 @@ TEST_F(Generadores, BaseLevelsNeedTheTemplate) {
     EXPECT_FALSE(ed.cmdCrearNivelesBase_Click());
     EXPECT_NE(fakes::Dialogos().UltimoTexto().find("NivelBase.lvl"), std::string::npos);
     EXPECT_FALSE(plat::ExisteArchivo(clsMenuDelEditor::CarpetaNiveles() + "E00L00.lvl"));
+}
+
+// The 75 level files the build ships, as the level builder made them.
+TEST(NivelesDelJuego, ShippedLevelsArePlayable) {
+    const char* datos = std::getenv("FENNOWICK_DATA");
+    if (!datos || !plat::ExisteArchivo(std::string(datos) + "/Data/Levels/E00L00.lvl"))
+        GTEST_SKIP() << "the build's level files are not there";
+    fakes::InstalarHeadless();
+    for (int e = 0; e < 15; ++e)
+        for (int l = 0; l < 5; ++l) {
+            const std::string nombre = XF::NombreFicheroNivel(e, l);
+            auto bytes = plat::LeerArchivo(std::string(datos) + "/Data/Levels/" + nombre);
+            ASSERT_TRUE(bytes.has_value()) << nombre;
+            ASSERT_EQ(bytes->size(), 36014u) << nombre;
+            N::Nivel = XF::BytesANivel(*bytes);
+            const tNivel guardado = N::Nivel;
+            EXPECT_GE(guardado.NumColorMax, 1) << nombre;
+            EXPECT_LE(guardado.NumColorMax, 6) << nombre;
+            // The stored heights and tile positions are those the editor's preview computes.
+            mEstEditor::CalcularDatosDerivados();
+            EXPECT_EQ(XF::NivelABytes(N::Nivel), *bytes) << nombre;
+            for (int c = 0; c < 4; ++c) {
+                const tCamino& camino = guardado.matCaminos[c];
+                if (camino.Activo != VERDADERO) continue;
+                const tOla& ola = guardado.matOlas[0];
+                EXPECT_GT(ola.matCaminos_NumParHadasNormales[c] + ola.matCaminos_NumParHadasPrincesa[c], 0) << nombre;
+                EXPECT_GE(camino.PuntoEncuentroX, 0) << nombre;
+                EXPECT_LE(camino.PuntoEncuentroX, 800) << nombre;
+                EXPECT_GT(camino.matYPorX[camino.PuntoEncuentroX + 100], 100) << nombre;
+                EXPECT_LT(camino.matYPorX[camino.PuntoEncuentroX + 100], 540) << nombre;
+            }
+        }
 }

@@ -59,34 +59,19 @@ TEST_F(Pantallas, LosBotonesSoloSeActualizanConLaVentanaActiva) {
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_MENU_PRINCIPAL);
 }
 
-TEST_F(Pantallas, EnterPulsaElBotonResaltado) {
-    Entrar(EST_DIFICULTAD);
-    Tecla(40);  // Down: the first button
-    Paso();
-    Tecla(40);  // Down: "Normal"
-    Paso();
-    Tecla(13);
-    EXPECT_EQ(J::Dificultad, 1);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_AYUDA);
-}
-
 // ---- Intros ---------------------------------------------------------------------
 
 TEST_F(Pantallas, CadaIntroDura501PasosSinEntrada) {
+    // The steps in which `estado` is current, counting the one that just made it current.
+    auto pasosEn = [](int32_t estado) {
+        int n = 1;
+        for (Paso(); mKRSE::EstadoActual == estado && n < 1000; Paso()) ++n;
+        return n;
+    };
     Entrar(EST_INTRO_QUENORLI);
-    int pasos = 0;
-    while (mKRSE::EstadoActual == EST_INTRO_QUENORLI && pasos < 1000) {
-        Paso();
-        ++pasos;
-    }
-    EXPECT_EQ(pasos, 501);
+    EXPECT_EQ(pasosEn(EST_INTRO_QUENORLI), 501);
     EXPECT_EQ(mKRSE::EstadoActual, EST_INTRO_KESTOVARLUN);
-    pasos = 1;
-    while (mKRSE::EstadoActual == EST_INTRO_KESTOVARLUN && pasos < 1000) {
-        Paso();
-        ++pasos;
-    }
-    EXPECT_EQ(pasos, 501);
+    EXPECT_EQ(pasosEn(EST_INTRO_KESTOVARLUN), 501);
     EXPECT_EQ(mKRSE::EstadoActual, EST_CARGANDO_DATOS);
 }
 
@@ -96,12 +81,14 @@ TEST_F(Pantallas, ElBotonOkAbreviaLaIntroYLosContadoresSiguenSinFoco) {
     EXPECT_EQ(mEstIntroQuenorli::Contador, 11);
     EXPECT_EQ(mEstIntroQuenorli::Desplazamiento, 11);
     fakes::Pantalla().FijarActiva(false);
-    Paso(190);
+    Paso(189);
     EXPECT_EQ(mEstIntroQuenorli::Desplazamiento, 0);  // wrapped after 199
     fakes::Pantalla().FijarActiva(true);
     EXPECT_EQ(DestinoDe(J::BotonesIntroQuenorli[0]), EST_INTRO_KESTOVARLUN);
-    EXPECT_TRUE(PasosHasta(EST_INTRO_KESTOVARLUN, 19));
-    EXPECT_EQ(mKRSE::FramesEnEstado, 0);
+    EXPECT_FALSE(PasosHasta(EST_INTRO_KESTOVARLUN, 18));
+    Paso();
+    EXPECT_EQ(mKRSE::EstadoActual, EST_INTRO_KESTOVARLUN);
+    EXPECT_EQ(mEstIntroKestoVarlun::Contador, 1);
 }
 
 TEST_F(Pantallas, ElAvanceAutomaticoSustituyeAUnOkTardio) {
@@ -115,24 +102,19 @@ TEST_F(Pantallas, ElAvanceAutomaticoSustituyeAUnOkTardio) {
 
 // ---- Main menu ------------------------------------------------------------------
 
-TEST_F(Pantallas, JugarSinPartidaGuardadaEmpiezaUnaNueva) {
-    PonerPerfil(2, "ANA");
-    J::Episodio = 4;
-    J::Nivel = 3;
-    J::Diamantes = 777;
-    Entrar(EST_MENU_PRINCIPAL);
-    EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[0]), EST_DIFICULTAD);
-    EXPECT_EQ(J::Episodio, 0);
-    EXPECT_EQ(J::Nivel, 0);
-    EXPECT_EQ(J::Diamantes, 0);
-}
-
-TEST_F(Pantallas, JugarConPartidaGuardadaPreguntaSiContinuar) {
+TEST_F(Pantallas, JugarEmpiezaUnJuegoNuevoOPreguntaSiContinuar) {
     PonerPerfil(2, "ANA", 0, 1, 5000);
     J::Diamantes = 123;
     Entrar(EST_MENU_PRINCIPAL);
     EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[0]), EST_NUEVO_JUEGO_CARGAR_JUEGO);
     EXPECT_EQ(J::Diamantes, 123);
+    // A game saved at episode 0, level 0 is no saved game.
+    PonerPerfil(2, "ANA", 0, 0, 5000);
+    J::Episodio = 4;
+    J::Nivel = 3;
+    Entrar(EST_MENU_PRINCIPAL);
+    EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[0]), EST_DIFICULTAD);
+    EXPECT_EQ(J::Episodio + J::Nivel + J::Diamantes, 0);
 }
 
 TEST_F(Pantallas, CadaBotonDelMenuLlevaASuPantalla) {
@@ -150,7 +132,6 @@ TEST_F(Pantallas, CadaBotonDelMenuLlevaASuPantalla) {
         Entrar(EST_MENU_PRINCIPAL);
         EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[c.boton]), c.destino);
         EXPECT_EQ(J::EstadoRetorno, c.compartida ? EST_MENU_PRINCIPAL : 0);
-        Paso(20);
     }
     // The hidden button 1 is never pressed.
     EXPECT_EQ(J::BotonesMenuPrincipal[1].Visible, FALSO);
@@ -161,17 +142,16 @@ TEST_F(Pantallas, CadaBotonDelMenuLlevaASuPantalla) {
 TEST_F(Pantallas, LaEntradaDelNombreFiltraYCortaA15) {
     Entrar(EST_CAMBIO_USUARIO_NUEVO);
     Paso();
-    for (char c : std::string("ab1 x")) mEstCambioUsuarioNuevo::TeclearCaracter(c);
+    Teclear("ab1 x");
     EXPECT_EQ(J::NombreTecleado, "AB1 X");
-    for (int16_t c : {int16_t('.'), int16_t('-'), int16_t(13), int16_t(27), int16_t(9), int16_t(0xE9)})
-        mEstCambioUsuarioNuevo::TeclearCaracter(c);
+    for (int32_t c : {46, 45, 13, 27, 9, 0xE9}) Teclear(c);  // . - Enter Esc Tab e-acute
     EXPECT_EQ(J::NombreTecleado, "AB1 X");
-    for (char c : std::string("klmnopqrstuvwxyz")) mEstCambioUsuarioNuevo::TeclearCaracter(c);
+    Teclear("klmnopqrstuvwxyz");
     Paso();
     EXPECT_EQ(J::NombreTecleado, "AB1 XKLMNOPQRST");
-    mEstCambioUsuarioNuevo::TeclearCaracter(8);
+    Teclear(8);
     EXPECT_EQ(J::NombreTecleado, "AB1 XKLMNOPQRS");
-    for (int i = 0; i < 20; ++i) mEstCambioUsuarioNuevo::TeclearCaracter(8);
+    for (int i = 0; i < 20; ++i) Teclear(8);
     EXPECT_EQ(J::NombreTecleado, "");
 }
 
@@ -183,13 +163,13 @@ TEST_F(Pantallas, ElCampoPierdeElFocoConUnClicFueraYLoRecuperaConUnoDentro) {
     BotonAbajo();
     Paso();
     BotonArriba();
-    mEstCambioUsuarioNuevo::TeclearCaracter('a');
+    Teclear('a');
     EXPECT_EQ(J::NombreTecleado, "");
     Puntero(500, 350);  // the field's bottom-right corner belongs to it
     BotonAbajo();
     Paso();
     BotonArriba();
-    mEstCambioUsuarioNuevo::TeclearCaracter('a');
+    Teclear('a');
     EXPECT_EQ(J::NombreTecleado, "A");
 }
 
@@ -210,7 +190,7 @@ TEST_F(Pantallas, UnPerfilNuevoOcupaElHuecoMasBajoYSeGuarda) {
     Entrar(EST_CAMBIO_USUARIO_NUEVO);
     Paso();
     EXPECT_EQ(J::BotonesCambioUsuarioNuevo[1].Habilitado, VERDADERO);
-    for (char c : std::string("zoe")) mEstCambioUsuarioNuevo::TeclearCaracter(c);
+    Teclear("zoe");
     // Held down through the countdown, "Accept" creates one profile only.
     const clsBoton& aceptar = J::BotonesCambioUsuarioNuevo[0];
     Puntero(aceptar.X, aceptar.Y);
@@ -235,7 +215,7 @@ TEST_F(Pantallas, UnPerfilNuevoOcupaElHuecoMasBajoYSeGuarda) {
 
 // ---- Continue or new game, difficulty -------------------------------------------
 
-TEST_F(Pantallas, ContinuarCopiaLaPartidaGuardada) {
+TEST_F(Pantallas, ContinuarCopiaLaPartidaYJuegoNuevoSoloBorraLaPosicion) {
     PonerPerfil(4, "ANA", 3, 2, 150000, 2);
     Entrar(EST_NUEVO_JUEGO_CARGAR_JUEGO);
     EXPECT_EQ(DestinoDe(J::BotonesNuevoJuegoCargarJuego[0]), EST_MAPA_PROGRESO);
@@ -243,13 +223,6 @@ TEST_F(Pantallas, ContinuarCopiaLaPartidaGuardada) {
     EXPECT_EQ(J::Nivel, 2);
     EXPECT_EQ(J::Diamantes, 150000);
     EXPECT_EQ(J::Dificultad, 2);
-}
-
-TEST_F(Pantallas, JuegoNuevoBorraLaPosicionYConservaLaDificultad) {
-    PonerPerfil(4, "ANA", 3, 2, 150000, 2);
-    J::Episodio = 3;
-    J::Diamantes = 5;
-    J::Dificultad = 2;
     Entrar(EST_NUEVO_JUEGO_CARGAR_JUEGO);
     EXPECT_EQ(DestinoDe(J::BotonesNuevoJuegoCargarJuego[1]), EST_DIFICULTAD);
     EXPECT_EQ(J::Episodio + J::Nivel + J::Diamantes, 0);
@@ -264,7 +237,6 @@ TEST_F(Pantallas, CadaDificultadEscribeSuIndiceYAbreLaAyuda) {
         EXPECT_EQ(DestinoDe(J::BotonesDificultad[i]), EST_AYUDA);
         EXPECT_EQ(J::Dificultad, i);
         EXPECT_EQ(J::EstadoRetorno, EST_DIFICULTAD);
-        Paso(20);
     }
 }
 
@@ -281,7 +253,6 @@ TEST_F(Pantallas, ElOkDeLaAyudaVaDondeDiceElEstadoDeRetorno) {
         Entrar(EST_AYUDA);
         EXPECT_EQ(DestinoDe(J::BotonesAyuda[0]), destino) << retorno;
         EXPECT_EQ(J::EstadoRetorno, retorno);
-        Paso(20);
     }
 }
 
@@ -299,23 +270,17 @@ TEST_F(Pantallas, ElRelojDeLaAyudaEmpiezaEn1YDaLaVueltaA50Negativo) {
 
 // ---- Quit -----------------------------------------------------------------------
 
-TEST_F(Pantallas, SiTerminaElProgramaEnElMismoPaso) {
-    J::EstadoRetorno = EST_MENU_PRINCIPAL;
-    Entrar(EST_SALIR);
-    const clsBoton& si = J::BotonesSalir[0];
-    Puntero(si.X, si.Y);
-    BotonAbajo();
-    Paso();
-    EXPECT_EQ(fakes::VecesSalida(), 1);
-}
-
-TEST_F(Pantallas, NoVuelveAlEstadoDeRetornoYSiSeIgnoraDuranteElCambio) {
+TEST_F(Pantallas, SiTerminaEnElMismoPasoYNoVuelveAlEstadoDeRetorno) {
     J::EstadoRetorno = EST_JUGANDO;
     Entrar(EST_SALIR);
     EXPECT_EQ(DestinoDe(J::BotonesSalir[1]), EST_JUGANDO);
-    Clic(J::BotonesSalir[0]);
+    Clic(J::BotonesSalir[0]);  // ignored during the countdown
     EXPECT_EQ(fakes::VecesSalida(), 0);
-    EXPECT_TRUE(PasosHasta(EST_JUGANDO, 20));
+    Entrar(EST_SALIR);
+    Puntero(J::BotonesSalir[0].X, J::BotonesSalir[0].Y);
+    BotonAbajo();
+    Paso();
+    EXPECT_EQ(fakes::VecesSalida(), 1);
 }
 
 }  // namespace

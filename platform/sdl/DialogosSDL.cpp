@@ -73,17 +73,17 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(kAncho, 0));
-        ImGui::Begin("##caja", nullptr,
-                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
-                         ImGuiWindowFlags_AlwaysAutoResize);
-        fin = contenido();
-        float alto = ImGui::GetWindowSize().y;
-        ImGui::End();
-        ImGui::Render();
         int w = 0, h = 0;
         SDL_GetWindowSize(v, &w, &h);
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(kAncho, static_cast<float>(h)));
+        ImGui::Begin("##caja", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove);
+        fin = contenido();
+        // The window takes the height of what the box holds.
+        float alto = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y;
+        ImGui::End();
+        ImGui::Render();
         if (alto > 10 && static_cast<int>(alto) != h) SDL_SetWindowSize(v, static_cast<int>(kAncho), static_cast<int>(alto));
         if (!mostrada && ImGui::GetFrameCount() > 1) {
             SDL_ShowWindow(v);

@@ -508,7 +508,9 @@ void PantallaSDL::IniciarTemporizador(int32_t id, uint32_t intervaloMs) {
 }
 
 void PantallaSDL::Entregar(const plat::Evento& e) {
-    if (manejador_) manejador_(e);
+    // A copy runs: the handler may install another one (the choice window opening the game).
+    auto m = manejador_;
+    if (m) m(e);
 }
 
 void PantallaSDL::EventoRender(const SDL_Event& e) {

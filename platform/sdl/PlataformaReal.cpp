@@ -11,6 +11,8 @@
 #include "platform/sdl/RealesSDL.h"
 
 // ---- Real drawing and audio services: includes ----
+#include "platform/sdl/AudioSDL.h"
+#include "platform/sdl/DibujoSDL.h"
 // (end of the drawing and audio includes)
 
 namespace platsdl {
@@ -24,6 +26,10 @@ ShellReal shell;
 InstanciaReal instancia;
 
 // ---- Real drawing and audio services: instances ----
+ImagenesSDL imagenes;
+FuenteSDL fuente;
+SonidoSDL sonido;
+MusicaSDL musica;
 // (end of the drawing and audio instances)
 
 }  // namespace
@@ -52,6 +58,10 @@ void InstalarPlataformaReal() {
     };
 
     // ---- Real drawing and audio services: installation ----
+    s.imagenes = &imagenes;
+    s.fuente = &fuente;
+    s.sonido = &sonido;
+    s.musica = &musica;
     // (end of the drawing and audio installation)
 }
 

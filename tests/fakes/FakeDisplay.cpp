@@ -98,14 +98,18 @@ void FakeDisplay::DoEvents() {
     // Events queued by a handler wait for the next call, as in a real event queue.
     std::deque<plat::Evento> lote;
     lote.swap(cola_);
-    for (const auto& e : lote)
-        if (manejador_) manejador_(e);
+    // A copy of the handler runs: a handler may install another one (a window that opens another).
+    for (const auto& e : lote) {
+        auto m = manejador_;
+        if (m) m(e);
+    }
     for (int32_t id : temporizadores_.Vencidos(Ahora())) {
         plat::Evento e;
         e.Tipo = plat::TipoEvento::Temporizador;
         e.Origen = plat::Ventana::Render;
         e.Temporizador = id;
-        if (manejador_) manejador_(e);
+        auto m = manejador_;
+        if (m) m(e);
     }
 }
 

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
         argc >= 4 ? ConBarra(argv[3]) : ConBarra(fs::absolute(fs::path(salida) / ".." / "..").lexically_normal().string());
 
     fakes::InstalarHeadless();
+    std::error_code sinUso;
+    fs::remove_all(fakes::CarpetaTemporal(), sinUso);  // the headless host's own folder is not used here
     plat::FijarCarpetaPrograma(programa);
     J::RutaImagenesJuego = programa + "Data/Image/Game/";
     plat::Randomize(semilla);

@@ -1,0 +1,123 @@
+// The loading batches on the generated data: each batch must fit in one 20 ms logic
+// step so the loading bars move at their designed pace. Each benchmark reports its
+// time as a fraction of the step (below 1 required, below 0.5 aimed at). A last one
+// runs both loading states whole and reports the peak resident memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "app/mKRUS.h"
+#include "engine/mKRBASS.h"
+#include "engine/mKRIM.h"
+#include "engine/mKRSE.h"
+#include "engine/mKRSO.h"
+#include "framework/J.h"
+#include "framework/N.h"
+#include "framework/SFs.h"
+#include "framework/SPs.h"
+#include "framework/mEstCargandoDatos.h"
+#include "framework/mEstCargandoDatosBasicos.h"
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/Plataforma.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+constexpr double PASO_S = 0.020;
+
+// The headless game pointed at the generated data (FENNOWICK_DATA, else the
+// program's own folder), with audio on the fake device.
+void Preparar() {
+    fakes::InstalarHeadless();
+    if (const char* datos = std::getenv("FENNOWICK_DATA"))
+        plat::FijarCarpetaPrograma(std::string(datos) + "/");
+    else
+        plat::ReiniciarCarpetaPrograma();
+    mKRSE::Reiniciar();
+    mKRIM::Reiniciar();
+    mKRSO::Reiniciar();
+    mKRBASS::Reiniciar();
+    J::Reiniciar();
+    N::Reiniciar();
+    SFs::Reiniciar();
+    SPs::Reiniciar();
+    mKRUS::InstalarGanchos();
+    mKRSE::AnchoPantalla = 800;
+    mKRSE::AltoPantalla = 600;
+    mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
+    plat::S().pantalla->MostrarVentanaRender(false);
+    mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
+    mKRSO::CrearCanales(32);
+}
+
+void CargarBasicosHasta(int ultimo) {
+    for (int p = 1; p <= ultimo && p < 99; ++p) {
+        mEstCargandoDatosBasicos::Paso = static_cast<int16_t>(p);
+        mEstCargandoDatosBasicos::CargarDatosBasicos();
+    }
+}
+
+void CargarDatosHasta(int ultimo) {
+    for (int p = 1; p <= ultimo && p < 99; ++p) {
+        mEstCargandoDatos::Paso = static_cast<int16_t>(p);
+        mEstCargandoDatos::CargarDatos();
+    }
+}
+
+// Times one batch; the batches before it have run once so it finds what it needs.
+void Lote(benchmark::State& state, bool basicos, int paso) {
+    Preparar();
+    if (basicos) {
+        CargarBasicosHasta(paso - 1);
+    } else {
+        CargarBasicosHasta(98);
+        CargarDatosHasta(paso - 1);
+    }
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (basicos) {
+            mEstCargandoDatosBasicos::Paso = static_cast<int16_t>(paso);
+            mEstCargandoDatosBasicos::CargarDatosBasicos();
+        } else {
+            mEstCargandoDatos::Paso = static_cast<int16_t>(paso);
+            mEstCargandoDatos::CargarDatos();
+        }
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["fraccion_paso"] = total / static_cast<double>(state.iterations()) / PASO_S;
+}
+
+void BM_LoadingPeakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        Preparar();
+        mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
+        for (int i = 0; i < 99; ++i) mKRSE::PasoLogico();
+        mKRSE::CambiarEstado(EST_CARGANDO_DATOS, 0);
+        for (int i = 0; i < 101; ++i) mKRSE::PasoLogico();
+    }
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    state.counters["pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+const bool registrados = [] {
+    for (int paso : {25, 35, 40, 45, 55, 70, 75, 80})
+        benchmark::RegisterBenchmark(("BM_LoadingBatch/basicos/" + std::to_string(paso)).c_str(),
+                                     [paso](benchmark::State& s) { Lote(s, true, paso); })
+            ->Unit(benchmark::kMillisecond);
+    for (int paso : {25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 95})
+        benchmark::RegisterBenchmark(("BM_LoadingBatch/datos/" + std::to_string(paso)).c_str(),
+                                     [paso](benchmark::State& s) { Lote(s, false, paso); })
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LoadingPeakMemory", BM_LoadingPeakMemory)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The sound-effect and music devices on SDL2_mixer. Both share one mixer output,
+// opened on first use; with no usable sound device the dummy driver is used, so
+// the game runs silent.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/MusicDevice.h"
+#include "platform/SoundDevice.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace platsdl {
+
+// Opens the mixer output once; true when it is open.
+bool AbrirMezclador();
+
+class SonidoSDL : public plat::SoundDevice {
+public:
+    ~SonidoSDL() override;
+    bool Abrir() override;
+    void Cerrar() override;
+    int32_t CrearVacio() override;
+    int32_t Cargar(const std::string& ruta) override;
+    int32_t Duplicar(int32_t buffer) override;
+    void Liberar(int32_t buffer) override;
+    void PonerVolumen(int32_t buffer, int32_t centesimasDb) override;
+    void PonerPan(int32_t buffer, int32_t pan) override;
+    void PonerFrecuencia(int32_t buffer, int32_t hz) override;
+    void Reproducir(int32_t buffer, bool bucle) override;
+    void Parar(int32_t buffer) override;
+    void PonerPosicion(int32_t buffer, int32_t posicion) override;
+    bool Sonando(int32_t buffer) override;
+
+private:
+    struct Onda;  // one loaded sound and its copies resampled per rate
+    struct Buffer {
+        std::shared_ptr<Onda> onda;
+        int32_t volumen = 0, pan = 0, hercios = 11025;
+        int canal = -1;
+        Mix_Chunk* sonando = nullptr;
+    };
+    Mix_Chunk* ChunkPara(Buffer& b);
+    int CanalLibre();
+    bool abierto_ = false;
+    int32_t siguiente_ = 1;
+    std::map<int32_t, Buffer> buffers_;
+    std::map<int, int32_t> duenoCanal_;  // channel -> buffer holding it
+    int canales_ = 0;
+};
+
+class MusicaSDL : public plat::MusicDevice {
+public:
+    ~MusicaSDL() override;
+    int32_t Version() override { return 65538; }
+    bool Iniciar() override;
+    int32_t CrearStream(const std::string& ruta) override { return Cargar(ruta); }
+    int32_t CargarModulo(const std::string& ruta) override { return Cargar(ruta); }
+    void LiberarStream(int32_t handle) override { Liberar(handle); }
+    void LiberarModulo(int32_t handle) override { Liberar(handle); }
+    int32_t FrecuenciaPropia(int32_t handle) override;
+    void PonerAtributos(int32_t handle, int32_t hz, int32_t volumen, int32_t pan) override;
+    void PonerBucle(int32_t handle, bool bucle) override;
+    void Reproducir(int32_t handle, bool reiniciar) override;
+    void PonerVolumenGlobal(int32_t tipo, int32_t volumen) override;
+    void Finalizar() override;
+
+private:
+    struct Pieza {
+        Mix_Music* musica = nullptr;
+        int32_t volumen = 100;
+        bool bucle = false;
+    };
+    int32_t Cargar(const std::string& ruta);
+    void Liberar(int32_t handle);
+    void AplicarVolumen();
+    int32_t siguiente_ = 1;
+    std::map<int32_t, Pieza> piezas_;
+    int32_t sonando_ = 0;
+    int32_t global_ = 100;
+};
+
+}  // namespace platsdl

@@ -1,0 +1,73 @@
+#include "platform/sdl/DibujoSDL.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+#include "platform/Files.h"
+#include "platform/Texto.h"
+
+namespace platsdl {
+
+plat::SuperficiePtr ImagenesSDL::Cargar(const std::string& ruta) {
+    SDL_Surface* s = SDL_LoadBMP(plat::RutaNativa(ruta).c_str());
+    if (!s) return nullptr;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(s);
+    if (!rgb) return nullptr;
+    auto r = std::make_shared<plat::Superficie>(rgb->w, rgb->h);
+    SDL_LockSurface(rgb);
+    for (int y = 0; y < rgb->h; ++y) {
+        const Uint8* p = static_cast<const Uint8*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
+        for (int x = 0; x < rgb->w; ++x) r->Pixel(x, y) = plat::RGBA565(p[x * 3], p[x * 3 + 1], p[x * 3 + 2]);
+    }
+    SDL_UnlockSurface(rgb);
+    SDL_FreeSurface(rgb);
+    return r;
+}
+
+FuenteSDL::~FuenteSDL() {
+    if (fuente_) TTF_CloseFont(fuente_);
+}
+
+bool FuenteSDL::Abrir() {
+    if (intentado_) return fuente_ != nullptr;
+    intentado_ = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) return false;
+    // Arial 10 bold is 13 pixels high at 96 dpi.
+    fuente_ = TTF_OpenFont("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf", 13);
+    if (!fuente_) std::fprintf(stderr, "Fennowick: the system font cannot be opened: %s\n", TTF_GetError());
+    return fuente_ != nullptr;
+}
+
+void FuenteSDL::Dibujar(plat::Superficie& destino, const std::string& texto, int32_t x, int32_t y, int32_t color) {
+    if (texto.empty() || !Abrir()) return;
+    const SDL_Color c{static_cast<Uint8>(color & 0xFF), static_cast<Uint8>((color >> 8) & 0xFF),
+                      static_cast<Uint8>((color >> 16) & 0xFF), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Solid(fuente_, plat::Win1252AUtf8(texto).c_str(), c);
+    if (!s) return;
+    const uint16_t valor = plat::ColorA565(color);
+    SDL_LockSurface(s);
+    for (int j = 0; j < s->h; ++j) {
+        const Uint8* fila = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(j) * s->pitch;
+        const int py = y + j;
+        if (py < 0 || py >= destino.Alto()) continue;
+        for (int i = 0; i < s->w; ++i) {
+            const int px = x + i;
+            if (px < 0 || px >= destino.Ancho()) continue;
+            if (fila[i] != 0) destino.Pixel(px, py) = valor;  // index 0 is the background
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+}
+
+int32_t FuenteSDL::Ancho(const std::string& texto) {
+    if (!Abrir()) return 0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(fuente_, plat::Win1252AUtf8(texto).c_str(), &w, &h);
+    return w;
+}
+
+}  // namespace platsdl

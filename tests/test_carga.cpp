@@ -1,0 +1,396 @@
+// The two loading states over a small data tree of their own: which batch runs on
+// which step, the settings read at start-up, the progress line, the fairy
+// recolouring, missing tiles, and where "PLAY!" leads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/mKRUS.h"
+#include "engine/mKRBASS.h"
+#include "engine/mKRIM.h"
+#include "engine/mKRIN.h"
+#include "engine/mKRSE.h"
+#include "engine/mKRSO.h"
+#include "framework/J.h"
+#include "framework/N.h"
+#include "framework/SFs.h"
+#include "framework/SPs.h"
+#include "framework/XF.h"
+#include "framework/XV.h"
+#include "framework/mEstCargandoDatos.h"
+#include "framework/mEstCargandoDatosBasicos.h"
+#include "platform/Display.h"
+#include "platform/Plataforma.h"
+#include "platform/Files.h"
+#include "tests/fakes/FakeDialogs.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RGB {
+    uint8_t r, g, b;
+};
+
+// A 24-bit bitmap file filled with one colour, with some pixels set apart.
+void Bmp(const std::string& ruta, int w, int h, RGB fondo = {255, 0, 255},
+         const std::vector<std::pair<std::pair<int, int>, RGB>>& pixeles = {}) {
+    fs::create_directories(fs::path(ruta).parent_path());
+    const int fila = (w * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> datos(static_cast<size_t>(fila * h), 0);
+    auto poner = [&](int x, int y, RGB c) {
+        uint8_t* p = &datos[static_cast<size_t>((h - 1 - y) * fila + x * 3)];
+        p[0] = c.b;
+        p[1] = c.g;
+        p[2] = c.r;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) poner(x, y, fondo);
+    for (const auto& [xy, c] : pixeles) poner(xy.first, xy.second, c);
+    std::vector<uint8_t> f(54, 0);
+    auto u32 = [&](size_t o, uint32_t v) {
+        for (int i = 0; i < 4; ++i) f[o + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    f[0] = 'B';
+    f[1] = 'M';
+    u32(2, static_cast<uint32_t>(54 + datos.size()));
+    u32(10, 54);
+    u32(14, 40);
+    u32(18, static_cast<uint32_t>(w));
+    u32(22, static_cast<uint32_t>(h));
+    f[26] = 1;
+    f[28] = 24;
+    u32(34, static_cast<uint32_t>(datos.size()));
+    f.insert(f.end(), datos.begin(), datos.end());
+    std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(f.data()),
+                                                static_cast<std::streamsize>(f.size()));
+}
+
+void Texto(const std::string& ruta, const std::string& contenido) {
+    fs::create_directories(fs::path(ruta).parent_path());
+    std::ofstream(ruta, std::ios::binary) << contenido;
+}
+
+// Every panel piece is one flat colour that tells its colour and light apart.
+RGB Pieza(int color, int luz) {
+    return {static_cast<uint8_t>(40 + 100 * luz), 60, static_cast<uint8_t>(80 + 40 * color)};
+}
+
+// The marker pixels of the fairy pictures: one per recoloured region.
+constexpr int MX_ROJO = 10, MX_VERDE = 20, MX_AZUL = 30, MY = 40;
+
+void CrearDatos(const std::string& base) {
+    const std::string gui = base + "Data/Image/GUI/", juego = base + "Data/Image/Game/";
+    for (int t = 0; t < 3; ++t)
+        for (int c = 0; c < 3; ++c)
+            for (int l = 0; l < 2; ++l)
+                Bmp(gui + "Button_T" + std::to_string(t) + "C" + std::to_string(c) + "L" + std::to_string(l) + ".vki",
+                    500, 400, Pieza(c, l));
+    Bmp(gui + "FontMain_10x10x16.vki", 160, 160, {255, 0, 255}, {{{12, 2}, {0, 0, 0}}});
+    Bmp(gui + "Button_White_Back.vki", 500, 400, {250, 250, 250});
+    for (const char* n : {"Cursor.vki", "GameGUI_RoundedCorner.vki", "Button_White_Triangle.vki", "LogoBack.vki",
+                          "LogoTitle.vki", "MainTitle.vki", "IntroWhiteBarUp.vki", "IntroWhiteBarDown.vki",
+                          "IntroQuenorli.vki", "IntroPresents.vki", "IntroWeb.vki", "IntroCopyright.vki",
+                          "IntroKestoVarlun.vki", "IntroCreatedBy.vki", "IntroSquareBlue.vki",
+                          "IntroSquareGreen.vki", "IntroButtonNormal.vki", "IntroButtonOver.vki",
+                          "GameGUI_Back.vki", "GameGUI_BarUp.vki", "GameGUI_RainbowOn.vki", "GameGUI_RainbowOff.vki",
+                          "GameGUI_MagicWaterOn.vki", "GameGUI_MagicWaterOff.vki", "GameGUI_GoalCompleted.vki",
+                          "GameGUI_ScoreBackOff.vki", "GameGUI_ScoreBackOn.vki", "LevelRepeat.vki",
+                          "LevelFinished.vki", "Map.vki", "MapDotBig.vki", "MapDotSmall.vki", "MapDotBigDone.vki",
+                          "MapDotSmallDone.vki", "QuenorliGreeting.vki", "FairyQueen.vki", "HelpScreen_WayBack.vki",
+                          "HelpScreen_Mouse.vki", "CreditsWhiteLines.vki"})
+        Bmp(gui + n, 16, 12, {90, 120, 150});
+    Bmp(gui + "Star.vki", 53, 55, {255, 0, 255}, {{{26, 27}, {0, 0, 0}}});
+    for (const char* n : {"Fairy.vki", "FairyHappy.vki", "FairySad.vki"})
+        Bmp(juego + n, 60, 80, {255, 0, 255},
+            {{{MX_ROJO, MY}, {255, 0, 0}}, {{MX_VERDE, MY}, {0, 255, 0}}, {{MX_AZUL, MY}, {0, 0, 255}}});
+    for (const char* n : {"Crown.vki", "FairySelected.vki", "CrownSelected.vki", "BonusStarSlow.vki",
+                          "BonusStarWhite.vki", "BonusStarDiamond1.vki", "BonusStarDiamond2.vki",
+                          "BonusStarDiamond3.vki"})
+        Bmp(juego + n, 20, 20, {200, 180, 20});
+    // A few tiles and decorations; tile 07 is among the missing ones.
+    for (const char* n : {"01", "11", "12", "87"}) Bmp(juego + "BGTiles/" + n + ".vki", 50, 40, {20, 160, 20});
+    for (const char* n : {"101", "005"}) Bmp(juego + "BGObjects/" + n + ".vki", 30, 30, {120, 90, 60});
+
+    const std::string sonidos = base + "Data/Sound/";
+    Texto(sonidos + "GUI/Button_On.vks", "wave");
+    Texto(sonidos + "GUI/Button_Click.vks", "wave");
+    for (int n = 1; n <= 20; ++n) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%02d", n);
+        Texto(sonidos + "Game/FairyGood" + t + ".vks", "wave");
+        Texto(sonidos + "Game/FairyBad" + t + ".vks", "wave");
+    }
+    for (const char* n : {"Fairy_Blip.vks", "FairyNotClick.vks", "BonusOut.vks", "BonusGot.vks", "GoalCompleted.vks"})
+        Texto(sonidos + "Game/" + n, "wave");
+
+    // Two levels; E03L02 is missing.
+    fs::create_directories(base + "Data/Levels");
+    tNivel n;
+    n.NombreNivel = vb::Fijo("First Light", 200);
+    n.NumColorMax = 2;
+    n.UnidadesAguaLlenarBotella = 40;
+    XF::EscribirNivel(base + "Data/Levels/E00L00.lvl", n);
+    n.NombreNivel = vb::Fijo("Last Light", 200);
+    n.NumOlaMax = 77;  // damaged: brought into range when loaded
+    XF::EscribirNivel(base + "Data/Levels/E14L04.lvl", n);
+
+    Texto(base + "Data/Save/Game.ini",
+          "[Game]\r\nName=Fennowick\r\nVersion=1.0\r\n[Audio]\r\nFXVolume=37\r\nMusicVolume=loud\r\n"
+          "[Player]\r\nLastPlayerId=3\r\n");
+}
+
+class Carga : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        mKRSE::Reiniciar();
+        mKRIM::Reiniciar();
+        mKRIN::Reiniciar();
+        mKRSO::Reiniciar();
+        mKRBASS::Reiniciar();
+        J::Reiniciar();
+        N::Reiniciar();
+        SFs::Reiniciar();
+        SPs::Reiniciar();
+        XV::Reiniciar();
+        mEstCargandoDatosBasicos::Reiniciar();
+        mEstCargandoDatos::Reiniciar();
+        mKRUS::InstalarGanchos();
+        mKRSE::AnchoPantalla = 800;
+        mKRSE::AltoPantalla = 600;
+        mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
+        plat::S().pantalla->MostrarVentanaRender(false);
+        mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
+        mKRSO::CrearCanales(32);
+        mKRBASS::Inicializar(8);
+        base = plat::CarpetaPrograma();
+        CrearDatos(base);
+    }
+
+    // Steps until `alto` returns true (at most `maximo` steps); the number of steps taken.
+    static int PasosHasta(const std::function<bool()>& alto, int maximo = 400) {
+        for (int i = 1; i <= maximo; ++i) {
+            mKRSE::PasoLogico();
+            if (alto()) return i;
+        }
+        return -1;
+    }
+
+    static void CargaBasica() {
+        mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
+        ASSERT_EQ(PasosHasta([] { return mKRSE::EstadoActual == EST_INTRO_QUENORLI; }), 100);
+    }
+
+    static void CargaDeJuego() {
+        mKRSE::CambiarEstado(EST_CARGANDO_DATOS, 0);
+        PasosHasta([] { return mEstCargandoDatos::Paso == 100; });
+    }
+
+    static uint16_t Pixel(const tImagen& i, int x, int y) { return i.Superficie->Pixel(x, y); }
+    static uint16_t Empaquetado(const tColor& c) { return static_cast<uint16_t>(mKRIM::RGBAPixel(c.R, c.G, c.B)); }
+
+    std::string base;
+};
+
+TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
+    mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
+    PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 25; });  // batch 24 has run
+    EXPECT_TRUE(J::RutaGuardado.empty());
+    mKRSE::PasoLogico();
+    EXPECT_EQ(J::RutaGuardado, base + "Data/Save/");
+    EXPECT_EQ(J::RutaNiveles, base + "Data/Levels/");
+    EXPECT_EQ(J::ColorHada[5].B, 255);
+    EXPECT_EQ(J::ColorGUI[11].G, 200);
+    EXPECT_EQ(J::BotonesCargandoDatos[0].Id, "PLAY!");
+    EXPECT_EQ(J::NombreJuego, "Fennowick");
+    EXPECT_EQ(mKRSE::Formulario.Caption, "Fennowick - A game by QUENORLI!");
+    EXPECT_EQ(mKRSO::Volumen, 37);
+    EXPECT_EQ(mKRBASS::Volumen, 100);  // not a number: full volume
+    EXPECT_EQ(J::EfectosActivos, VERDADERO);
+    EXPECT_FALSE(SFs::PiezasPanel[2][2][1].Superficie);
+
+    PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 36; });
+    EXPECT_EQ(SFs::PiezasPanel[2][2][1].Descripcion.lWidth, 500);
+    EXPECT_FALSE(SFs::FuentePrincipal.Superficie);
+    PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 41; });
+    EXPECT_EQ(SFs::FuentePrincipal.AnchoCelda, 10);
+    EXPECT_EQ(SFs::Cursor.HotX, 3);
+    EXPECT_TRUE(SPs::Prototipos[0].Imagenes.empty());
+    PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 71; });
+    ASSERT_EQ(SPs::Prototipos[0].Imagenes.size(), 6u);
+    EXPECT_EQ(SPs::Prototipos[0].Imagenes[1].Descripcion.lWidth, 260);
+    EXPECT_EQ(SPs::Prototipos[0].Imagenes[1].HotX, 130);
+    EXPECT_EQ(SPs::PrototipoPerfil.Imagenes[2].Descripcion.lWidth, 206);
+    EXPECT_EQ(SPs::PrototipoIntro.Imagenes[1].HotY, 14);
+    EXPECT_NE(SPs::Prototipos[3].Sonidos[2], 0);
+    PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 99; });
+    EXPECT_EQ(mKRSE::EstadoActual, EST_CARGANDO_DATOS_BASICOS);
+    mKRSE::PasoLogico();  // step 99 asks for the intro with no delay
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_INTRO_QUENORLI);
+    mKRSE::PasoLogico();
+    EXPECT_EQ(mKRSE::EstadoActual, EST_INTRO_QUENORLI);
+    EXPECT_EQ(mEstCargandoDatosBasicos::Paso, 100);
+    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
+    EXPECT_FALSE(fakes::CodigoSalida().has_value());
+}
+
+TEST_F(Carga, LineaDeProgresoDelArranque) {
+    mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
+    mKRSE::PasoLogico();
+    mEstCargandoDatosBasicos::Dibujar();
+    const uint16_t naranja = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 140, 16));
+    const uint16_t blanco = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 255, 255));
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 303, 300), naranja);  // the line ends at 304 on the first frame
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 305, 300), blanco);
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 291, 300), naranja);  // end mark
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 10, 10), blanco);
+    PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 100; });
+    mEstCargandoDatosBasicos::Dibujar();
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 499, 300), naranja);  // and at 500 on the last
+}
+
+TEST_F(Carga, PerfilActualSegunGameIni) {
+    auto conId = [&](const std::string& id) {
+        Texto(base + "Data/Save/Game.ini", "[Player]\r\nLastPlayerId=" + id + "\r\n");
+        J::JugadorActual = tJugador{};
+        mEstCargandoDatosBasicos::InicializarRutas();
+        for (int k = 0; k < 10; ++k) {
+            J::Jugadores[k].Id = static_cast<int16_t>(k);
+            J::Jugadores[k].EnUso = static_cast<Boolean>(k == 3 ? VERDADERO : FALSO);
+            J::Jugadores[k].Diamantes = 100 * k;
+        }
+        XF::GuardarJugadores();
+        mEstCargandoDatosBasicos::Paso = 75;
+        mEstCargandoDatosBasicos::CargarDatosBasicos();
+        return J::JugadorActual;
+    };
+    EXPECT_EQ(conId("3").Diamantes, 300);
+    EXPECT_EQ(conId("5").Id, 5);  // taken whether or not the slot is in use
+    EXPECT_EQ(conId("-1").Diamantes, 0);
+    EXPECT_EQ(conId("12").Diamantes, 0);
+    EXPECT_EQ(conId("three").Diamantes, 0);
+    Texto(base + "Data/Save/Game.ini", "[Game]\r\nName=\r\n");
+    mEstCargandoDatosBasicos::Paso = 75;
+    mEstCargandoDatosBasicos::CargarDatosBasicos();
+    EXPECT_EQ(J::JugadorActual.Id, 0);  // a missing key reads as slot 0
+}
+
+TEST_F(Carga, ImagenImprescindibleQueFaltaSeNombraYTermina) {
+    fs::remove(base + "Data/Image/GUI/Cursor.vki");
+    mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
+    PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 41; });
+    ASSERT_FALSE(fakes::Dialogos().Mostrados().empty());
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("Cursor.vki"), std::string::npos);
+    EXPECT_TRUE(fakes::CodigoSalida().has_value());
+}
+
+TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
+    CargaBasica();
+    mKRSE::CambiarEstado(EST_CARGANDO_DATOS, 0);
+    PasosHasta([] { return mEstCargandoDatos::Paso == 25; });
+    EXPECT_EQ(J::BotonesCargandoDatos[0].Habilitado, FALSO);
+    EXPECT_EQ(N::Niveles[0][0].UnidadesAguaLlenarBotella, 0);
+    mKRSE::PasoLogico();
+    EXPECT_EQ(N::Niveles[0][0].UnidadesAguaLlenarBotella, 40);
+    EXPECT_EQ(N::Niveles[0][0].NombreNivel.substr(0, 11), "First Light");
+    EXPECT_EQ(N::Niveles[14][4].NumOlaMax, 9);
+    EXPECT_EQ(N::Niveles[3][2].NombreNivel, std::string(200, '\0'));
+    EXPECT_EQ(J::TiempoMensajeBonus, -1);
+
+    // Pressing where PLAY! will be does nothing while loading.
+    mKRIN::PonerRaton(400, 510, VERDADERO);
+    mKRSE::Raton[1] = 1;
+    PasosHasta([] { return mEstCargandoDatos::Paso == 99; });
+    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    EXPECT_FALSE(SFs::BGTiles[7].Superficie == nullptr);
+    EXPECT_EQ(SFs::BGTiles[7].Descripcion.lWidth, 5);  // missing tile: a transparent stand-in
+    EXPECT_EQ(SFs::BGTiles[11].Descripcion.lWidth, 50);
+    EXPECT_EQ(SFs::BGObjects[101].Descripcion.lWidth, 30);
+    EXPECT_EQ(SFs::BGObjects[0].Descripcion.lWidth, 5);
+    EXPECT_NE(J::Sonidos[0], 0);
+    EXPECT_NE(J::Sonidos[49], 0);
+    EXPECT_EQ(J::Sonidos[5], 0);
+    EXPECT_FLOAT_EQ(J::PosicionesMapa[0][0][0], 86.0f);
+    EXPECT_FLOAT_EQ(J::PosicionesMapa[1][14][4], 90.0f);
+    EXPECT_EQ(SFs::MarcaMapa[19].HotX, 30);
+    EXPECT_EQ(J::BotonesCargandoDatos[0].Habilitado, FALSO);
+    // Step 99 offers the button before the buttons are updated, so the button held
+    // down is pressed in that step: no profile in use leads to a new profile, once.
+    mKRSE::PasoLogico();
+    EXPECT_EQ(J::BotonesCargandoDatos[0].Habilitado, VERDADERO);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_CAMBIO_USUARIO_NUEVO);
+    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    mKRSE::PasoLogico();
+    EXPECT_EQ(mKRSE::CuentaCambio, 19);
+    PasosHasta([] { return mKRSE::EstadoActual != EST_CARGANDO_DATOS; });
+    EXPECT_EQ(mKRSE::EstadoActual, EST_CAMBIO_USUARIO_NUEVO);
+}
+
+TEST_F(Carga, JugarConUnPerfilEnUsoLlevaAlMenu) {
+    CargaBasica();
+    J::Jugadores[6].EnUso = VERDADERO;
+    CargaDeJuego();
+    mKRIN::PonerRaton(400, 510, VERDADERO);
+    mKRSE::Raton[1] = 1;
+    mKRSE::PasoLogico();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MENU_PRINCIPAL);
+    EXPECT_EQ(mKRSE::CuentaCambioInicial, 20);
+}
+
+TEST_F(Carga, HadasRecoloreadasPorRegionYEspejadas) {
+    CargaBasica();
+    CargaDeJuego();
+    const tImagen& blanca = SFs::Fairy[0][0];
+    EXPECT_EQ(Pixel(blanca, MX_ROJO, MY), Empaquetado({199, 199, 199}));
+    EXPECT_EQ(Pixel(blanca, MX_VERDE, MY), Empaquetado({226, 226, 226}));
+    EXPECT_EQ(Pixel(blanca, MX_AZUL, MY), Empaquetado({255, 255, 255}));
+    for (size_t c = 0; c < 7; ++c) {
+        for (const auto* set : {&SFs::Fairy, &SFs::FairyHappy, &SFs::FairySad}) {
+            const tImagen& h = (*set)[0][c + 1];
+            EXPECT_EQ(Pixel(h, MX_ROJO, MY), Empaquetado(J::ColorHadaOscuro[c])) << c;
+            EXPECT_EQ(Pixel(h, MX_VERDE, MY), Empaquetado(J::ColorHada[c])) << c;
+            EXPECT_EQ(Pixel(h, MX_AZUL, MY), Empaquetado(J::ColorHadaClaro[c])) << c;
+            const tImagen& espejo = (*set)[1][c + 1];
+            EXPECT_EQ(Pixel(espejo, 59 - MX_ROJO, MY), Empaquetado(J::ColorHadaOscuro[c]));
+            EXPECT_EQ(espejo.HotX, 34);
+            EXPECT_EQ(espejo.HotY, 79);
+        }
+    }
+    EXPECT_EQ(SFs::Fairy[0][3].HotX, 25);
+    // Stars: set 0 grey, set 2 in the fairy colour.
+    EXPECT_EQ(Pixel(SFs::Star[0][6], 26, 27), Empaquetado({200, 200, 200}));
+    EXPECT_EQ(Pixel(SFs::Star[2][4], 26, 27), Empaquetado(J::ColorHada[4]));
+    EXPECT_EQ(SFs::FondoNivel.Descripcion.lWidth, 800);
+    EXPECT_EQ(SFs::Lienzo.Descripcion.lHeight, 600);
+}
+
+TEST_F(Carga, BarraDeCargaCreceYDesaparece) {
+    CargaBasica();
+    auto color = [](int c, int l) {
+        RGB p = Pieza(c, l);
+        return static_cast<uint16_t>(mKRIM::RGBAPixel(p.r, p.g, p.b));
+    };
+    mKRSE::CambiarEstado(EST_CARGANDO_DATOS, 0);
+    PasosHasta([] { return mEstCargandoDatos::Paso == 50; });
+    mEstCargandoDatos::Dibujar();
+    // Paso 50: the fill reaches 280 + 140, the knob covers 380 to 420, the frame goes on to 520.
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 300, 510), color(0, 1));
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 390, 510), color(2, 1));
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 430, 510), color(0, 0));
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 10, 300), color(1, 1));  // the backdrop
+    PasosHasta([] { return mEstCargandoDatos::Paso == 51; });
+    mEstCargandoDatos::Dibujar();
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 380, 510), color(0, 1));  // the knob moved on by 2
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 382, 510), color(2, 1));
+    PasosHasta([] { return mEstCargandoDatos::Paso == 100; });
+    mEstCargandoDatos::Dibujar();
+    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 300, 510), color(2, 1));  // the bar is gone
+}
+
+}  // namespace

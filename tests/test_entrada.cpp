@@ -1,0 +1,140 @@
+// Input actions: repeat timing, a click between two steps, keys and buttons
+// together, and the pointer in picture pixels (outside it too, and after a
+// warp the window system refused).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/mKRIN.h"
+#include "engine/mKRSE.h"
+#include "platform/Plataforma.h"
+#include "tests/fakes/FakeDisplay.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+class Entrada : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        mKRSE::Reiniciar();
+        mKRIN::Reiniciar();
+        mKRSE::Ganchos.ActualizarAccionesJuego = nullptr;
+        mKRSE::Ganchos.DefinirAccionesJuego = nullptr;
+        mKRIN::InicializarEntrada();
+    }
+    // Steps (1-based) in which action 0 fired while key k was held for n steps.
+    std::vector<int> Mantener(int16_t k, int n) {
+        std::vector<int> r;
+        mKRSE::Teclas[k] = 1;
+        for (int i = 1; i <= n; ++i) {
+            mKRIN::ActualizarEntrada();
+            if (mKRSE::Acciones[0].Activa == -1) r.push_back(i);
+        }
+        return r;
+    }
+};
+
+TEST_F(Entrada, RepeatDelayCountsStepsAfterFiring) {
+    mKRIN::DefinirAccion(mKRSE::Acciones[0], 40, 0, 15);
+    EXPECT_EQ(Mantener(40, 40), (std::vector<int>{1, 17, 33}));
+    SetUp();
+    mKRIN::DefinirAccion(mKRSE::Acciones[0], 40, 0, 0);
+    EXPECT_EQ(Mantener(40, 3), (std::vector<int>{1, 2, 3}));
+
+    // Let go and pressed again during the countdown: it still waits.
+    SetUp();
+    mKRIN::DefinirAccion(mKRSE::Acciones[0], 13, 0, 5);
+    EXPECT_EQ(Mantener(13, 1), (std::vector<int>{1}));
+    mKRSE::Teclas[13] = 2;
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::Teclas[13], 0);
+    EXPECT_EQ(Mantener(13, 6), (std::vector<int>{5}));
+}
+
+TEST_F(Entrada, ClickBetweenStepsFiresOnceAndReadsUpInTheTable) {
+    mKRIN::DefinirAccion(mKRSE::Acciones[6], 0, 1, 0);
+    mKRSE::Raton[1] = 1;  // down and up before the step
+    mKRSE::Raton[1] = 2;
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::Acciones[6].Activa, -1);
+    EXPECT_EQ(mKRSE::Raton[1], 0);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::Acciones[6].Activa, 0);
+}
+
+TEST_F(Entrada, KeyOrButtonEitherFires) {
+    mKRIN::DefinirAccion(mKRSE::Acciones[5], 32, 3, 0);
+    mKRSE::Raton[3] = 1;
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::Acciones[5].Activa, -1);
+    mKRSE::Raton[3] = 0;
+    mKRSE::Teclas[32] = 1;
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::Acciones[5].Activa, -1);
+    mKRSE::Teclas[32] = 0;
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::Acciones[5].Activa, 0);
+    // A key code outside the table never fires.
+    mKRIN::DefinirAccion(mKRSE::Acciones[4], 300, 9, 0);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::Acciones[4].Activa, 0);
+}
+
+TEST_F(Entrada, GameHooksDefineAndUpdateTheActions) {
+    static int actualizadas = 0;
+    actualizadas = 0;
+    mKRSE::Ganchos.DefinirAccionesJuego = [] { mKRIN::DefinirAccion(mKRSE::Acciones[2], 38, 0, 15); };
+    mKRSE::Ganchos.ActualizarAccionesJuego = [] { ++actualizadas; };
+    mKRSE::Teclas[38] = 2;
+    mKRIN::InicializarEntrada();
+    EXPECT_EQ(mKRSE::Teclas[38], 0);
+    EXPECT_EQ(mKRSE::Acciones[2].Retardo, 15);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(actualizadas, 1);
+}
+
+TEST_F(Entrada, PointerIsInPicturePixelsEvenOutsideIt) {
+    const RECT r = fakes::Pantalla().RectRenderEnPantalla();
+    fakes::Pantalla().PonerPuntero(r.Left - 10, r.Top + 20);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::RatonX(), -10);
+    EXPECT_EQ(mKRSE::RatonY(), 20);
+    EXPECT_EQ(mKRSE::RectVentana, r);
+
+    mKRIN::PonerRaton(0, 0, VERDADERO);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::RatonX(), 0);
+    EXPECT_EQ(mKRSE::RatonY(), 0);
+    mKRIN::PonerRaton(r.Left + 5, r.Top + 6, FALSO);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::RatonX(), 5);
+    EXPECT_EQ(mKRSE::RatonY(), 6);
+}
+
+// A display whose window system refuses to move the pointer.
+class PantallaSinSalto : public fakes::FakeDisplay {
+public:
+    void PonerPuntero(int32_t, int32_t) override {}
+    void Mover(int32_t x, int32_t y) { fakes::FakeDisplay::PonerPuntero(x, y); }
+};
+
+TEST_F(Entrada, RefusedWarpMovesTheGamesPointerUntilTheRealOneMoves) {
+    PantallaSinSalto pantalla;
+    plat::S().pantalla = &pantalla;
+    const RECT r = pantalla.RectRenderEnPantalla();
+    pantalla.Mover(r.Left + 1, r.Top + 1);
+    mKRIN::PonerRaton(300, 200, VERDADERO);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::RatonX(), 300);
+    EXPECT_EQ(mKRSE::RatonY(), 200);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::RatonX(), 300);
+    pantalla.Mover(r.Left + 50, r.Top + 60);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(mKRSE::RatonX(), 50);
+    EXPECT_EQ(mKRSE::RatonY(), 60);
+    plat::S().pantalla = &fakes::Pantalla();
+}
+
+}  // namespace

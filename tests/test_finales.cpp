@@ -1,0 +1,208 @@
+// The screens around a level: the progress map (preparation, saving, encyclopedia
+// pairs, marker), the level-finished screen (its two ways on and the star animation)
+// and the game-finished screen (high-score entry once, saved game cleared).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "gameplay/mEstFinalNivel.h"
+#include "gameplay/mEstMapaProgreso.h"
+#include "tests/ayuda_juego.h"
+
+namespace {
+
+class Finales : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prueba::Arrancar();
+        tJugador j;
+        j.Id = 3;
+        j.EnUso = VERDADERO;
+        j.Nombre = vb::Fijo("ANA", 15);
+        J::JugadorActual = j;
+        J::Jugadores[3] = j;
+    }
+    void Pulsar(int32_t x, int32_t y) {
+        prueba::Apuntar(x, y);
+        mKRSE::Raton[1] = 1;
+        prueba::Paso();
+        mKRSE::Raton[1] = 0;
+    }
+    static uintmax_t Tamano(const char* fichero) {
+        std::error_code e;
+        const uintmax_t n = std::filesystem::file_size(J::RutaGuardado + fichero, e);
+        return e ? 0 : n;  // 0 for a file that does not exist
+    }
+};
+
+TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
+    J::Episodio = 3;
+    J::Nivel = 3;
+    J::Diamantes = 777;
+    J::Dificultad = 1;
+    N::Niveles[3][3] = prueba::NivelDePrueba(2, 5, 1);
+    prueba::Entrar(EST_MAPA_PROGRESO);
+    EXPECT_EQ(J::AguaPosible, 2 * (2 * 5 + 4));
+    EXPECT_EQ(N::Nivel.NumEpisodio, 3);
+    EXPECT_EQ(J::Jugadores[3].Episodio, 3);
+    EXPECT_EQ(J::Jugadores[3].Nivel, 3);
+    EXPECT_EQ(J::Jugadores[3].Diamantes, 777);
+    EXPECT_EQ(J::Jugadores[3].Dificultad, 1);
+    EXPECT_EQ(Tamano("Players.dat"), 290u);
+    // "Go!" at (3, 3) leads to its encyclopedia page; a second press changes nothing.
+    Pulsar(725, 565);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_ORLIPEDIA);
+    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    Pulsar(725, 565);
+    EXPECT_EQ(mKRSE::CuentaCambio, 19);
+}
+
+TEST_F(Finales, LasVeintidosPaginasDeLaEnciclopedia) {
+    const int pares[22][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {1, 0}, {1, 2}, {1, 3}, {1, 4},
+                              {2, 0}, {2, 1}, {2, 3}, {3, 3}, {4, 4}, {5, 1}, {5, 3}, {6, 0},
+                              {8, 2}, {9, 0}, {11, 3}, {12, 1}, {13, 2}, {14, 0}};
+    int total = 0;
+    for (int e = 0; e < 15; ++e)
+        for (int l = 0; l < 5; ++l) total += mEstMapaProgreso::TienePaginaEnciclopedia(e, l);
+    EXPECT_EQ(total, 22);
+    for (const auto& p : pares) EXPECT_TRUE(mEstMapaProgreso::TienePaginaEnciclopedia(p[0], p[1]));
+    J::Episodio = 14;
+    J::Nivel = 4;
+    mEstMapaProgreso::Continuar();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUGANDO);
+    J::Nivel = 0;
+    mEstMapaProgreso::Continuar();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_ORLIPEDIA);
+}
+
+TEST_F(Finales, LaMarcaDelMapaDaLaVueltaEn51PasosYNoSeReinicia) {
+    J::Episodio = 0;
+    prueba::Entrar(EST_MAPA_PROGRESO);  // first step: phase 0.4
+    prueba::Pasos(49);
+    EXPECT_LT(J::FaseMarcaMapa, 20.0f);
+    EXPECT_GT(J::FaseMarcaMapa, 19.9f);
+    prueba::Paso();
+    EXPECT_FLOAT_EQ(J::FaseMarcaMapa, 0.0f);
+    prueba::Pasos(3);
+    const float fase = J::FaseMarcaMapa;
+    prueba::Entrar(EST_MAPA_PROGRESO);
+    EXPECT_GT(J::FaseMarcaMapa, fase);
+}
+
+TEST_F(Finales, LaEnciclopediaLlevaAJugarYSuRelojDaLaVuelta) {
+    J::Episodio = 1;
+    J::Nivel = 2;
+    prueba::Entrar(EST_ORLIPEDIA);
+    EXPECT_EQ(mEstOrlipedia::ContadorDemo, 1);
+    prueba::Pasos(299);
+    EXPECT_EQ(mEstOrlipedia::ContadorDemo, 300);
+    prueba::Paso();
+    EXPECT_EQ(mEstOrlipedia::ContadorDemo, -50);
+    Pulsar(150, 500);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUGANDO);
+}
+
+TEST_F(Finales, NivelTerminadoSigueOGuardaYVaAlAviso) {
+    J::Episodio = 4;  // already the next level
+    J::Nivel = 0;
+    J::Diamantes = 4321;
+    J::Dificultad = 2;
+    prueba::Entrar(EST_FINAL_NIVEL);
+    for (const auto& p : J::Particulas) {
+        EXPECT_GE(p.Imagen, 0);
+        EXPECT_LE(p.Imagen, 6);
+        EXPECT_GE(p.Velocidad, 2.0f);
+        EXPECT_LE(p.Angulo2, 135.3f);
+    }
+    Pulsar(400, 540);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUEGO_GUARDADO);
+    EXPECT_EQ(J::EstadoRetorno, EST_FINAL_NIVEL);
+    EXPECT_EQ(J::Jugadores[3].Episodio, 4);
+    EXPECT_EQ(J::Jugadores[3].Nivel, 0);
+    EXPECT_EQ(J::Jugadores[3].Diamantes, 4321);
+    EXPECT_EQ(Tamano("Players.dat"), 290u);
+
+    SetUp();
+    prueba::Entrar(EST_FINAL_NIVEL);
+    Pulsar(400, 500);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MAPA_PROGRESO);
+}
+
+TEST_F(Finales, LasEstrellasSalenDeLaCajaYVuelvenPorAbajo) {
+    prueba::Entrar(EST_FINAL_NIVEL);
+    J::Particulas[0].X = 950;  // outside the box
+    J::Particulas[1].X = 900;  // on its edge: inside
+    J::Particulas[1].Y = 300;
+    const float x1 = J::Particulas[1].X;
+    prueba::Paso();
+    EXPECT_LT(J::Particulas[0].Y, 630.0f);
+    EXPECT_GT(J::Particulas[0].Y, 620.0f);
+    EXPECT_NE(J::Particulas[1].X, x1);
+    EXPECT_LT(J::Particulas[1].Y, 300.0f);  // moving up the screen
+}
+
+class FinalJuego : public Finales {
+protected:
+    void TablaDescendente() {
+        for (int i = 0; i <= 10; ++i) {
+            J::Puntuaciones[i].Posicion = static_cast<int16_t>(i);
+            J::Puntuaciones[i].Nombre = vb::Fijo("OLD" + std::to_string(i), 15);
+            J::Puntuaciones[i].Puntos = i < 10 ? 1000 - 100 * i : 0;
+        }
+    }
+};
+
+TEST_F(FinalJuego, UnEmpateConLaDecimaFilaEntraEncimaDeLaAntigua) {
+    TablaDescendente();
+    J::Diamantes = 100;  // row 9 holds 100
+    J::Dificultad = 1;
+    fakes::Reloj().FijarFechaHora(plat::FechaHora{2024, 5, 17, 10, 0, 0});
+    J::JugadorActual.Episodio = 14;
+    J::JugadorActual.Nivel = 4;
+    prueba::Entrar(EST_FINAL_JUEGO);
+    EXPECT_EQ(J::FilaPuntuacionNueva, 9);
+    EXPECT_EQ(J::Puntuaciones[9].Nombre, vb::Fijo("ANA", 15));
+    EXPECT_EQ(J::Puntuaciones[9].Anio, 2024);
+    EXPECT_EQ(J::Puntuaciones[9].Mes, 5);
+    EXPECT_EQ(J::Puntuaciones[9].Dia, 17);
+    EXPECT_EQ(J::Puntuaciones[10].Nombre, vb::Fijo("OLD9", 15));
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(J::Puntuaciones[i].Posicion, i);
+    EXPECT_EQ(Tamano("HighScores.dat"), 297u);
+    // The saved game is cleared; the difficulty stays.
+    EXPECT_EQ(J::Jugadores[3].Episodio, 0);
+    EXPECT_EQ(J::Jugadores[3].Nivel, 0);
+    EXPECT_EQ(J::Jugadores[3].Diamantes, 0);
+    EXPECT_EQ(J::Jugadores[3].Dificultad, 1);
+    // Back from the web-page notice: the same score is not entered twice.
+    Pulsar(400, 275);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_INTERNET_WEB);
+    EXPECT_EQ(J::EstadoRetorno, EST_FINAL_JUEGO);
+    prueba::Pasos(20);
+    prueba::Entrar(EST_FINAL_JUEGO);
+    EXPECT_EQ(J::Puntuaciones[8].Puntos, 200);
+    EXPECT_EQ(J::Puntuaciones[10].Nombre, vb::Fijo("OLD9", 15));
+    Pulsar(400, 335);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_PUNTUACIONES_MAXIMAS);
+}
+
+TEST_F(FinalJuego, PuntuacionesAltasBajasYTablaVacia) {
+    TablaDescendente();
+    J::Diamantes = 5000;
+    prueba::Entrar(EST_FINAL_JUEGO);
+    EXPECT_EQ(J::FilaPuntuacionNueva, 0);
+
+    SetUp();
+    TablaDescendente();
+    J::Diamantes = 99;
+    prueba::Entrar(EST_FINAL_JUEGO);
+    EXPECT_EQ(J::FilaPuntuacionNueva, -1);
+    EXPECT_EQ(Tamano("HighScores.dat"), 0u);  // nothing written
+    EXPECT_EQ(J::Jugadores[3].Episodio, 0);   // the saved game is cleared anyway
+
+    SetUp();
+    J::Diamantes = 0;  // an all-zero table takes any score
+    prueba::Entrar(EST_FINAL_JUEGO);
+    EXPECT_EQ(J::FilaPuntuacionNueva, 0);
+}
+
+}  // namespace

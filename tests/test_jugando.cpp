@@ -1,0 +1,278 @@
+// The playing state step by step: the end of a level both ways, the early loss, a
+// pass resumed during its countdown, speed mode and its reward, bonus stars, the
+// score roll, focus loss and the two buttons.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/ayuda_juego.h"
+
+namespace {
+
+class Jugando : public ::testing::Test {
+protected:
+    void SetUp() override { prueba::Arrancar(); }
+
+    // A level of `olas` waves of 4 pairs on path 0 where nothing enters by itself.
+    void EmpezarNivel(int16_t olas = 3, int16_t episodio = 1, int16_t nivel = 2) {
+        tNivel n = prueba::NivelDePrueba(olas, 4, 0);
+        for (auto& o : n.matOlas) o.ProbNuevaHada = 0.0f;
+        prueba::Preparar(n, episodio, nivel);
+        prueba::Apuntar(400, 300);
+        prueba::Entrar(EST_JUGANDO);
+        ASSERT_EQ(mKRSE::EstadoActual, EST_JUGANDO);
+    }
+};
+
+TEST_F(Jugando, LasOlasAvanzanYElNivelSePasa) {
+    J::Dificultad = 2;  // the need stays 10
+    EmpezarNivel();
+    J::AguaConseguida = 10;
+    J::ParejasHechas = 4;
+    prueba::Paso();
+    EXPECT_EQ(J::OlaActual, 1);
+    J::ParejasHechas = 8;
+    prueba::Paso();
+    EXPECT_EQ(J::OlaActual, 2);
+    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    J::ParejasHechas = 12;
+    prueba::Paso();
+    EXPECT_EQ(J::OlaActual, 3);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
+    EXPECT_EQ(mKRSE::CuentaCambio, 75);
+    EXPECT_EQ(J::EpisodioTerminado, 1);
+    EXPECT_EQ(J::NivelTerminado, 2);
+    EXPECT_EQ(J::Nivel, 3);
+    // Play goes on during the countdown, then the end screen comes.
+    prueba::Pasos(74);
+    EXPECT_EQ(mKRSE::EstadoActual, EST_JUGANDO);
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::EstadoActual, EST_FINAL_NIVEL);
+}
+
+TEST_F(Jugando, ElUltimoNivelDeUnEpisodioYElDelJuego) {
+    J::Dificultad = 2;
+    EmpezarNivel(1, 3, 4);
+    J::AguaConseguida = 10;
+    J::ParejasHechas = 4;
+    prueba::Paso();
+    EXPECT_EQ(J::Episodio, 4);
+    EXPECT_EQ(J::Nivel, 0);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
+
+    SetUp();
+    J::Dificultad = 2;
+    EmpezarNivel(1, 14, 4);
+    J::AguaConseguida = 10;
+    J::ParejasHechas = 4;
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_JUEGO);
+}
+
+TEST_F(Jugando, SinAguaSuficienteSeRepiteConPenalizacion) {
+    J::Dificultad = 2;
+    J::Diamantes = 25000;
+    EmpezarNivel(1);
+    J::Diamantes = 26000;
+    J::AguaConseguida = 9;
+    J::ParejasHechas = 4;
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
+    EXPECT_EQ(mKRSE::CuentaCambio, 75);
+    EXPECT_EQ(J::Diamantes, 25000 - 30000 < 0 ? 0 : -5000);  // restored, then raised to 0
+    EXPECT_EQ(J::OlaActual, 0);
+    EXPECT_EQ(J::Episodio, 1);
+    EXPECT_EQ(J::Nivel, 2);
+}
+
+TEST_F(Jugando, PerdidaTempranaConDiezDeMargen) {
+    J::Dificultad = 2;
+    EmpezarNivel();
+    N::Nivel.UnidadesAguaLlenarBotella = 70;
+    J::AguaConseguida = 20;
+    J::AguaPosible = 40;  // 50 short, 40 + 10 still to come: goes on
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    J::AguaPosible = 39;  // 11 short of what can come
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
+    EXPECT_EQ(mKRSE::CuentaCambio, 75);
+}
+
+TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVez) {
+    J::Dificultad = 2;
+    EmpezarNivel(1);
+    J::AguaConseguida = 10;
+    J::ParejasHechas = 4;
+    prueba::Paso();
+    ASSERT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
+    ASSERT_EQ(J::Nivel, 3);
+    // The window loses the focus: the pause replaces the pending end screen.
+    fakes::Pantalla().FijarActiva(false);
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUEGO_PAUSADO);
+    fakes::Pantalla().FijarActiva(true);
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::EstadoActual, EST_JUEGO_PAUSADO);
+    prueba::Entrar(EST_JUGANDO);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
+    EXPECT_EQ(mKRSE::CuentaCambio, 75);
+    EXPECT_EQ(J::Nivel, 3);  // advanced once
+    EXPECT_EQ(J::NivelTerminado, 2);
+}
+
+TEST_F(Jugando, EscAbreElMenuYLaPerdidaDeFocoPausa) {
+    EmpezarNivel();
+    mKRSE::Teclas[27] = 1;
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MENU_MINI);
+    EXPECT_EQ(mKRSE::CuentaCambio, 0);
+}
+
+std::vector<int> PasosConPremio(int16_t dificultad, int pasos) {
+    prueba::Arrancar();
+    J::Dificultad = dificultad;
+    tNivel n = prueba::NivelDePrueba(3, 4, 0);
+    for (auto& o : n.matOlas) o.ProbNuevaHada = 0.0f;
+    prueba::Preparar(n);
+    prueba::Entrar(EST_JUGANDO);
+    std::vector<int> premios;
+    mKRSE::Teclas[17] = 1;  // Ctrl held
+    int32_t antes = J::Diamantes;
+    for (int i = 1; i <= pasos; ++i) {
+        prueba::Paso();
+        EXPECT_EQ(J::TurboActivo, VERDADERO);
+        EXPECT_FLOAT_EQ(J::FactorTurbo, 10.0f);
+        if (J::Diamantes != antes) {
+            EXPECT_EQ(J::Diamantes - antes, (dificultad + 1) * 10);
+            premios.push_back(i);
+        }
+        antes = J::Diamantes;
+    }
+    return premios;
+}
+
+TEST_F(Jugando, PremioDelModoRapidoEnPrecisionSimple) {
+    // The first step of play is the entry step, so speed mode steps count from the next.
+    EXPECT_EQ(PasosConPremio(0, 30), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(PasosConPremio(1, 20), (std::vector<int>{5, 10, 15, 20}));
+    EXPECT_EQ(PasosConPremio(2, 20), (std::vector<int>{4, 7, 10, 14, 17, 20}));
+    EXPECT_EQ(XV::PuntosTurbo, 180);
+    mKRSE::Teclas[17] = 0;
+    prueba::Paso();
+    EXPECT_EQ(J::TurboActivo, FALSO);
+    EXPECT_FLOAT_EQ(J::FactorTurbo, 1.0f);
+}
+
+class Estrellas : public Jugando {
+protected:
+    void Estrella(int16_t tipo, int16_t dificultad = 0) {
+        J::Dificultad = dificultad;
+        tNivel n = prueba::NivelDePrueba(2, 4, 0);
+        for (auto& o : n.matOlas) o.ProbNuevaHada = 0.0f;
+        n.matOlas[0].matBonus_numparejashechas[2] = 0;
+        n.matOlas[0].matBonus_tipobonus[2] = tipo;
+        prueba::Preparar(n);
+        prueba::Apuntar(700, 300);
+        prueba::Entrar(EST_JUGANDO);  // the star comes out on this step
+    }
+    void Recoger() {
+        prueba::Apuntar(400, 25);
+        mKRSE::Raton[1] = 1;
+        prueba::Paso();
+        mKRSE::Raton[1] = 0;
+        prueba::Apuntar(700, 300);
+    }
+};
+
+TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelve) {
+    Estrella(12, 1);
+    EXPECT_EQ(J::TiempoEstrella, 1);
+    EXPECT_EQ(J::EstrellaBonus, 2);
+    EXPECT_EQ(J::EstrellaTipoBonus, 12);
+    Recoger();
+    EXPECT_EQ(J::Diamantes, 10000);
+    EXPECT_EQ(XV::PuntosBonus, 10000);
+    EXPECT_EQ(J::TiempoEstrella, 401);
+    EXPECT_EQ(J::MensajeBonusActivo, VERDADERO);
+    EXPECT_EQ(J::TiempoMensajeBonus, 199);
+    EXPECT_EQ(J::TipoMensajeBonus, 12);
+    EXPECT_EQ(N::Nivel.matOlas[0].matBonus_numparejashechas[2], -1);
+    prueba::Pasos(98);
+    EXPECT_EQ(J::TiempoEstrella, 499);
+    prueba::Paso();
+    EXPECT_EQ(J::TiempoEstrella, -1);
+    prueba::Pasos(200);
+    EXPECT_EQ(J::TiempoEstrella, -1);  // a collected star never comes back
+    EXPECT_EQ(J::MensajeBonusActivo, FALSO);
+    EXPECT_EQ(J::TiempoMensajeBonus, -1);
+}
+
+TEST_F(Estrellas, SinRecogerSeVaALos500YVuelveASalir) {
+    Estrella(11);
+    prueba::Pasos(498);
+    EXPECT_EQ(J::TiempoEstrella, 499);
+    prueba::Paso();
+    EXPECT_EQ(J::TiempoEstrella, -1);
+    prueba::Paso();
+    EXPECT_EQ(J::TiempoEstrella, 1);  // its count still matches
+    // A click after the first 400 steps of a star does nothing.
+    prueba::Pasos(400);
+    Recoger();
+    EXPECT_EQ(J::Diamantes, 0);
+}
+
+TEST_F(Estrellas, LentitudYHadasBlancas) {
+    Estrella(1);
+    Recoger();
+    EXPECT_EQ(J::TiempoLento, 499);  // the collecting step is the first of 500
+    EXPECT_FLOAT_EQ(J::FactorLento, 0.2f);
+    prueba::Pasos(499);
+    EXPECT_EQ(J::TiempoLento, 0);
+    prueba::Paso();
+    EXPECT_EQ(J::TiempoLento, -1);
+    EXPECT_FLOAT_EQ(J::FactorLento, 1.0f);
+
+    SetUp();
+    Estrella(2);
+    prueba::Poner(1, 2, 0, 600, 3);
+    Recoger();
+    for (auto& lado : J::Hadas)
+        for (auto& camino : lado)
+            for (auto& h : camino) EXPECT_EQ(h.Color, -1);
+}
+
+TEST_F(Jugando, ElMarcadorRuedaHaciaLaPuntuacion) {
+    EmpezarNivel();
+    J::Diamantes = 12345;
+    std::vector<int32_t> vistos;
+    for (int i = 0; i < 500 && J::DiamantesMostrados != J::Diamantes; ++i) {
+        prueba::Paso();
+        vistos.push_back(J::DiamantesMostrados);
+    }
+    ASSERT_GE(vistos.size(), 5u);
+    EXPECT_EQ(vistos[0], 2000);
+    EXPECT_EQ(vistos[3], 8000);   // gap 4345: steps of 100 from here
+    EXPECT_EQ(vistos[4], 8100);
+    EXPECT_EQ(vistos.back(), 12345);
+    EXPECT_EQ(vistos[vistos.size() - 2], 12330);  // a last step of 10 would leave 5: it snaps
+}
+
+TEST_F(Jugando, SalirVaALaPreguntaOAlAvisoDeGuardado) {
+    EmpezarNivel(3, 0, 0);
+    prueba::Apuntar(755, 570);
+    mKRSE::Raton[1] = 1;
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_SALIR);
+    EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO);
+
+    SetUp();
+    EmpezarNivel(3, 2, 1);
+    prueba::Apuntar(755, 570);
+    mKRSE::Raton[1] = 1;
+    prueba::Paso();
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUEGO_GUARDADO);
+    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The platform layer's own behaviour and the fakes the rest of the game relies on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/Plataforma.h"
+#include "platform/Random.h"
+#include "platform/Texto.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+class Plataforma : public ::testing::Test {
+protected:
+    void SetUp() override { fakes::InstalarHeadless(); }
+};
+
+TEST_F(Plataforma, RandomSequenceIsDeterminedBySeed) {
+    plat::Randomize(12345.5);
+    std::vector<float> a;
+    for (int i = 0; i < 100; ++i) a.push_back(plat::Rnd());
+    plat::Randomize(12345.5);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a[i], plat::Rnd()) << i;
+
+    plat::Randomize(12345.50001);
+    int iguales = 0;
+    for (int i = 0; i < 100; ++i) iguales += (a[i] == plat::Rnd());
+    EXPECT_LT(iguales, 5);
+
+    // A fresh host starts the sequence the program starts with.
+    plat::ReiniciarRandom();
+    float primero = plat::Rnd();
+    fakes::InstalarHeadless();
+    EXPECT_EQ(primero, plat::Rnd());
+}
+
+TEST_F(Plataforma, RandomValuesStayInUnitIntervalAndSpread) {
+    plat::Randomize(0.0);
+    double suma = 0;
+    int bajos = 0;
+    for (int i = 0; i < 20000; ++i) {
+        float r = plat::Rnd();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        // Multiples of 2^-24: Int(r * n) is exact for the game's small n.
+        EXPECT_EQ(r * 16777216.0f, std::floor(r * 16777216.0f));
+        suma += r;
+        bajos += r < 0.04f;  // one in 25
+    }
+    EXPECT_NEAR(suma / 20000, 0.5, 0.01);
+    EXPECT_NEAR(bajos / 20000.0, 0.04, 0.006);
+}
+
+TEST_F(Plataforma, TimersFireOncePerCallAndSurviveTheTickWrap) {
+    plat::Temporizadores t;
+    t.Iniciar(7, 50, 0xFFFFFFF0u);
+    EXPECT_TRUE(t.Vencidos(0xFFFFFFF0u + 49).empty());
+    auto v = t.Vencidos(0xFFFFFFF0u + 50);  // wrapped past zero
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0], 7);
+    // A long stall gives one event, not a burst.
+    EXPECT_EQ(t.Vencidos(0x00001000u).size(), 1u);
+    EXPECT_TRUE(t.Vencidos(0x00001001u).empty());
+    t.Detener(7);
+    EXPECT_FALSE(t.Activo(7));
+    EXPECT_TRUE(t.Vencidos(0x00009000u).empty());
+}
+
+TEST_F(Plataforma, FakeDisplayDeliversEventsOnlyInsideDoEvents) {
+    auto& d = fakes::Pantalla();
+    std::vector<plat::Evento> vistos;
+    d.FijarManejador([&](const plat::Evento& e) {
+        vistos.push_back(e);
+        // Events raised by a handler wait for the next DoEvents.
+        if (e.Tipo == plat::TipoEvento::TeclaAbajo) d.Caracter('x');
+    });
+    d.Tecla(65, true);
+    d.Raton(plat::BOTON_CENTRAL, true, 10, 20);
+    EXPECT_TRUE(vistos.empty());
+    d.DoEvents();
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_EQ(vistos[0].Tecla, 65);
+    EXPECT_EQ(vistos[1].Boton, plat::BOTON_CENTRAL);
+    EXPECT_EQ(vistos[1].X, 10);
+    d.DoEvents();
+    ASSERT_EQ(vistos.size(), 3u);
+    EXPECT_EQ(vistos[2].Caracter, 'x');
+}
+
+TEST_F(Plataforma, FakeDisplayTimersRunOnTheFakeClock) {
+    auto& d = fakes::Pantalla();
+    int cuenta = 0;
+    d.FijarManejador([&](const plat::Evento& e) { cuenta += e.Tipo == plat::TipoEvento::Temporizador; });
+    d.IniciarTemporizador(1, 50);
+    d.DoEvents();
+    EXPECT_EQ(cuenta, 0);
+    fakes::Reloj().Avanzar(50);
+    d.DoEvents();
+    d.DoEvents();
+    EXPECT_EQ(cuenta, 1);
+    d.DetenerTemporizador(1);
+    fakes::Reloj().Avanzar(500);
+    d.DoEvents();
+    EXPECT_EQ(cuenta, 1);
+}
+
+TEST_F(Plataforma, FakeDisplayCursorCountAndDefaults) {
+    auto& d = fakes::Pantalla();
+    EXPECT_EQ(d.Escritorio(), (plat::ModoPantalla{1280, 1024, 32}));
+    EXPECT_FALSE(d.VentanaRenderActiva());  // nothing open yet
+    d.MostrarVentanaRender(false);
+    EXPECT_TRUE(d.VentanaRenderActiva());
+    d.FijarActiva(false);
+    EXPECT_FALSE(d.VentanaRenderActiva());
+    EXPECT_EQ(d.MostrarCursor(false), -1);
+    EXPECT_FALSE(d.CursorVisible());
+    EXPECT_EQ(d.MostrarCursor(true), 0);
+    EXPECT_TRUE(d.CursorVisible());
+    std::vector<uint16_t> cuadro(800 * 600, 0x1234);
+    d.Presentar(cuadro.data(), 800, 600);
+    EXPECT_EQ(d.Presentaciones(), 1);
+    EXPECT_EQ(d.UltimoCuadro()[799], 0x1234);
+}
+
+TEST_F(Plataforma, FakeDialogsAnswerFromScriptThenDefaults) {
+    auto& f = fakes::Dialogos();
+    plat::Dialogs& d = *plat::S().dialogos;
+    f.EncolarRespuesta(plat::RespuestaMensaje::No);
+    f.EncolarTexto(std::nullopt);
+    EXPECT_EQ(d.MsgBox("?", plat::BotonesMensaje::SiNo), plat::RespuestaMensaje::No);
+    EXPECT_EQ(d.MsgBox("?", plat::BotonesMensaje::SiNo), plat::RespuestaMensaje::Si);
+    EXPECT_EQ(d.InputBox("p", "t", "2"), std::nullopt);  // cancelled
+    EXPECT_EQ(d.InputBox("p", "t", "2"), std::optional<std::string>("2"));
+    ASSERT_EQ(f.Mostrados().size(), 4u);
+    EXPECT_TRUE(f.Mostrados()[2].EsEntrada);
+    EXPECT_EQ(f.Mostrados()[2].Titulo, "t");
+}
+
+TEST_F(Plataforma, ExitIsRecordedAndShellCounts) {
+    EXPECT_FALSE(fakes::CodigoSalida().has_value());
+    plat::S().salir(3);
+    EXPECT_EQ(fakes::CodigoSalida(), 3);
+    EXPECT_EQ(fakes::VecesSalida(), 1);
+    plat::S().shell->Abrir("https://example.invalid/");
+    EXPECT_EQ(fakes::Consola().Aperturas(), 1);
+    fakes::InstalarHeadless();
+    EXPECT_FALSE(fakes::CodigoSalida().has_value());
+    EXPECT_EQ(fakes::Consola().Aperturas(), 0);
+}
+
+TEST_F(Plataforma, GamePathsBecomeNativePaths) {
+    EXPECT_EQ(plat::RutaNativa("C:\\x\\\\Data\\Save\\Game.ini"), "C:/x/Data/Save/Game.ini");
+    // Windows-1252 letters become UTF-8; UTF-8 stays as it is.
+    EXPECT_EQ(plat::RutaNativa("LogNivelesDise\xF1o.ini"), "LogNivelesDise\xC3\xB1o.ini");
+    EXPECT_EQ(plat::RutaNativa("LogNivelesDise\xC3\xB1o.ini"), "LogNivelesDise\xC3\xB1o.ini");
+    EXPECT_EQ(plat::Win1252AUtf8("\x80"), "\xE2\x82\xAC");
+    EXPECT_EQ(plat::Utf8AWin1252("\xE2\x82\xAC \xC3\xB1 \xE4\xB8\x80"), "\x80 \xF1 ?");
+}
+
+TEST_F(Plataforma, ProgramFolderIsAFreshTemporaryFolder) {
+    std::string carpeta = plat::CarpetaPrograma();
+    EXPECT_EQ(carpeta, fakes::CarpetaTemporal());
+    std::ofstream(carpeta + "resto.txt") << "x";
+    fakes::InstalarHeadless();
+    EXPECT_FALSE(plat::ExisteArchivo(carpeta + "resto.txt"));
+}
+
+TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothing) {
+    std::string base = plat::CarpetaPrograma();
+    ASSERT_TRUE(plat::CrearCarpeta(base + "Data\\Save\\"));
+    std::string ruta = base + "Data\\Save\\Players.dat";
+    ASSERT_TRUE(plat::EscribirArchivoSeguro(ruta, {1, 2, 3}));
+    ASSERT_TRUE(plat::EscribirArchivoSeguro(ruta, {9, 8}));
+    EXPECT_EQ(plat::LeerArchivo(ruta), (std::vector<uint8_t>{9, 8}));
+    // No temporary file is left behind.
+    EXPECT_EQ(plat::ListarArchivos(base + "Data/Save"), (std::vector<std::string>{"Players.dat"}));
+    // A write into a missing folder fails cleanly.
+    EXPECT_FALSE(plat::EscribirArchivoSeguro(base + "Nope/x.dat", {1}));
+    EXPECT_FALSE(plat::LeerArchivo(base + "Nope/x.dat").has_value());
+}
+
+TEST_F(Plataforma, FileNamesMatchExactlyAndListsFilterByExtension) {
+    std::string base = plat::CarpetaPrograma();
+    std::ofstream(base + "E00L00.lvl") << "a";
+    std::ofstream(base + "E00L01.LVL") << "b";
+    std::ofstream(base + "notas.txt") << "c";
+    EXPECT_TRUE(plat::ExisteArchivo(base + "E00L00.lvl"));
+    EXPECT_FALSE(plat::ExisteArchivo(base + "e00l00.lvl"));
+    EXPECT_FALSE(plat::ExisteArchivo(base));  // a folder is not a file
+    EXPECT_EQ(plat::ListarArchivos(base, ".lvl"), (std::vector<std::string>{"E00L00.lvl", "E00L01.LVL"}));
+    EXPECT_TRUE(plat::ListarArchivos(base + "missing", ".lvl").empty());
+}
+
+}  // namespace

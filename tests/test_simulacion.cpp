@@ -1,0 +1,162 @@
+// The simulation of one step: entry, recolouring with both buttons, the refusal on
+// the left side, one highlight per step, meetings and their rewards, leaving, faces.
+#include <gtest/gtest.h>
+
+#include "tests/ayuda_juego.h"
+
+namespace {
+
+using prueba::Poner;
+
+class Simulacion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prueba::Arrancar();
+        N::Nivel = prueba::NivelDePrueba(1, 4, 0);
+        N::Nivel.matOlas[0].ProbNuevaHada = 0.0f;  // nothing enters unless a test wants it
+        for (auto& lado : J::Hadas)
+            for (auto& camino : lado)
+                for (auto& h : camino) {
+                    h.Activa = FALSO;
+                    h.Estado = -1;
+                    h.X = -20000;
+                }
+    }
+    // One step with the pointer at (x, y) and the given buttons firing.
+    void Paso(float x, float y, bool izquierdo = false, bool derecho = false) {
+        mKRSE::RatonX() = static_cast<int32_t>(x);
+        mKRSE::RatonY() = static_cast<int32_t>(y);
+        mKRSE::Acciones[6].Activa = izquierdo ? -1 : 0;
+        mKRSE::Acciones[7].Activa = derecho ? -1 : 0;
+        mEstJugando::ActualizarJuego();
+    }
+};
+
+TEST_F(Simulacion, ClicsIzquierdoYDerechoDanLaVueltaALosColores) {
+    tHada& h = Poner(1, 0, 0, 600, 3);
+    Paso(590, 260, true);
+    EXPECT_EQ(h.Color, 0);  // past colour 3 (the highest) back to 0
+    EXPECT_EQ(h.Resaltada, VERDADERO);
+    Paso(590, 260, false, true);
+    EXPECT_EQ(h.Color, 3);  // below 0 back to the highest
+    Paso(590, 260, false, true);
+    EXPECT_EQ(h.Color, 2);
+    Paso(590, 260, true, true);  // both in one step: back where she was
+    EXPECT_EQ(h.Color, 2);
+    Paso(100, 100, true);  // pointer elsewhere
+    EXPECT_EQ(h.Color, 2);
+    EXPECT_EQ(h.Resaltada, FALSO);
+}
+
+TEST_F(Simulacion, BlancasEncontradasYLadoIzquierdoNoCambian) {
+    tHada& blanca = Poner(1, 0, 0, 600, -1);
+    Paso(590, 260, true);
+    EXPECT_EQ(blanca.Color, -1);
+    EXPECT_EQ(blanca.Resaltada, VERDADERO);
+    tHada& encontrada = Poner(1, 1, 0, 600, 2);
+    encontrada.Estado = 30;
+    blanca.Activa = FALSO;
+    Paso(590, 260, true);
+    EXPECT_EQ(encontrada.Color, 2);
+    tHada& izquierda = Poner(0, 2, 0, 200, 1);
+    Paso(210, 260, true);
+    EXPECT_EQ(izquierda.Color, 1);
+    EXPECT_EQ(izquierda.Resaltada, VERDADERO);
+}
+
+TEST_F(Simulacion, SoloUnaHadaResaltadaPorPaso) {
+    // Boxes overlapping under the pointer: side 0 beats side 1, a higher path beats a lower one.
+    tHada& derecha = Poner(1, 3, 0, 300, 1);
+    tHada& izqBaja = Poner(0, 1, 0, 290, 1);
+    tHada& izqAlta = Poner(0, 2, 0, 290, 1);
+    Paso(300, 260, false, true);
+    EXPECT_EQ(izqAlta.Resaltada, VERDADERO);
+    EXPECT_EQ(izqBaja.Resaltada, FALSO);
+    EXPECT_EQ(derecha.Resaltada, FALSO);
+    EXPECT_EQ(derecha.Color, 1);  // the click went to the side-0 fairy
+    int resaltadas = 0;
+    for (auto& lado : J::Hadas)
+        for (auto& camino : lado)
+            for (auto& h : camino) resaltadas += h.Resaltada != 0;
+    EXPECT_EQ(resaltadas, 1);
+}
+
+TEST_F(Simulacion, PremioDeParejasPorDificultadYPrincesas) {
+    struct Caso { int16_t dif, princesaA, princesaB; int32_t diamantes; int16_t agua; };
+    for (Caso c : {Caso{0, 0, 0, 200, 2}, Caso{1, 0, 0, 400, 2}, Caso{2, 0, 0, 600, 2}, Caso{0, 1, 1, 400, 4},
+                   Caso{2, 1, 0, 900, 3}}) {
+        SetUp();
+        J::Dificultad = c.dif;
+        J::AguaPosible = 10;
+        Poner(0, 1, 0, 365, 2, c.princesaA);
+        Poner(1, 1, 0, 435, 2, c.princesaB);
+        Paso(0, 0);
+        EXPECT_EQ(J::Diamantes, c.diamantes);
+        EXPECT_EQ(XV::PuntosHadas, c.diamantes);
+        EXPECT_EQ(J::AguaConseguida, c.agua);
+        EXPECT_EQ(J::AguaPosible, 10 - c.agua);
+        EXPECT_EQ(J::ParejasHechas, 1);
+        EXPECT_EQ(J::Hadas[0][1][0].Estado, 49);  // 50 at the meeting, counted down in the same step
+        EXPECT_EQ(J::Hadas[0][1][0].Cara, 1);
+    }
+}
+
+TEST_F(Simulacion, ParejaDistintaSoloCuentaEnContra) {
+    J::AguaPosible = 10;
+    Poner(0, 0, 0, 365, 2, 1);
+    Poner(1, 0, 0, 435, 3);
+    Paso(0, 0);
+    EXPECT_EQ(J::Diamantes, 0);
+    EXPECT_EQ(J::AguaConseguida, 0);
+    EXPECT_EQ(J::AguaPosible, 7);  // a princess pair still takes its 3 units
+    EXPECT_EQ(J::ParejasIncorrectas, 1);
+    EXPECT_EQ(XV::ParejasIncorrectas, 1);
+    EXPECT_EQ(J::Hadas[1][0][0].Cara, -1);
+}
+
+TEST_F(Simulacion, DosBlancasEmparejanYNadieAdelantaSuParada) {
+    J::FactorTurbo = 10.0f;
+    Poner(0, 0, 0, 360, -1);
+    Poner(1, 0, 0, 440, -1);
+    Paso(0, 0);
+    EXPECT_FLOAT_EQ(J::Hadas[0][0][0].X, 365.0f);
+    EXPECT_FLOAT_EQ(J::Hadas[1][0][0].X, 435.0f);
+    EXPECT_EQ(J::AguaConseguida, 2);
+}
+
+TEST_F(Simulacion, LaParejaSeVaAlPaso49YLaFilaAvanza) {
+    Poner(0, 0, 0, 365, 1);
+    Poner(1, 0, 0, 435, 1);
+    tHada& detras = Poner(0, 0, 1, 305, 4);
+    (void)detras;
+    Paso(0, 0);  // meeting step
+    for (int i = 0; i < 48; ++i) Paso(0, 0);
+    EXPECT_EQ(J::Hadas[0][0][0].Estado, 1);
+    EXPECT_EQ(J::Hadas[0][0][0].Color, 1);
+    Paso(0, 0);  // the 49th step after the meeting: gone
+    EXPECT_EQ(J::Hadas[0][0][0].Color, 4);
+    EXPECT_EQ(J::Hadas[0][0][0].Activa, VERDADERO);
+    EXPECT_EQ(J::Hadas[0][0][1].Activa, FALSO);
+    EXPECT_EQ(J::Hadas[1][0][0].Activa, FALSO);
+    EXPECT_FLOAT_EQ(J::Hadas[1][0][4].X, 28000.0f);
+}
+
+TEST_F(Simulacion, EntranHadasDeLaColaYLaPuntuacionNoBajaDeCero) {
+    prueba::Preparar(prueba::NivelDePrueba(1, 3, 0));
+    J::Diamantes = -500;
+    Paso(0, 0);
+    EXPECT_EQ(J::Diamantes, 0);
+    const int entradas = J::SiguienteHada[0][0][0] + J::SiguienteHada[0][1][0];
+    EXPECT_EQ(entradas, 1);  // one path can take one: only path 0 has fairies
+    for (int i = 0; i < 40; ++i) Paso(0, 0);
+    EXPECT_LE(J::SiguienteHada[0][0][0], 3);
+    EXPECT_LE(J::SiguienteHada[0][1][0], 3);
+    // The line keeps its spacing.
+    const auto& linea = J::Hadas[0][0];
+    for (int h = 1; h < 5; ++h)
+        if (linea[h].Activa == VERDADERO) {
+            EXPECT_LE(linea[h].X, linea[h - 1].X - 60.0f);
+        }
+}
+
+}  // namespace

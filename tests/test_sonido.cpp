@@ -1,0 +1,213 @@
+// Sound effects and music: the values the devices receive for volume, pan and
+// frequency, the pool of 32 slots, the master volumes, and the music slots.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/mKRBASS.h"
+#include "engine/mKRBASSBASE.h"
+#include "engine/mKRMU.h"
+#include "engine/mKRSE.h"
+#include "engine/mKRSO.h"
+#include "framework/XF.h"
+#include "platform/MusicDevice.h"
+#include "tests/fakes/FakeMusicDevice.h"
+#include "tests/fakes/FakeSoundDevice.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+std::string Archivo(const std::string& nombre) {
+    const std::string ruta = fakes::CarpetaTemporal() + nombre;
+    std::ofstream(ruta) << "RIFF";
+    return ruta;
+}
+
+class Sonido : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        mKRSE::Reiniciar();
+        mKRSO::Reiniciar();
+        mKRMU::Reiniciar();
+        mKRBASS::Reiniciar();
+        mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
+        mKRSO::CrearCanales(32);
+        mKRMU::InicializarMusica();
+        mKRBASS::Inicializar(8);
+        mKRSO::CargarSonido(blip, Archivo("Blip.vks"));
+    }
+    fakes::FakeSoundDevice& D() { return fakes::Sonido(); }
+    // The device record of the buffer in pool slot i.
+    const fakes::FakeSoundDevice::Buffer& Slot(int i) { return D().Datos(mKRSO::Canales[i].Buffer); }
+    tBufferSonido blip = 0;
+};
+
+TEST_F(Sonido, VolumePanAndFrequencyReachTheDeviceInItsUnits) {
+    EXPECT_EQ(mKRSO::FormatoOnda.lSamplesPerSec, 11025);
+    int16_t v = 100, p = -100, f = 100;
+    mKRSO::ReproducirSonido(blip, v, p, f);
+    EXPECT_EQ(Slot(0).Volumen, 0);
+    EXPECT_EQ(Slot(0).Pan, -10000);
+    EXPECT_EQ(Slot(0).Hercios, 11025);
+    EXPECT_TRUE(Slot(0).Sonando);
+    EXPECT_EQ(Slot(0).Sonido, blip);
+
+    v = 50; p = 250; f = 0;
+    mKRSO::ReproducirSonido(blip, v, p, f);
+    EXPECT_EQ(p, 100);  // clamped in the caller's variable
+    EXPECT_EQ(Slot(1).Volumen, -5000);
+    EXPECT_EQ(Slot(1).Pan, 10000);
+    EXPECT_EQ(Slot(1).Hercios, 100);
+    mKRSO::ReproducirSonido(blip, 0, 0, 1000);
+    EXPECT_EQ(Slot(2).Volumen, -10000);
+    EXPECT_EQ(Slot(2).Hercios, 100000);
+    int16_t alto = 3000;
+    mKRSO::ReproducirSonido(blip, 100, 0, alto);
+    EXPECT_EQ(alto, 1000);
+
+    mKRSO::VolumenSonido(0);
+    mKRSO::ReproducirSonido(blip, 100, 0, 100);
+    EXPECT_EQ(Slot(4).Volumen, -10000);
+}
+
+TEST_F(Sonido, ABusyPoolTakesOverSlotZero) {
+    for (int i = 0; i < 32; ++i) mKRSO::ReproducirSonido(blip, 100, 0, 100);
+    EXPECT_EQ(D().Sonandos(), 32);
+    const tBufferSonido primero = mKRSO::Canales[0].Buffer;
+    mKRSO::ReproducirSonido(blip, 70, 10, 100);
+    EXPECT_NE(mKRSO::Canales[0].Buffer, primero);
+    EXPECT_TRUE(D().Datos(primero).Liberado);
+    EXPECT_EQ(mKRSO::Canales[0].Volumen, 70);
+    EXPECT_EQ(D().Sonandos(), 32);
+
+    // A slot that has finished is the one used next.
+    D().Terminar(mKRSO::Canales[7].Buffer);
+    mKRSO::ReproducirSonido(blip, 60, 0, 100);
+    EXPECT_EQ(mKRSO::Canales[7].Volumen, 60);
+}
+
+TEST_F(Sonido, MasterChangeFollowsPlayingSlots) {
+    mKRSO::ReproducirSonido(blip, 80, 0, 100);
+    int16_t m = 50;
+    mKRSO::VolumenSonido(m);
+    EXPECT_EQ(Slot(0).Volumen, -6000);
+    m = 150;
+    mKRSO::VolumenSonido(m);
+    EXPECT_EQ(m, 100);
+    EXPECT_EQ(Slot(0).Volumen, -2000);
+    EXPECT_EQ(mKRSO::Volumen, 100);
+}
+
+TEST_F(Sonido, MissingFileAndNoDeviceStaySilent) {
+    tBufferSonido nada = 0;
+    mKRSO::CargarSonido(nada, fakes::CarpetaTemporal() + "nada.vks");
+    EXPECT_EQ(nada, 0);
+    mKRSO::ReproducirSonido(nada, 100, 0, 100);
+    EXPECT_EQ(D().Sonandos(), 0);
+
+    SetUp();
+    mKRSE::AudioDisponible = FALSO;
+    int16_t v = 500;
+    mKRSO::ReproducirSonido(blip, v, v, v);
+    EXPECT_EQ(v, 500);  // nothing happens at all, not even the clamp
+    EXPECT_EQ(D().Sonandos(), 0);
+
+    fakes::InstalarHeadless();
+    mKRSO::Reiniciar();
+    fakes::Sonido().HayDispositivo = false;
+    EXPECT_EQ(mKRSO::AbrirDispositivo(), FALSO);
+}
+
+TEST_F(Sonido, OwnBuffersFollowTheDevice) {
+    tBufferSonido b = mKRSO::DuplicarBuffer(blip);
+    mKRSO::PonerVolumenBuffer(b, -1234);
+    mKRSO::ReproducirBuffer(b);
+    EXPECT_EQ(mKRSO::EstadoBuffer(b), 1);
+    EXPECT_EQ(D().Datos(b).Volumen, -1234);
+    mKRSO::PararBuffer(b);
+    EXPECT_EQ(mKRSO::EstadoBuffer(b), 0);
+    mKRSO::LiberarBuffer(b);
+    EXPECT_EQ(b, 0);
+}
+
+class Musica : public Sonido {
+protected:
+    fakes::FakeMusicDevice& M() { return fakes::Musica(); }
+};
+
+TEST_F(Musica, PanIsStoredAsGivenAndSentNegated) {
+    const std::string f = Archivo("Main.vkm");
+    int16_t v = 50, p = 30, fr = 100;
+    mKRBASS::Reproducir(f, 1, 0, v, p, fr, -1);
+    const tCanal& c = mKRBASS::Canales[0];
+    EXPECT_EQ(c.Pan, 30);
+    EXPECT_EQ(p, -30);
+    EXPECT_EQ(c.Fichero, f);
+    EXPECT_EQ(M().Datos(c.Handle).Pan, -30);
+    EXPECT_EQ(M().Datos(c.Handle).Volumen, 50);
+    EXPECT_EQ(M().Datos(c.Handle).Hercios, 44100);
+    EXPECT_TRUE(M().Datos(c.Handle).Bucle);
+    EXPECT_EQ(M().Datos(c.Handle).Reproducciones, 1);
+}
+
+TEST_F(Musica, FrequencyIsAPercentOfTheChannelsOwnRate) {
+    const std::string f = Archivo("m.vkm");
+    mKRBASS::Reproducir(f, 1, 1, 100, 0, 0, 1);
+    EXPECT_EQ(M().Datos(mKRBASS::Canales[1].Handle).Hercios, 100);
+    EXPECT_FALSE(M().Datos(mKRBASS::Canales[1].Handle).Bucle);
+    mKRBASS::Reproducir(f, 1, 1, 100, 0, 200, 1);
+    EXPECT_EQ(M().Datos(mKRBASS::Canales[1].Handle).Hercios, 88200);
+    int16_t fr = 1000;
+    mKRBASS::Reproducir(f, 1, 1, 100, 0, fr, 1);
+    EXPECT_EQ(M().Datos(mKRBASS::Canales[1].Handle).Hercios, 100000);
+}
+
+TEST_F(Musica, ReleaseUsesTheCallOfTheNewKind) {
+    const std::string f = Archivo("m.mod");
+    mKRBASS::Reproducir(f, 2, 0, 100, 0, 100, -1);
+    const int32_t modulo = mKRBASS::Canales[0].Handle;
+    ASSERT_NE(modulo, 0);
+    mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
+    ASSERT_EQ(M().Liberaciones().size(), 1u);
+    EXPECT_EQ(M().Liberaciones()[0].Tipo, 1);
+    EXPECT_EQ(M().Liberaciones()[0].Handle, modulo);
+    // A missing file leaves the slot silent.
+    mKRBASS::Reproducir(fakes::CarpetaTemporal() + "nada.vkm", 1, 0, 100, 0, 100, -1);
+    EXPECT_EQ(mKRBASS::Canales[0].Handle, 0);
+    // A slot outside the table is ignored.
+    mKRBASS::Reproducir(f, 1, 9, 100, 0, 100, -1);
+    EXPECT_EQ(mKRBASS::Canales.size(), 8u);
+}
+
+TEST_F(Musica, GlobalVolumeIsClampedAndSetForAllThreeKinds) {
+    int16_t v = 150;
+    mKRBASS::FijarVolumen(v);
+    EXPECT_EQ(v, 100);
+    EXPECT_EQ(mKRBASS::Volumen, 100);
+    for (int32_t k : {plat::VOLUMEN_GLOBAL_MODULOS, plat::VOLUMEN_GLOBAL_STREAMS, plat::VOLUMEN_GLOBAL_MUESTRAS})
+        EXPECT_EQ(M().VolumenGlobal(k), 100);
+    mKRBASS::FijarVolumen(-4);
+    EXPECT_EQ(M().VolumenGlobal(plat::VOLUMEN_GLOBAL_STREAMS), 0);
+    int16_t mv = 120;
+    mKRMU::VolumenMusica(mv);
+    EXPECT_EQ(mv, 100);
+    EXPECT_EQ(mKRMU::Volumen, 100);
+    EXPECT_EQ(mKRBASSBASE::MakeLong(2, 1), 65538);
+    EXPECT_EQ(mKRBASSBASE::MakeLong(0x12345, 70000), static_cast<int32_t>(0x7FFF2345));
+}
+
+TEST_F(Musica, MusicByNameDoesNotRestartTheSameFile) {
+    const std::string a = Archivo("Main.vkm"), b = Archivo("Game.vkm");
+    XF::ReproducirMusica(a, 1, 0, 50, 0, 100, -1);
+    const int32_t h = mKRBASS::Canales[0].Handle;
+    XF::ReproducirMusica(a, 1, 0, 100, 0, 100, -1);
+    EXPECT_EQ(mKRBASS::Canales[0].Handle, h);
+    EXPECT_EQ(M().Datos(h).Volumen, 50);
+    EXPECT_EQ(M().Datos(h).Reproducciones, 1);
+    XF::ReproducirMusica(b, 1, 0, 100, 0, 100, -1);
+    EXPECT_NE(mKRBASS::Canales[0].Handle, h);
+    EXPECT_EQ(mKRBASS::Canales[0].Fichero, b);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Engine utilities and framework helpers: INI rules, ranges, rectangles and
+// angles; panels from piece quarters, the display-mode test and random picks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engine/mKRIM.h"
+#include "engine/mKRSE.h"
+#include "engine/mKRUT.h"
+#include "framework/SFs.h"
+#include "framework/XF.h"
+#include "platform/Random.h"
+#include "tests/fakes/FakeDisplay.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+class Utilidades : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        ini = fakes::CarpetaTemporal() + "Game.ini";
+    }
+    void Escribir(const std::string& texto) { std::ofstream(ini, std::ios::binary) << texto; }
+    std::string Leer() {
+        std::ifstream f(ini, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    std::string ini;
+};
+
+TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyAndCutsLongValues) {
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "");
+    Escribir("[Game]\r\nName = Fennowick \r\nEmpty=\r\n[Audio]\r\nfxvolume=\"37\"\r\nLong=" + std::string(300, 'x') +
+             "\r\n");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Game", "Name"), "Fennowick");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Game", "Empty"), "");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "audio", "FXVolume"), "37");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "MusicVolume"), "0");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Player", "LastPlayerId"), "0");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "Long"), std::string(254, 'x'));
+    // A key of another section is not found.
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "Name"), "0");
+}
+
+TEST_F(Utilidades, IniWriteReplacesInPlaceAppendsAndRemoves) {
+    Escribir("; settings\n[Game]\nName=Fennowick\n\n[Audio]\nFXVolume=50\nMusicVolume=60\n");
+    mKRUT::EscribirINI(ini, "Audio", "FXVolume", "37");
+    EXPECT_EQ(Leer(), "; settings\n[Game]\nName=Fennowick\n\n[Audio]\nFXVolume=37\nMusicVolume=60\n");
+    mKRUT::EscribirINI(ini, "Game", "Version", "1.0");
+    EXPECT_EQ(Leer(), "; settings\n[Game]\nName=Fennowick\nVersion=1.0\n\n[Audio]\nFXVolume=37\nMusicVolume=60\n");
+    mKRUT::EscribirINI(ini, "Player", "LastPlayerId", "3");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Player", "LastPlayerId"), "3");
+    mKRUT::EscribirINI(ini, "Audio", "FXVolume", std::nullopt);
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "0");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "MusicVolume"), "60");
+    // An empty value is a value, not a removal.
+    mKRUT::EscribirINI(ini, "Game", "Name", "");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Game", "Name"), "");
+    EXPECT_NE(Leer().find("Name=\n"), std::string::npos);
+}
+
+TEST_F(Utilidades, IniWriteMakesTheFileAndKeepsItsLineEndings) {
+    mKRUT::EscribirINI(ini, "VideoMode", "LastVideoModeId", "1");
+    EXPECT_EQ(Leer(), "[VideoMode]\nLastVideoModeId=1\n");
+    Escribir("[A]\r\nx=1\r\n");
+    mKRUT::EscribirINI(ini, "A", "y", "2");
+    EXPECT_EQ(Leer(), "[A]\r\nx=1\r\ny=2\r\n");
+    // Removing from an absent file makes no file; writing into a missing folder fails quietly.
+    const std::string otro = fakes::CarpetaTemporal() + "otro.ini";
+    mKRUT::EscribirINI(otro, "A", "x", std::nullopt);
+    EXPECT_EQ(mKRUT::LeerINI(otro, "A", "x"), "");
+    mKRUT::EscribirINI(fakes::CarpetaTemporal() + "no/such/dir.ini", "A", "x", "1");
+}
+
+TEST(Rangos, EndsCountOnlyWhenAsked) {
+    EXPECT_EQ(mKRUT::EstaEntreLong(5, 5, 10, FALSO, VERDADERO), FALSO);
+    EXPECT_EQ(mKRUT::EstaEntreLong(5, 5, 10, VERDADERO, FALSO), VERDADERO);
+    EXPECT_EQ(mKRUT::EstaEntreLong(10, 5, 10, FALSO, VERDADERO), VERDADERO);
+    EXPECT_EQ(mKRUT::EstaEntreLong(7, 5, 10, FALSO, FALSO), VERDADERO);
+    EXPECT_EQ(mKRUT::EstaEntreLong(7, 10, 5, VERDADERO, VERDADERO), FALSO);
+    EXPECT_EQ(mKRUT::EstaEntreLong(10, 10, 5, 1, 0), VERDADERO);
+    EXPECT_EQ(mKRUT::EstaEntreSingle(0.5f, 0.0f, 1.0f, FALSO, FALSO), VERDADERO);
+    EXPECT_EQ(mKRUT::EstaEntreSingle(1.0f, 0.0f, 1.0f, FALSO, FALSO), FALSO);
+    EXPECT_EQ(mKRUT::PuntoEnRectangulo(110, 50, 10, 50, 100, 0), VERDADERO);
+    EXPECT_EQ(mKRUT::PuntoEnRectangulo(110.5f, 50, 10, 50, 100, 0), FALSO);
+    EXPECT_EQ(mKRUT::PuntoEnRectangulo(375, 0, 375, 0, 50, 50), VERDADERO);
+}
+
+TEST(Angulos, NormaliseAndMoveAlongADirection) {
+    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(725.25f), 5.25f);
+    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(360), 0);
+    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(-90), 270);
+    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(-0.5f), 359.5f);
+    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(-360), 360);
+    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(40000.5f), 40.5f);
+    EXPECT_FLOAT_EQ(mKRUT::GradosARadianes(180), 3.14159265f);
+    tPunto p = mKRUT::CalcularPuntoPolar(100, 100, 90, 10);
+    EXPECT_NEAR(p.X, 100, 1e-4);
+    EXPECT_NEAR(p.Y, 110, 1e-4);
+    p = mKRUT::CalcularPuntoPolar(100, 100, -90, 10);
+    EXPECT_NEAR(p.X, 100, 1e-4);
+    EXPECT_NEAR(p.Y, 90, 1e-4);
+}
+
+class Paneles : public Utilidades {
+protected:
+    void SetUp() override {
+        Utilidades::SetUp();
+        mKRSE::Reiniciar();
+        mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
+        // Piece (t, c, l) holds the value 1 + t + 3c + 9l in every pixel, but for
+        // its four corner pixels, which mark the corner: 100 + corner number.
+        for (int t = 0; t < 3; ++t)
+            for (int c = 0; c < 3; ++c)
+                for (int l = 0; l < 2; ++l) {
+                    tImagen& im = SFs::PiezasPanel[t][c][l];
+                    mKRIM::CrearImagenVacia(im, 500, 400, 255, 0, 255, 0, 0);
+                    im.Superficie->Rellenar(nullptr, static_cast<uint16_t>(1 + t + 3 * c + 9 * l));
+                    im.Superficie->Pixel(0, 0) = 100;
+                    im.Superficie->Pixel(499, 0) = 101;
+                    im.Superficie->Pixel(499, 399) = 102;
+                    im.Superficie->Pixel(0, 399) = 103;
+                }
+    }
+    uint16_t P(int x, int y) { return mKRSE::BackBuffer.Superficie->Pixel(x, y); }
+};
+
+TEST_F(Paneles, QuartersLandOnTheirCornersFromTheirOwnPieces) {
+    XF::DibujarPanel(mKRSE::BackBuffer, 250, 460, 300, 100, 0, 1, 2, 0, 1, 1);
+    EXPECT_EQ(P(250, 460), 100);
+    EXPECT_EQ(P(549, 460), 101);
+    EXPECT_EQ(P(549, 559), 102);
+    EXPECT_EQ(P(250, 559), 103);
+    EXPECT_EQ(P(300, 480), 1 + 0 + 3 + 9);   // top-left quarter: tipo 0
+    EXPECT_EQ(P(450, 480), 1 + 1 + 3 + 9);   // top-right: tipo 1, from x = 400
+    EXPECT_EQ(P(399, 480), 1 + 0 + 3 + 9);
+    EXPECT_EQ(P(450, 520), 1 + 2 + 3 + 9);   // bottom-right: tipo 2, from y = 510
+    EXPECT_EQ(P(450, 509), 1 + 1 + 3 + 9);
+    EXPECT_EQ(P(249, 480), 0);
+    EXPECT_EQ(P(550, 480), 0);
+    EXPECT_EQ(P(300, 560), 0);
+}
+
+TEST_F(Paneles, OddSizesLoseAPixelAndTheLargestDrawsWholePieces) {
+    XF::DibujarPanel(mKRSE::BackBuffer, 0, 0, 301, 101, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(P(299, 99), 102);
+    EXPECT_EQ(P(300, 50), 0);
+    EXPECT_EQ(P(50, 100), 0);
+
+    SetUp();
+    tImagen grande;
+    mKRIM::CrearImagenVacia(grande, 1000, 800, -1, -1, -1, 0, 0);
+    XF::DibujarPanel(grande, 0, 0, 1000, 800, 0, 1, 2, 0, 0, 0);
+    EXPECT_EQ(grande.Superficie->Pixel(0, 0), 100);
+    EXPECT_EQ(grande.Superficie->Pixel(499, 0), 101);
+    EXPECT_EQ(grande.Superficie->Pixel(500, 0), 100);
+    EXPECT_EQ(grande.Superficie->Pixel(999, 799), 102);
+
+    // The white piece for every quarter.
+    SetUp();
+    mKRIM::CrearImagenVacia(SFs::Button_White[0], 500, 400, 255, 0, 255, 0, 0);
+    SFs::Button_White[0].Superficie->Rellenar(nullptr, 7);
+    XF::DibujarRecuadro(mKRSE::BackBuffer, 10, 10, 40, 20);
+    EXPECT_EQ(P(10, 10), 7);
+    EXPECT_EQ(P(49, 29), 7);
+    EXPECT_EQ(P(50, 29), 0);
+}
+
+TEST_F(Utilidades, DisplayModeTestLooksAtWidthAndHeight) {
+    fakes::Pantalla().FijarModos({{1024, 768, 32}, {800, 600, 32}});
+    EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 16), VERDADERO);
+    EXPECT_EQ(XF::ModoDeVideoDisponible(640, 480, 16), FALSO);
+    fakes::Pantalla().FijarModos({});
+    EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 16), FALSO);
+}
+
+TEST_F(Utilidades, RandomPickIsUniformAndEmptyGivesZero) {
+    plat::Randomize(12345);
+    std::map<int16_t, int> veces;
+    for (int i = 0; i < 3000; ++i) ++veces[XF::ElementoAleatorio({5, 7, 9})];
+    ASSERT_EQ(veces.size(), 3u);
+    for (auto& [v, n] : veces) EXPECT_NEAR(n, 1000, 120) << v;
+    EXPECT_EQ(XF::ElementoAleatorio(std::span<const int16_t>{}), 0);
+    // Every call takes one draw, a one-element list too.
+    plat::Randomize(7);
+    XF::ElementoAleatorio({4});
+    const float segundo = plat::Rnd();
+    plat::Randomize(7);
+    plat::Rnd();
+    EXPECT_EQ(plat::Rnd(), segundo);
+}
+
+}  // namespace

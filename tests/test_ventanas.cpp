@@ -1,0 +1,389 @@
+// The render windows and the video-mode window, driven through the fake display.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/frmKRSEFullScreen.h"
+#include "engine/frmKRSEWindow.h"
+#include "engine/frmModoVideo.h"
+#include "engine/mKRBASS.h"
+#include "engine/mKRIM.h"
+#include "engine/mKRIN.h"
+#include "engine/mKRMU.h"
+#include "engine/mKRSE.h"
+#include "engine/mKRSO.h"
+#include "engine/mKRUT.h"
+#include "platform/Files.h"
+#include "tests/fakes/HeadlessHost.h"
+
+namespace {
+
+Boolean campoActivo = FALSO;
+std::string nombre;
+
+class Ventanas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        mKRSE::Reiniciar();
+        mKRIM::Reiniciar();
+        mKRIN::Reiniciar();
+        mKRSO::Reiniciar();
+        mKRMU::Reiniciar();
+        mKRBASS::Reiniciar();
+        frmKRSEWindow::Reiniciar();
+        frmModoVideo::Reiniciar();
+        campoActivo = FALSO;
+        nombre.clear();
+        frmKRSEWindow::CampoNombreActivo = &campoActivo;
+        frmKRSEWindow::NombreTecleado = &nombre;
+        frmModoVideo::AbrirVentanaRender = [this](bool completa) { abiertas.push_back(completa); };
+        plat::CrearCarpeta(plat::CarpetaPrograma() + "Data/Save");
+    }
+    fakes::FakeDisplay& d = fakes::Pantalla();
+    std::vector<bool> abiertas;  // render windows the video-mode window opened
+
+    void Escribir(const std::string& contenido) {
+        std::ofstream(frmModoVideo::RutaGameIni()) << contenido;
+    }
+    std::string Modo() { return mKRUT::LeerINI(frmModoVideo::RutaGameIni(), "VideoMode", "LastVideoModeId"); }
+};
+
+// ---- Start-up of the render windows ----
+
+TEST_F(Ventanas, WindowedStartUpPreparesTheEngine) {
+    frmKRSEWindow::Cargar();
+    EXPECT_TRUE(d.VentanaRenderAbierta());
+    EXPECT_FALSE(d.PantallaCompletaAbierta());
+    EXPECT_EQ(mKRSE::ModoVideo, 1);
+    EXPECT_EQ(mKRSE::PantallaCompleta, FALSO);
+    EXPECT_EQ(mKRSE::AnchoEscritorio, 1280);
+    EXPECT_EQ(mKRSE::AltoEscritorio, 1024);
+    EXPECT_EQ(mKRSE::PeriodoPaso, 20);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_CARGANDO_DATOS_BASICOS);
+    EXPECT_EQ(mKRSE::CuentaCambio, 0);
+    EXPECT_EQ(mKRMU::VolumenGuardado, -1);
+    EXPECT_EQ(mKRBASS::VolumenGuardado, -1);
+    EXPECT_TRUE(d.TemporizadorActivo(frmKRSEWindow::TMR_CURSOR_VISIBLE));
+    EXPECT_TRUE(d.TemporizadorActivo(frmKRSEWindow::TMR_SIEMPRE_VISIBLE));
+    EXPECT_EQ(d.RectRender(), (RECT{0, 0, 800, 600}));
+    EXPECT_EQ(d.Controles().size(), 8u);
+    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
+}
+
+TEST_F(Ventanas, FullScreenUsesTheModeWhenOfferedElseTheDesktop) {
+    frmKRSEFullScreen::Cargar();
+    EXPECT_EQ(mKRSE::ModoVideo, 4);
+    EXPECT_EQ(mKRSE::PantallaCompleta, VERDADERO);
+    EXPECT_EQ(d.RectFormulario(), (RECT{0, 0, 800, 600}));
+    EXPECT_EQ(d.ColorFondo(), 0u);
+    EXPECT_TRUE(d.Controles().empty());
+
+    SetUp();
+    d.FijarModos({{1920, 1080, 32}});
+    d.FijarEscritorio(1920, 1080);
+    frmKRSEFullScreen::Cargar();
+    EXPECT_EQ(mKRSE::ModoVideo, 3);
+    EXPECT_EQ(mKRSE::PantallaCompleta, FALSO);
+    EXPECT_EQ(d.RectVisual(), (RECT{560, 240, 1360, 840}));
+    EXPECT_EQ(d.RectRender(), (RECT{0, 0, 800, 600}));
+}
+
+// ---- Placement ----
+
+TEST_F(Ventanas, DesktopFullScreenCentresThePicture) {
+    d.FijarEscritorio(1366, 768);
+    d.MostrarVentanaRender(true);
+    mKRSE::AnchoEscritorio = 1366;
+    mKRSE::AltoEscritorio = 768;
+    mKRIM::InicializarFormulario(3, 0, 0, 0, 0, 0, 0, 800, 600);
+    EXPECT_EQ(d.RectFormulario(), (RECT{0, 0, 1366, 768}));
+    EXPECT_EQ(d.RectVisual(), (RECT{283, 84, 1083, 684}));
+    EXPECT_EQ(d.RectRenderEnPantalla(), (RECT{283, 84, 1083, 684}));
+    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
+}
+
+TEST_F(Ventanas, WindowModeSizesTheOuterWindowAroundTheClientArea) {
+    d.FijarBorde(8, 30);
+    d.MostrarVentanaRender(false);
+    mKRIM::InicializarFormulario(1, 0, 0, 800, 600, 0, 0, 800, 600);
+    EXPECT_EQ(d.RectFormulario(), (RECT{0, 0, 808, 630}));
+    EXPECT_EQ(d.RectCliente(), (RECT{0, 0, 800, 600}));
+    EXPECT_EQ(d.RectVisual(), (RECT{0, 0, 800, 600}));
+    // The picture on the screen starts inside the frame.
+    EXPECT_EQ(d.RectRenderEnPantalla(), (RECT{4, 26, 804, 626}));
+    EXPECT_EQ(mKRSE::Formulario.Width, 808 * 15);  // the engine's record, in twips
+}
+
+TEST_F(Ventanas, PlacementMessagesAndUnsupportedModes) {
+    auto& dialogos = fakes::Dialogos();
+    d.FijarBorde(8, 30);
+    d.MostrarVentanaRender(false);
+    mKRSE::PantallaCompleta = VERDADERO;
+    mKRIM::InicializarFormulario(4, 0, 0, 0, 0, 0, 0, 800, 600);
+    ASSERT_EQ(dialogos.Mostrados().size(), 2u);
+    EXPECT_EQ(dialogos.Mostrados()[0].Texto,
+              "Modo de v\xED" "deo no permitido en Formularios con borde. El engine se inicializar\xE1 de manera inestable");
+    EXPECT_EQ(dialogos.Mostrados()[1].Texto,
+              "Debes especificar ancho y alto del formulario. El engine se inicializar\xE1 de manera inestable");
+    EXPECT_EQ(mKRSE::PantallaCompleta, VERDADERO);  // left as it was
+    EXPECT_EQ(mKRSE::ModoVideo, 4);
+    mKRIM::InicializarFormulario(5, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(dialogos.UltimoTexto(), "Modo a\xFAn no soportado. El engine se inicializar\xE1 de manera inestable");
+    EXPECT_EQ(mKRSE::ModoVideo, 5);
+}
+
+// ---- Input ----
+
+TEST_F(Ventanas, KeysGoIntoTheKeyTable) {
+    frmKRSEWindow::Cargar();
+    d.Tecla(65, true);
+    d.Tecla(17, true);
+    d.Tecla(300, true);  // beyond the table: ignored
+    d.DoEvents();
+    EXPECT_EQ(mKRSE::Teclas[65], 1);
+    EXPECT_EQ(mKRSE::Teclas[17], 1);
+    d.Tecla(65, false);
+    d.DoEvents();
+    EXPECT_EQ(mKRSE::Teclas[65], 2);
+}
+
+TEST_F(Ventanas, TypedCharactersReachTheNameOnlyWhileTheFieldHasFocus) {
+    frmKRSEWindow::Cargar();
+    for (int c : {'a', 'b', ' ', '1', '!'}) d.Caracter(c);
+    d.DoEvents();
+    EXPECT_EQ(nombre, "");
+    campoActivo = VERDADERO;
+    for (int c : {int('a'), int('b'), int(' '), int('1'), int('!'), 0xF1, 13}) d.Caracter(c);
+    d.DoEvents();
+    EXPECT_EQ(nombre, "AB 1");
+    for (int i = 0; i < 6; ++i) d.Caracter(8);  // Backspace past the start does nothing
+    d.DoEvents();
+    EXPECT_EQ(nombre, "");
+    // Typing never touches the key table.
+    EXPECT_EQ(mKRSE::Teclas['A'], 0);
+}
+
+TEST_F(Ventanas, MouseButtonsOnThePicture) {
+    frmKRSEWindow::Cargar();
+    d.Raton(plat::BOTON_CENTRAL, true, 400, 300);
+    d.Raton(plat::BOTON_X1, true, 400, 300);  // a fourth button does nothing
+    d.DoEvents();
+    EXPECT_EQ(mKRSE::Raton[3], 1);
+    EXPECT_EQ(mKRSE::Raton[1], 0);
+    d.Raton(plat::BOTON_CENTRAL, false, 900, 300);  // released outside: still the picture's
+    d.Raton(plat::BOTON_DERECHO, true, 10, 10);
+    d.DoEvents();
+    EXPECT_EQ(mKRSE::Raton[3], 2);
+    EXPECT_EQ(mKRSE::Raton[2], 1);
+    d.Raton(plat::BOTON_IZQUIERDO, true, -5, 10);  // not on the picture
+    d.Raton(plat::BOTON_IZQUIERDO, false, 10, 10);
+    d.DoEvents();
+    EXPECT_EQ(mKRSE::Raton[1], 0);
+    EXPECT_EQ(mKRSE::Raton[4], 0);  // positions come from the input update, not from here
+}
+
+TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
+    frmKRSEWindow::Cargar();
+    int clics = 0;
+    frmKRSEWindow::Command1_Click = [&] { ++clics; };
+    // Hidden: the click is the game's.
+    d.Raton(plat::BOTON_IZQUIERDO, true, 620, 5);
+    d.DoEvents();
+    EXPECT_EQ(mKRSE::Raton[1], 1);
+    d.Raton(plat::BOTON_IZQUIERDO, false, 620, 5);
+    d.PulsarControl(0);
+    d.DoEvents();
+    EXPECT_EQ(clics, 0);
+    mKRSE::Raton[1] = 0;
+
+    frmKRSEWindow::Command1.Visible = VERDADERO;
+    d.Raton(plat::BOTON_IZQUIERDO, true, 620, 5);
+    d.Raton(plat::BOTON_IZQUIERDO, false, 620, 5);
+    d.PulsarControl(0);
+    d.DoEvents();
+    EXPECT_EQ(mKRSE::Raton[1], 0);
+    EXPECT_EQ(clics, 1);
+    // Next to the control the picture answers again.
+    d.Raton(plat::BOTON_IZQUIERDO, true, 600, 5);
+    d.DoEvents();
+    EXPECT_EQ(mKRSE::Raton[1], 1);
+    // Text boxes keep what was typed into them.
+    d.EditarControl(6, "12");
+    d.DoEvents();
+    EXPECT_EQ(frmKRSEWindow::txtTempMapa.Text, "12");
+}
+
+// ---- Close requests ----
+
+TEST_F(Ventanas, WindowedWindowRefusesToCloseFullScreenEndsTheGame) {
+    frmKRSEWindow::Cargar();
+    d.PedirCierre();
+    d.DoEvents();
+    EXPECT_EQ(fakes::VecesSalida(), 0);
+    int16_t cancel = 0;
+    frmKRSEWindow::Form_QueryUnload(cancel, 0);
+    EXPECT_EQ(cancel, 1);
+
+    SetUp();
+    frmKRSEFullScreen::Cargar();
+    d.PedirCierre();
+    d.DoEvents();
+    EXPECT_EQ(fakes::VecesSalida(), 1);
+}
+
+// ---- Timers ----
+
+TEST_F(Ventanas, CursorShowsOutsideThePictureAndHidesInside) {
+    frmKRSEWindow::Cargar();
+    auto tic = [&] {
+        fakes::Reloj().Avanzar(50);
+        d.DoEvents();
+    };
+    mKRSE::Raton[4] = 800;
+    mKRSE::Raton[5] = 600;
+    tic();
+    EXPECT_FALSE(d.CursorVisible());  // the edges count as inside
+    mKRSE::Raton[4] = 801;
+    tic();
+    EXPECT_TRUE(d.CursorVisible());
+    EXPECT_GE(d.CuentaCursor(), 1);
+    int antes = d.CuentaCursor();
+    tic();
+    EXPECT_EQ(d.CuentaCursor(), antes + 1);  // each tick moves the count at least one step
+    mKRSE::Raton[4] = 0;
+    tic();
+    EXPECT_LT(d.CuentaCursor(), 0);
+    mKRSE::Raton[4] = -1;
+    tic();
+    EXPECT_TRUE(d.CursorVisible());
+    mKRSE::Raton[4] = 400;
+    mKRSE::CursorWindows = VERDADERO;
+    tic();
+    EXPECT_TRUE(d.CursorVisible());
+}
+
+TEST_F(Ventanas, KeepOnTopOnlyInFullScreenWhileActive) {
+    frmKRSEWindow::Cargar();
+    fakes::Reloj().Avanzar(50);
+    d.DoEvents();
+    EXPECT_EQ(d.LlamadasEncima(), 0);
+
+    SetUp();
+    frmKRSEFullScreen::Cargar();
+    mKRSE::AppActiva = VERDADERO;
+    fakes::Reloj().Avanzar(50);
+    d.DoEvents();
+    EXPECT_TRUE(d.Encima());
+    mKRSE::AppActiva = FALSO;
+    fakes::Reloj().Avanzar(50);
+    d.DoEvents();
+    EXPECT_FALSE(d.Encima());
+    // Stopped around a web page: no calls until it runs again.
+    frmKRSEFullScreen::HabilitarSiempreVisible(FALSO);
+    int llamadas = d.LlamadasEncima();
+    fakes::Reloj().Avanzar(200);
+    d.DoEvents();
+    EXPECT_EQ(d.LlamadasEncima(), llamadas);
+}
+
+// ---- The video-mode window ----
+
+TEST_F(Ventanas, ModeDecisionFromTheDesktop) {
+    using frmModoVideo::Decidir;
+    using frmModoVideo::EvaluarPantalla;
+    using S = frmModoVideo::tSalida;
+    EXPECT_EQ(Decidir(EvaluarPantalla(800, 600, VERDADERO)), S::PantallaCompleta);
+    EXPECT_EQ(Decidir(EvaluarPantalla(800, 600, FALSO)), S::PantallaCompleta);
+    EXPECT_EQ(Decidir(EvaluarPantalla(801, 601, FALSO)), S::Elegir);
+    EXPECT_EQ(Decidir(EvaluarPantalla(801, 601, VERDADERO)), S::Elegir);
+    EXPECT_EQ(Decidir(EvaluarPantalla(801, 600, FALSO)), S::PantallaCompleta);
+    EXPECT_EQ(Decidir(EvaluarPantalla(799, 600, FALSO)), S::SinVideo);
+    EXPECT_EQ(Decidir(EvaluarPantalla(640, 480, VERDADERO)), S::PantallaCompleta);
+    EXPECT_EQ(Decidir({true, false, false}), S::Ventana);
+}
+
+TEST_F(Ventanas, FrameGoesAroundTheWindowPictureOnlyForExactlyZero) {
+    EXPECT_EQ(frmModoVideo::MarcoPara("0"), (RECT{19, 83, 199, 343}));
+    for (const char* v : {"1", "", "00", " 0", "x"}) EXPECT_EQ(frmModoVideo::MarcoPara(v), (RECT{235, 83, 415, 343})) << v;
+}
+
+TEST_F(Ventanas, ChoiceWindowWithoutGameIni) {
+    frmModoVideo::Form_Load();
+    ASSERT_TRUE(d.VentanaModoVisible());
+    EXPECT_EQ(d.VentanaModo().Nombre, "[  ]");
+    EXPECT_EQ(d.VentanaModo().RectMarco, frmModoVideo::MarcoPara("1"));
+    EXPECT_EQ(d.VentanaModo().Titulo, "Video Mode");
+    EXPECT_TRUE(abiertas.empty());
+    d.DobleClic(10, 10);  // on no picture
+    d.DoEvents();
+    EXPECT_TRUE(abiertas.empty());
+    d.DobleClic(100, 200);  // the window picture
+    d.DoEvents();
+    EXPECT_EQ(abiertas, std::vector<bool>{false});
+    EXPECT_FALSE(d.VentanaModoVisible());
+    EXPECT_EQ(Modo(), "0");
+}
+
+TEST_F(Ventanas, ChoiceWindowReadsNameVersionAndLastMode) {
+    Escribir("[Game]\nName=Fennowick\n\n[VideoMode]\nLastVideoModeId=0\n");
+    frmModoVideo::Form_Load();
+    EXPECT_EQ(frmModoVideo::lblGameName, "[ Fennowick ]");
+    EXPECT_EQ(frmModoVideo::lblGameVersion, "[ 0 ]");  // a missing key reads "0"
+    EXPECT_EQ(frmModoVideo::Shape1, frmModoVideo::MarcoPara("0"));
+    d.DobleClic(300, 200);  // the full-screen picture
+    d.DoEvents();
+    EXPECT_EQ(abiertas, std::vector<bool>{true});
+    EXPECT_EQ(Modo(), "1");
+}
+
+TEST_F(Ventanas, GarbledLastModeFramesFullScreen) {
+    Escribir("[VideoMode]\nLastVideoModeId=\x01\xFFzz\n");
+    frmModoVideo::Form_Load();
+    EXPECT_EQ(frmModoVideo::Shape1, frmModoVideo::MarcoPara("1"));
+}
+
+TEST_F(Ventanas, OnlyOnePossibleModeOpensAtOnce) {
+    d.FijarEscritorio(800, 600);
+    frmModoVideo::Form_Load();
+    EXPECT_EQ(abiertas, std::vector<bool>{true});
+    EXPECT_EQ(d.VecesVentanaModo(), 0);
+    EXPECT_EQ(Modo(), "1");
+}
+
+TEST_F(Ventanas, NoUsableDisplayEndsTheProgram) {
+    d.FijarEscritorio(640, 480);
+    d.FijarModos({{640, 480, 32}});
+    frmModoVideo::Form_Load();
+    ASSERT_EQ(fakes::Dialogos().Mostrados().size(), 1u);
+    const auto& m = fakes::Dialogos().Mostrados()[0];
+    EXPECT_EQ(m.Texto, "Oops, i can't inicialize video. Sorry.");
+    EXPECT_EQ(m.Titulo, "Critical Error!");
+    EXPECT_EQ(m.Icono, plat::IconoMensaje::Critico);
+    EXPECT_EQ(fakes::VecesSalida(), 1);
+    EXPECT_TRUE(abiertas.empty());
+}
+
+TEST_F(Ventanas, SecondCopyIsRefused) {
+    fakes::Instancia().FijarOtraCopia(true);
+    frmModoVideo::Ejecutar();
+    ASSERT_EQ(fakes::Dialogos().Mostrados().size(), 1u);
+    const auto& m = fakes::Dialogos().Mostrados()[0];
+    EXPECT_EQ(m.Texto, "This game is already running");
+    EXPECT_EQ(m.Titulo, "Already running");
+    EXPECT_EQ(m.Icono, plat::IconoMensaje::Exclamacion);
+    EXPECT_EQ(fakes::VecesSalida(), 1);
+    EXPECT_FALSE(d.VentanaModoVisible());
+    EXPECT_TRUE(abiertas.empty());
+    EXPECT_FALSE(plat::ExisteArchivo(frmModoVideo::RutaGameIni()));
+}
+
+TEST_F(Ventanas, ClosingTheChoiceWindowEndsTheWait) {
+    d.PedirCierre(plat::Ventana::ModoVideo);
+    frmModoVideo::Ejecutar();  // returns: the fake exit does not end the process
+    EXPECT_EQ(fakes::VecesSalida(), 1);
+    EXPECT_TRUE(abiertas.empty());
+}
+
+}  // namespace
