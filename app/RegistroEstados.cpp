@@ -16,6 +16,17 @@
 #include "screens/mEstAyuda.h"
 #include "screens/mEstSalir.h"
 #include "screens/mEstCambioUsuarioNuevo.h"
+#include "screens/mEstCambioUsuario.h"
+#include "screens/mEstCambioUsuarioBorrar.h"
+#include "screens/mEstCambioUsuarioAceptar.h"
+#include "screens/mEstCambioUsuarioListaLlena.h"
+#include "screens/mEstCreditos.h"
+#include "screens/mEstPuntuacionesMaximas.h"
+#include "screens/mEstOpciones.h"
+#include "screens/mEstHablanos.h"
+#include "screens/mEstInternetWeb.h"
+#include "screens/mEstInternetTalk.h"
+#include "screens/mEstDebug.h"
 #include "gameplay/mEstRepiteNivel.h"
 #include "gameplay/mEstJuegoPausado.h"
 #include "gameplay/mEstMenuMini.h"
@@ -39,33 +50,33 @@ const tEstado kTabla[] = {
     MODULO(EST_INTRO_QUENORLI, mEstIntroQuenorli),
     MODULO(EST_INTRO_KESTOVARLUN, mEstIntroKestoVarlun),
     MODULO(EST_MENU_PRINCIPAL, mEstMenuPrincipal),
-    PENDIENTE(EST_CAMBIO_USUARIO, mEstCambioUsuario),
+    MODULO(EST_CAMBIO_USUARIO, mEstCambioUsuario),
     MODULO(EST_NUEVO_JUEGO_CARGAR_JUEGO, mEstNuevoJuegoCargarJuego),
     MODULO(EST_DIFICULTAD, mEstDificultad),
     MODULO(EST_AYUDA, mEstAyuda),
-    PENDIENTE(EST_CREDITOS, mEstCreditos),
+    MODULO(EST_CREDITOS, mEstCreditos),
     MODULO(EST_SALIR, mEstSalir),
-    PENDIENTE(EST_PUNTUACIONES_MAXIMAS, mEstPuntuacionesMaximas),
-    PENDIENTE(EST_HABLANOS, mEstHablanos),
-    PENDIENTE(EST_OPCIONES, mEstOpciones),
+    MODULO(EST_PUNTUACIONES_MAXIMAS, mEstPuntuacionesMaximas),
+    MODULO(EST_HABLANOS, mEstHablanos),
+    MODULO(EST_OPCIONES, mEstOpciones),
     MODULO(EST_MAPA_PROGRESO, mEstMapaProgreso),
     MODULO(EST_ORLIPEDIA, mEstOrlipedia),
-    PENDIENTE(EST_INTERNET_WEB, mEstInternetWeb),
-    PENDIENTE(EST_INTERNET_TALK, mEstInternetTalk),
+    MODULO(EST_INTERNET_WEB, mEstInternetWeb),
+    MODULO(EST_INTERNET_TALK, mEstInternetTalk),
     MODULO(EST_JUGANDO, mEstJugando),
     MODULO(EST_FINAL_NIVEL, mEstFinalNivel),
     MODULO(EST_FINAL_JUEGO, mEstFinalJuego),
     MODULO(EST_REPITE_NIVEL, mEstRepiteNivel),
     MODULO(EST_CARGANDO_DATOS, mEstCargandoDatos),
-    PENDIENTE(EST_DEBUG, mEstDebug),
+    MODULO(EST_DEBUG, mEstDebug),
     PENDIENTE(EST_EDITOR, mEstEditor),
     MODULO(EST_CAMBIO_USUARIO_NUEVO, mEstCambioUsuarioNuevo),
-    PENDIENTE(EST_CAMBIO_USUARIO_BORRAR, mEstCambioUsuarioBorrar),
-    PENDIENTE(EST_CAMBIO_USUARIO_ACEPTAR, mEstCambioUsuarioAceptar),
+    MODULO(EST_CAMBIO_USUARIO_BORRAR, mEstCambioUsuarioBorrar),
+    MODULO(EST_CAMBIO_USUARIO_ACEPTAR, mEstCambioUsuarioAceptar),
     MODULO(EST_JUEGO_PAUSADO, mEstJuegoPausado),
     MODULO(EST_MENU_MINI, mEstMenuMini),
     MODULO(EST_JUEGO_GUARDADO, mEstJuegoGuardado),
-    PENDIENTE(EST_CAMBIO_USUARIO_LISTA_LLENA, mEstCambioUsuarioListaLlena),
+    MODULO(EST_CAMBIO_USUARIO_LISTA_LLENA, mEstCambioUsuarioListaLlena),
     MODULO(EST_CARGANDO_DATOS_BASICOS, mEstCargandoDatosBasicos),
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/RegistroEstados.h"
+#include "engine/frmKRSEWindow.h"
 #include "engine/mKRIM.h"
 #include "engine/mKRIN.h"
 #include "engine/mKRSE.h"
@@ -20,10 +21,14 @@ namespace {
 // memory less what the screen and the back buffer take.
 constexpr int32_t kMemoriaTotalKB = 65536;
 
-// Developer buttons of the windowed render window: visible while the overlay is on.
+// Developer buttons of the windowed render window: visible while the overlay is
+// on. Command6 is left as it is.
 void PonerBotonesDesarrollo(Boolean visible) {
-    // Command1, Command2, Command3, Command7, Command4 of the windowed render window.
-    (void)visible;
+    frmKRSEWindow::Command1.Visible = visible;
+    frmKRSEWindow::Command2.Visible = visible;
+    frmKRSEWindow::Command3.Visible = visible;
+    frmKRSEWindow::Command7.Visible = visible;
+    frmKRSEWindow::Command4.Visible = visible;
 }
 
 void Vigilante() {

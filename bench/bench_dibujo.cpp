@@ -43,9 +43,14 @@ double SegundosMemcpy() {
     return s;
 }
 
-void Comparar(benchmark::State& state) {
-    state.counters["x_memcpy"] = benchmark::Counter(1.0 / SegundosMemcpy(), benchmark::Counter::kIsIterationInvariantRate |
-                                                                            benchmark::Counter::kInvert);
+// Runs the draw for every iteration and reports its time in back-buffer memcpys.
+template <typename F>
+void Medir(benchmark::State& state, F dibujar) {
+    const double memcpy = SegundosMemcpy();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) dibujar();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (state.iterations() > 0) state.counters["x_memcpy"] = s / static_cast<double>(state.iterations()) / memcpy;
 }
 
 tImagen BackBuffer() {
@@ -80,12 +85,11 @@ void BM_KeyedBlit_Ours(benchmark::State& state) {
     tImagen destino = BackBuffer();
     tImagen im = Sprite(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     RECT r{};
-    for (auto _ : state) {
+    Medir(state, [&] {
         mKRIM::DibujarImagen(destino, 0, 60, r, im, 1.0f, 1.0f, 1.0f);
         benchmark::DoNotOptimize(destino.Superficie->Pixeles());
-    }
+    });
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * state.range(1));
-    Comparar(state);
 }
 BENCHMARK(BM_KeyedBlit_Ours)->Args({60, 80})->Args({800, 540})->Args({800, 600});
 
@@ -93,12 +97,11 @@ void BM_AlphaBlit_Ours(benchmark::State& state) {
     tImagen destino = BackBuffer();
     tImagen im = Sprite(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     RECT r{};
-    for (auto _ : state) {
+    Medir(state, [&] {
         mKRIM::DibujarImagen(destino, 0, 60, r, im, 1.0f, 1.0f, 0.5f);
         benchmark::DoNotOptimize(destino.Superficie->Pixeles());
-    }
+    });
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * state.range(1));
-    Comparar(state);
 }
 BENCHMARK(BM_AlphaBlit_Ours)->Args({60, 80})->Args({200, 200})->Args({800, 540});
 
@@ -111,12 +114,11 @@ void BM_FontText_Ours(benchmark::State& state) {
     f.AltoCelda = 10;
     f.CeldasPorFila = 16;
     const std::string linea = "The quick brown fairy jumps over the lazy elf";  // 45 characters
-    for (auto _ : state) {
+    Medir(state, [&] {
         int32_t x = 400, y = 300;
         mKRIM::DibujarTextoConFuente(destino, linea, x, y, f, 2, 1.0f, 1.0f, 0, 0, 1.0f);
         benchmark::DoNotOptimize(destino.Superficie->Pixeles());
-    }
-    Comparar(state);
+    });
 }
 BENCHMARK(BM_FontText_Ours);
 

@@ -84,27 +84,32 @@ inline int32_t Mezclar(double unoMenos, double alfa, int32_t d, int32_t s, int32
     return R(unoMenos * (d & m) + alfa * (s & m)) & m;
 }
 
-// The 0.5 blend of one pixel: each masked channel (d + s) / 2 rounded half to even.
-inline uint32_t MitadCanal(uint32_t d, uint32_t s, uint32_t m) {
-    const uint32_t suma = (d & m) + (s & m);
-    const uint32_t q = suma >> 1;
-    return (q + ((suma & 1u) & (q & 1u))) & m;
-}
-inline uint16_t MitadPixel(uint32_t d, uint32_t s) {
-    return static_cast<uint16_t>(MitadCanal(d, s, MASCARA_R) | MitadCanal(d, s, MASCARA_G) |
-                                 MitadCanal(d, s, MASCARA_B));
+// The 0.5 blend of one pixel, per masked channel R((d + s) / 2) and mask: for red
+// and green that is the rounded-down mean of the fields (the halves fall below
+// the mask), for blue the mean rounded half to even. Done on the packed 16 bits.
+inline uint16_t MitadPixel(uint16_t d, uint16_t s) {
+    uint16_t media = static_cast<uint16_t>((d & s) + (((d ^ s) & 0xF7DE) >> 1));
+    media = static_cast<uint16_t>(media + ((d ^ s) & media & 1u));
+    return media;
 }
 
 // A 0.5 row blend without scaling, in blocks the compiler vectorises.
 void MitadFila(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, int32_t clave) {
     constexpr int BLOQUE = 16;
-    const uint32_t k = static_cast<uint32_t>(clave);
+    if (clave < 0 || clave > 65535) {  // no pixel is the key
+        int32_t i = 0;
+        for (; i + BLOQUE <= n; i += BLOQUE)
+            for (int j = 0; j < BLOQUE; ++j) d[i + j] = MitadPixel(d[i + j], s[i + j]);
+        for (; i < n; ++i) d[i] = MitadPixel(d[i], s[i]);
+        return;
+    }
+    const uint16_t k = static_cast<uint16_t>(clave);
     int32_t i = 0;
     for (; i + BLOQUE <= n; i += BLOQUE)
         for (int j = 0; j < BLOQUE; ++j) {
-            const uint32_t sp = s[i + j], dp = d[i + j];
+            const uint16_t sp = s[i + j], dp = d[i + j];
             const uint16_t m = MitadPixel(dp, sp);
-            d[i + j] = sp == k ? static_cast<uint16_t>(dp) : m;
+            d[i + j] = sp == k ? dp : m;
         }
     for (; i < n; ++i)
         if (s[i] != k) d[i] = MitadPixel(d[i], s[i]);
@@ -344,7 +349,7 @@ void DibujarImagen(tImagen& destino, int32_t x, int32_t y, const RECT& rectOrige
             const int32_t sp = filaS[sx];
             if (sp == clave) continue;
             const int32_t dp = filaD[dx];
-            filaD[dx] = mitad ? MitadPixel(dp, sp)
+            filaD[dx] = mitad ? MitadPixel(static_cast<uint16_t>(dp), static_cast<uint16_t>(sp))
                               : static_cast<uint16_t>(Mezclar(unoMenos, a, dp, sp, MASCARA_R) |
                                                       Mezclar(unoMenos, a, dp, sp, MASCARA_G) |
                                                       Mezclar(unoMenos, a, dp, sp, MASCARA_B));

@@ -101,6 +101,8 @@ int32_t EstadoFinNivel = 0;
 // ---- screens block ----
 std::string NombreTecleado;
 Boolean CampoNombreActivo = FALSO;
+std::array<int16_t, 10> OrdenJugadores = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+int16_t FilaSeleccionada = -1;
 
 namespace {
 // Start values that need more than an initialiser; run once at program start.
@@ -207,6 +209,8 @@ void Reiniciar() {
     // ---- screens block ----
     NombreTecleado.clear();
     CampoNombreActivo = FALSO;
+    OrdenJugadores.fill(-1);
+    FilaSeleccionada = -1;
 
     // ---- editor block ----
 }

@@ -199,6 +199,18 @@ extern int32_t EstadoFinNivel;
 // render window's key-press handler edits the name only while it has.
 extern std::string NombreTecleado;
 extern Boolean CampoNombreActivo;
+// The profile list as last drawn: element n holds the slot of the n-th profile in
+// use (slots in ascending order), -1 after the last one; and its selected row, -1
+// for none. The delete confirmation deletes the slot of the selected row.
+extern std::array<int16_t, 10> OrdenJugadores;
+extern int16_t FilaSeleccionada;
+// The web pages the two web-page notices open, the site the credits' web button
+// names and the composer the credits thank. Placeholders: the game ships with no
+// real address.
+inline constexpr const char* PAGINA_INICIO = "https://www.fennowick.invalid/";
+inline constexpr const char* PAGINA_OPINION = "https://www.fennowick.invalid/feedback/";
+inline constexpr const char* SITIO_WEB = "www.fennowick.invalid";
+inline constexpr const char* AUTOR_MUSICA = "Tobias Wrenfield";
 // ---- end of screens block ---------------------------------------------------
 
 // ---- editor block -----------------------------------------------------------

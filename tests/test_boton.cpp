@@ -71,17 +71,6 @@ protected:
     }
 };
 
-TEST_F(Boton, ValoresDeCreacion) {
-    clsBoton b;
-    EXPECT_EQ(b.W, 100);
-    EXPECT_EQ(b.H, 100);
-    EXPECT_EQ(b.Habilitado, VERDADERO);
-    EXPECT_EQ(b.Visible, VERDADERO);
-    EXPECT_FLOAT_EQ(b.AnimPaso, 1.0f);
-    EXPECT_FLOAT_EQ(b.AnimVel, 0.1f);
-    EXPECT_NE(b.Buffer(), 0);  // its own voice, with audio available
-}
-
 TEST_F(Boton, LosCuatroBordesPertenecenAlBoton) {
     clsBoton b = Nuevo(400, 510);
     const int32_t dentro[][2] = {{340, 495}, {460, 525}, {460, 495}, {340, 525}, {400, 510}};

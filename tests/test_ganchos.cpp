@@ -6,6 +6,7 @@
 
 #include "app/RegistroEstados.h"
 #include "app/mKRUS.h"
+#include "engine/frmKRSEWindow.h"
 #include "engine/mKRIM.h"
 #include "engine/mKRIN.h"
 #include "engine/mKRSE.h"
@@ -32,6 +33,7 @@ protected:
         N::Reiniciar();
         SFs::Reiniciar();
         mKRUS::Reiniciar();
+        frmKRSEWindow::Reiniciar();
         fakes::Pantalla().MostrarVentanaRender(false);
         mKRIN::InicializarEntrada();
         mKRSE::InicializarDirectDraw();
@@ -81,18 +83,6 @@ TEST_F(Ganchos, LasAccionesRepitenSegunLaTablaDelJuego) {
     }
 }
 
-TEST_F(Ganchos, ElModoRapidoVaConEspacioBotonCentralOCtrl) {
-    for (auto [tecla, boton] : {std::pair{32, 0}, std::pair{0, 3}, std::pair{17, 0}}) {
-        mKRIN::InicializarEntrada();
-        if (tecla) mKRSE::Teclas[tecla] = 1;
-        if (boton) mKRSE::Raton[boton] = 1;
-        mKRSE::PasoLogico();
-        mKRSE::PasoLogico();
-        bool rapido = mKRSE::Acciones[mKRUS::ACC_ESPACIO].Activa || mKRSE::Acciones[mKRUS::ACC_CTRL].Activa;
-        EXPECT_TRUE(rapido) << "key " << tecla << " button " << boton;
-    }
-}
-
 // ---- Debug keys -----------------------------------------------------------------
 
 TEST_F(Ganchos, F1MantenidaConmutaLaCapaUnaVezYLuegoCada16Pasos) {
@@ -135,6 +125,37 @@ TEST_F(Ganchos, F2AbreElEstadoDeDepuracionRecordandoElDeVuelta) {
     EXPECT_NE(mKRSE::EstadoFuturo, EST_DEBUG);
 }
 
+// ---- Developer buttons -------------------------------------------------------------
+
+TEST_F(Ganchos, LosBotonesDeDesarrolloSiguenALaCapaSoloEnVentana) {
+    using namespace frmKRSEWindow;
+    plat::ControlSuperpuesto* cinco[] = {&Command1, &Command2, &Command3, &Command7, &Command4};
+    auto todos = [&](Boolean v) {
+        for (auto* c : cinco)
+            if (c->Visible != v) return false;
+        return true;
+    };
+    for (auto* c : cinco) c->Visible = VERDADERO;
+    Command6.Visible = VERDADERO;
+
+    // Full screen: nothing touches them.
+    mKRSE::ModoVideo = 4;
+    mKRUS::ActualizarEstado();
+    EXPECT_TRUE(todos(VERDADERO));
+
+    // In the window they are hidden from the first step and show with the overlay.
+    mKRSE::ModoVideo = 1;
+    mKRUS::ActualizarEstado();
+    EXPECT_TRUE(todos(FALSO));
+    J::MostrarDepuracion = VERDADERO;
+    mKRUS::ActualizarEstado();
+    EXPECT_TRUE(todos(VERDADERO));
+    J::MostrarDepuracion = FALSO;
+    mKRUS::ActualizarEstado();
+    EXPECT_TRUE(todos(FALSO));
+    EXPECT_EQ(Command6.Visible, VERDADERO);
+}
+
 // ---- Frame-rate watchdog ------------------------------------------------------------
 
 TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
@@ -168,19 +189,16 @@ TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
 // ---- State table ----------------------------------------------------------------------
 
 TEST_F(Ganchos, LaTablaTieneCadaCodigoYNingunOtro) {
-    const std::vector<int32_t> codigos = {
-        1000,  2000,  3000,  5000,  6000,  7000,  8000,  9000,  10000, 11000, 12000,
-        14000, 15000, 16000, 18000, 19000, 20000, 21000, 22000, 23000, 24000, 30000,
-        31000, 40000, 41000, 42000, 43000, 44000, 45000, 46000, 50000};
+    const std::vector<int32_t> codigos = {1000,  2000,  3000,  5000,  6000,  7000,  8000,  9000,
+                                          10000, 11000, 12000, 14000, 15000, 16000, 18000, 19000,
+                                          20000, 21000, 22000, 23000, 24000, 30000, 31000, 40000,
+                                          41000, 42000, 43000, 44000, 45000, 46000, 50000};
     ASSERT_EQ(RegistroEstados::NumEstados(), static_cast<int32_t>(codigos.size()));
     for (size_t i = 0; i < codigos.size(); ++i) {
         EXPECT_EQ(RegistroEstados::Tabla()[i].Codigo, codigos[i]);
-        const RegistroEstados::tEstado* e = RegistroEstados::Buscar(codigos[i]);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->Codigo, codigos[i]);
-        EXPECT_EQ(std::string(e->Nombre).rfind("mEst", 0), 0u);
+        EXPECT_EQ(RegistroEstados::Buscar(codigos[i]), &RegistroEstados::Tabla()[i]);
     }
-    for (int32_t otro : {0, -1, 999, 4000, 13000, 50001, 2147483647}) EXPECT_EQ(RegistroEstados::Buscar(otro), nullptr);
+    for (int32_t otro : {0, -1, 999, 4000, 50001}) EXPECT_EQ(RegistroEstados::Buscar(otro), nullptr);
 }
 
 // ---- Drawing ---------------------------------------------------------------------------

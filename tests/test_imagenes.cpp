@@ -287,6 +287,33 @@ TEST_F(Imagenes, OpacityBlendsWithTheGamesRounding) {
     EXPECT_EQ(P(3, 30), 0);
 }
 
+TEST_F(Imagenes, HalfOpacityMatchesTheRuleOnEveryPixel) {
+    tImagen im;
+    mKRIM::CrearImagenVacia(im, 97, 13, 255, 0, 255, 0, 0);
+    const int32_t clave = mKRIM::RGBAPixel(255, 0, 255);
+    uint32_t semilla = 12345;
+    auto siguiente = [&] { semilla = semilla * 1103515245u + 12345u; return static_cast<uint16_t>(semilla >> 12); };
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 97; ++x) {
+            im.Superficie->Pixel(x, y) = siguiente();
+            mKRSE::BackBuffer.Superficie->Pixel(x + 3, y + 4) = siguiente();
+        }
+    im.Superficie->Pixel(5, 5) = static_cast<uint16_t>(clave);
+    std::vector<uint16_t> antes(mKRSE::BackBuffer.Superficie->Pixeles(), mKRSE::BackBuffer.Superficie->Pixeles() + 800 * 600);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 3, 4, RECT{}, im, 1, 1, 0.5f);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 97; ++x) {
+            const int32_t s = im.Superficie->Pixel(x, y), d = antes[(y + 4) * 800 + x + 3];
+            int32_t esperado = d;
+            if (s != clave) {
+                esperado = 0;
+                for (int32_t m : {0xF800, 0x7E0, 0x1F})
+                    esperado |= static_cast<int32_t>(std::nearbyint(0.5 * (d & m) + 0.5 * (s & m))) & m;
+            }
+            ASSERT_EQ(P(x + 3, y + 4), esperado) << x << "," << y;
+        }
+}
+
 TEST_F(Imagenes, TextWidthAndAlignmentsAreWrittenBack) {
     tFuente f;
     mKRIM::CrearImagenVacia(f, 256, 320, 255, 0, 255, 0, 0);

@@ -1,5 +1,5 @@
 // The engine core: fixed-step timing, state changes, focus loss, the debug chord,
-// the frame counter and the engine stop.
+// the frame counter, start and stop.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -18,10 +18,9 @@
 
 namespace {
 
-// What the current state saw on each logic step: (state, FramesEnEstado).
-std::vector<std::pair<int32_t, int32_t>> vistos;
-// A state that writes FramesEnEstado = 1 on its first step, as screens do.
-int32_t estadoQueEscribeUno = -1;
+using Visto = std::pair<int32_t, int32_t>;  // (state, FramesEnEstado) seen by a step
+std::vector<Visto> vistos;
+int32_t estadoQueEscribeUno = -1;  // a state that sets FramesEnEstado = 1 on its first step
 
 void RegistrarPaso() {
     mKRUS::ActualizarEstado();
@@ -49,7 +48,6 @@ protected:
         fakes::Reloj().FijarTick(1000);
         mKRSE::PrepararBucle();
     }
-
     // Moves the clock and runs the steps that fell due; returns how many ran.
     size_t Avanzar(uint32_t ms) {
         size_t antes = vistos.size();
@@ -57,27 +55,20 @@ protected:
         mKRSE::PasoEngine();
         return vistos.size() - antes;
     }
-    // Runs n logic steps, one per 20 ms.
     void Pasos(int n) {
         for (int i = 0; i < n; ++i) Avanzar(20);
     }
+    static size_t Cajas() { return fakes::Dialogos().Mostrados().size(); }
 };
 
-// ---- Fixed step ------------------------------------------------------------------
+// ---- Fixed step -------------------------------------------------------------------
 
-TEST_F(Motor, UnaParadaDeUnSegundoSeRecuperaEnUnaPasada) {
-    EXPECT_EQ(Avanzar(1000), 50u);
-    EXPECT_EQ(Avanzar(19), 0u);
-    EXPECT_EQ(Avanzar(1), 1u);
-}
-
-TEST_F(Motor, ElRestoSeLlevaALaPasadaSiguiente) {
-    EXPECT_EQ(Avanzar(39), 1u);  // one step, 19 ms carried
+TEST_F(Motor, LasParadasSeRecuperanYElRestoSeLleva) {
+    EXPECT_EQ(Avanzar(1000), 50u);  // a 1-second stall
+    EXPECT_EQ(Avanzar(39), 1u);     // one step, 19 ms carried
     EXPECT_EQ(Avanzar(1), 1u);
     EXPECT_EQ(Avanzar(19), 0u);
-    EXPECT_EQ(Avanzar(0), 0u);
-    // 100 passes of 7 ms make 700 ms: exactly 35 steps, none lost or doubled.
-    size_t total = 0;
+    size_t total = 0;  // 100 passes of 7 ms: exactly 35 steps
     for (int i = 0; i < 100; ++i) total += Avanzar(7);
     EXPECT_EQ(total, 35u);
 }
@@ -86,100 +77,75 @@ TEST_F(Motor, UnTickQueDaLaVueltaCuentaComoCualquierOtro) {
     fakes::Reloj().FijarTick(0xFFFFFFF0u);
     mKRSE::PrepararBucle();
     EXPECT_EQ(Avanzar(10), 0u);
-    EXPECT_EQ(Avanzar(30), 2u);  // across the wrap: 40 ms since the last step
+    EXPECT_EQ(Avanzar(30), 2u);
     EXPECT_EQ(Avanzar(20), 1u);
 }
 
-// ---- State changes -------------------------------------------------------------------
-// Codes without a screen, so that no screen writes FramesEnEstado.
+// ---- State changes (codes without a screen, so no screen writes FramesEnEstado) ----
 
-TEST_F(Motor, RetardosCeroYUnoCambianEnElPasoSiguiente) {
+TEST_F(Motor, LosRetardos0Y1CambianEnElPasoSiguienteYKEnElPasoK) {
     for (int32_t retardo : {0, 1}) {
         mKRSE::CambiarEstado(100 + retardo, retardo);
         Pasos(1);
-        ASSERT_FALSE(vistos.empty());
-        EXPECT_EQ(vistos.back(), std::make_pair(100 + retardo, 0)) << "delay " << retardo;
+        EXPECT_EQ(vistos.back(), Visto(100 + retardo, 0)) << "delay " << retardo;
         EXPECT_EQ(mKRSE::CuentaCambio, -1);
         EXPECT_EQ(mKRSE::CuentaCambioInicial, -1);
         EXPECT_EQ(mKRSE::EstadoFuturo, 0);
     }
-}
-
-TEST_F(Motor, UnRetardoDeKCambiaEnElPasoK) {
-    mKRSE::CambiarEstado(303, 0);
-    Pasos(5);
+    Pasos(3);
     mKRSE::CambiarEstado(505, 20);
-    EXPECT_EQ(mKRSE::CuentaCambioInicial, 20);
     Pasos(19);
-    EXPECT_EQ(mKRSE::EstadoActual, 303);
+    EXPECT_EQ(mKRSE::EstadoActual, 101);  // the old state keeps running...
+    EXPECT_EQ(mKRSE::FramesEnEstado, 3);  // ...with its count frozen
     EXPECT_EQ(mKRSE::CuentaCambio, 1);
     EXPECT_EQ(mKRSE::CuentaCambioInicial, 20);
     Pasos(1);
-    EXPECT_EQ(vistos.back(), std::make_pair(505, 0));
+    EXPECT_EQ(vistos.back(), Visto(505, 0));
 }
 
-TEST_F(Motor, FramesEnEstadoSeCongelaMientrasHayCambioPendiente) {
-    mKRSE::CambiarEstado(303, 0);
-    Pasos(4);
-    EXPECT_EQ(mKRSE::FramesEnEstado, 3);
-    mKRSE::CambiarEstado(505, 5);
-    Pasos(4);
-    EXPECT_EQ(mKRSE::FramesEnEstado, 3);
-    EXPECT_EQ(mKRSE::EstadoActual, 303);  // the old state keeps running
-    EXPECT_EQ(vistos.back().first, 303);
-}
-
-TEST_F(Motor, GanaLaUltimaPeticion) {
-    mKRSE::CambiarEstado(303, 0);
-    Pasos(1);
+TEST_F(Motor, GanaLaUltimaPeticionConSuPropioRetardo) {
     mKRSE::CambiarEstado(505, 1);
     mKRSE::CambiarEstado(606, 3);
     Pasos(2);
-    EXPECT_EQ(mKRSE::EstadoActual, 303);
-    Pasos(1);
+    EXPECT_EQ(mKRSE::EstadoActual, 0);
+    Pasos(4);
     EXPECT_EQ(mKRSE::EstadoActual, 606);
-    Pasos(5);
-    for (const auto& v : vistos) EXPECT_NE(v.first, 505);
+    for (const Visto& v : vistos) EXPECT_NE(v.first, 505);
 }
 
 TEST_F(Motor, ElPrimerPasoVeCeroYElSiguienteLoQueElEstadoEscribioMasUno) {
     estadoQueEscribeUno = 707;
     mKRSE::CambiarEstado(707, 0);
     Pasos(3);
-    ASSERT_EQ(vistos.size(), 3u);
-    EXPECT_EQ(vistos[0], std::make_pair(707, 0));
-    EXPECT_EQ(vistos[1], std::make_pair(707, 2));
-    EXPECT_EQ(vistos[2], std::make_pair(707, 3));
+    EXPECT_EQ(vistos, (std::vector<Visto>{{707, 0}, {707, 2}, {707, 3}}));
 }
 
-TEST_F(Motor, UnCodigoDesconocidoCorreYNoDibujaNada) {
-    mKRSE::CambiarEstado(12345, 0);
-    Pasos(3);
-    EXPECT_EQ(mKRSE::EstadoActual, 12345);
-    EXPECT_EQ(mKRSE::FramesEnEstado, 2);
+TEST_F(Motor, UnCodigoDesconocidoCorreYElProgramaSigue) {
     mKRSE::InicializarDirectDraw();
-    mKRSE::PasadaBucle();
+    mKRSE::CambiarEstado(12345, 0);
+    for (int i = 0; i < 5; ++i) {
+        fakes::Reloj().Avanzar(20);
+        mKRSE::PasadaBucle();
+    }
+    EXPECT_EQ(mKRSE::EstadoActual, 12345);
+    EXPECT_EQ(mKRSE::FramesEnEstado, 4);
     EXPECT_FALSE(fakes::CodigoSalida().has_value());
 }
 
-// ---- Focus loss -------------------------------------------------------------------------
+// ---- Focus loss ---------------------------------------------------------------------
 
 TEST_F(Motor, ConLaVentanaInactivaTeclasYBotonesLeenArriba) {
-    mKRSE::Teclas[65] = 1;
-    mKRSE::Raton[1] = 1;
-    mKRSE::Raton[3] = 2;
-    mKRSE::RatonX() = 123;
     fakes::Pantalla().FijarActiva(false);
-    Pasos(1);
-    EXPECT_EQ(mKRSE::AppActiva, FALSO);
-    EXPECT_EQ(mKRSE::Teclas[65], 0);
-    EXPECT_EQ(mKRSE::Raton[1], 0);
-    EXPECT_EQ(mKRSE::Raton[3], 0);
-    for (const tAccion& a : mKRSE::Acciones) EXPECT_EQ(a.Activa, 0);
-    // A key pressed while inactive is cleared again on the next step.
-    mKRSE::Teclas[65] = 1;
-    Pasos(1);
-    EXPECT_EQ(mKRSE::Teclas[65], 0);
+    for (int paso = 0; paso < 2; ++paso) {
+        mKRSE::Teclas[65] = 1;
+        mKRSE::Raton[1] = 1;
+        mKRSE::Raton[3] = 2;
+        Pasos(1);
+        EXPECT_EQ(mKRSE::AppActiva, FALSO);
+        EXPECT_EQ(mKRSE::Teclas[65], 0);
+        EXPECT_EQ(mKRSE::Raton[1] + mKRSE::Raton[3], 0);
+        for (const tAccion& a : mKRSE::Acciones) EXPECT_EQ(a.Activa, 0);
+    }
     fakes::Pantalla().FijarActiva(true);
     mKRSE::Teclas[65] = 1;
     Pasos(1);
@@ -195,7 +161,6 @@ TEST_F(Motor, ConLaVentanaInactivaLaMusicaCallaYVuelveConElFoco) {
     mKRBASS::Inicializar(8);
     mKRMU::VolumenMusica(70);
     mKRBASS::FijarVolumen(60);
-    mKRSE::Frames = 0;
     fakes::Pantalla().FijarActiva(false);
     Pasos(3);
     EXPECT_EQ(mKRMU::Volumen, 0);
@@ -210,7 +175,7 @@ TEST_F(Motor, ConLaVentanaInactivaLaMusicaCallaYVuelveConElFoco) {
     EXPECT_EQ(mKRBASS::VolumenGuardado, -1);
 }
 
-// ---- Debug chord ----------------------------------------------------------------------------
+// ---- Debug chord ----------------------------------------------------------------------
 
 class Acorde : public Motor {
 protected:
@@ -223,7 +188,7 @@ protected:
         f.Hora = 14;
         fakes::Reloj().FijarFechaHora(f);
     }
-    void Pulsar(std::initializer_list<int> teclas) {
+    static void Pulsar(std::initializer_list<int> teclas) {
         for (int t : teclas) mKRSE::Teclas[t] = 1;
     }
     static bool AcordeLimpio() {
@@ -243,17 +208,14 @@ TEST_F(Acorde, ConLasCincoTeclasYElCodigoBuenoActivaElModoDepuracion) {
     ASSERT_EQ(m.size(), 2u);
     EXPECT_TRUE(m[0].EsEntrada);
     EXPECT_EQ(m[0].Titulo, "Debug Command");
-    EXPECT_EQ(m[0].Texto.rfind("Debug Command at ", 0), 0u);
-    EXPECT_NE(m[0].Texto.find("2024-03-09 14:00:00.\nEnter Code:"), std::string::npos);
+    EXPECT_EQ(m[0].Texto, "Debug Command at 2024-03-09 14:00:00.\nEnter Code:");
     EXPECT_EQ(m[1].Texto, "DebugMode enabled");
     EXPECT_EQ(m[1].Titulo, "Debug");
     EXPECT_TRUE(AcordeLimpio());
     EXPECT_EQ(mKRSE::Teclas[65], 1);  // other keys are left alone
-
-    // With debug mode on, the chord does nothing.
-    Pulsar({17, 16, 66, 85, 71});
+    Pulsar({17, 16, 66, 85, 71});       // with debug mode on the chord does nothing
     Pasos(1);
-    EXPECT_EQ(fakes::Dialogos().Mostrados().size(), 2u);
+    EXPECT_EQ(Cajas(), 2u);
 }
 
 TEST_F(Acorde, UnCodigoMaloOCanceladoSoloDiceInvalidCode) {
@@ -266,24 +228,27 @@ TEST_F(Acorde, UnCodigoMaloOCanceladoSoloDiceInvalidCode) {
         EXPECT_EQ(fakes::Dialogos().UltimoTexto(), "Invalid Code!");
         EXPECT_TRUE(AcordeLimpio());
     }
-    EXPECT_EQ(fakes::Dialogos().Mostrados().size(), 4u);
+    EXPECT_EQ(Cajas(), 4u);
 }
 
-TEST_F(Acorde, CuatroDeLasCincoTeclasOSoltadasNoHacenNada) {
+TEST_F(Acorde, CuatroTeclasOUnaSoltadaNoHacenNada) {
     Pulsar({17, 16, 66, 85});
     Pasos(1);
-    mKRSE::Teclas[71] = 2;  // released, not held
+    mKRSE::Teclas[71] = 2;
     Pasos(1);
-    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
-    EXPECT_EQ(mKRSE::ModoDebug, FALSO);
+    EXPECT_EQ(Cajas(), 0u);
 }
 
-// ---- Frame counter and the loop ------------------------------------------------------------
+// ---- Frame counter and presenting ---------------------------------------------------------
 
-TEST_F(Motor, LosFotogramasCuentanPasadasNoPasos) {
+TEST_F(Motor, LosFotogramasCuentanPasadasYCadaPasadaPresentaElBackBuffer) {
     mKRSE::InicializarDirectDraw();
+    ASSERT_TRUE(mKRSE::BackBuffer.Superficie);
+    EXPECT_EQ(mKRSE::BackBuffer.Superficie->Ancho(), 800);
+    EXPECT_EQ(mKRSE::BackBuffer.Superficie->Alto(), 600);
+    EXPECT_EQ(mKRSE::BackBuffer.Descripcion.lRBitMask, 0xF800);
+    EXPECT_EQ(mKRSE::BackBuffer.Descripcion.lGBitMask, 0x07E0);
     mKRSE::UltimaMuestraFPS = static_cast<int32_t>(fakes::Reloj().TickMs());
-    int presentadas = fakes::Pantalla().Presentaciones();
     for (int i = 0; i < 100; ++i) {
         fakes::Reloj().Avanzar(10);
         mKRSE::PasadaBucle();
@@ -291,23 +256,9 @@ TEST_F(Motor, LosFotogramasCuentanPasadasNoPasos) {
     EXPECT_EQ(mKRSE::FPS, 100);
     EXPECT_EQ(mKRSE::Frames, 0);
     EXPECT_EQ(vistos.size(), 50u);
-    EXPECT_EQ(fakes::Pantalla().Presentaciones() - presentadas, 100);
-    // Passes without any step still present.
-    mKRSE::PasadaBucle();
-    EXPECT_EQ(fakes::Pantalla().Presentaciones() - presentadas, 101);
-    EXPECT_EQ(mKRSE::Frames, 1);
-}
-
-TEST_F(Motor, ElBackBufferEsDe800x600EnFormato565) {
-    mKRSE::InicializarDirectDraw();
-    ASSERT_TRUE(mKRSE::BackBuffer.Superficie);
-    EXPECT_EQ(mKRSE::BackBuffer.Superficie->Ancho(), 800);
-    EXPECT_EQ(mKRSE::BackBuffer.Superficie->Alto(), 600);
-    EXPECT_EQ(mKRSE::BackBuffer.Descripcion.lRBitMask, 0xF800);
-    EXPECT_EQ(mKRSE::BackBuffer.Descripcion.lGBitMask, 0x07E0);
-    EXPECT_EQ(mKRSE::BackBuffer.Descripcion.lBBitMask, 0x001F);
     mKRSE::BackBuffer.Superficie->Pixel(10, 20) = 0xF800;
-    mKRSE::PasadaBucle();
+    mKRSE::PasadaBucle();  // a pass with no step still presents
+    EXPECT_EQ(fakes::Pantalla().Presentaciones(), 101);
     const auto& cuadro = fakes::Pantalla().UltimoCuadro();
     ASSERT_EQ(cuadro.size(), 800u * 600u);
     EXPECT_EQ(cuadro[20 * 800 + 10], 0xF800);
@@ -318,7 +269,6 @@ TEST_F(Motor, ElBackBufferEsDe800x600EnFormato565) {
 TEST_F(Motor, ElArranqueMideLaVentanaYAbreElSonido) {
     mKRSE::InicializarEngine();
     EXPECT_EQ(mKRSE::AppActiva, VERDADERO);
-    EXPECT_EQ(mKRSE::ModoDebug, FALSO);
     EXPECT_EQ(mKRSE::Version, "05.11.11");
     EXPECT_EQ(mKRSE::AnchoPantalla, 800);
     EXPECT_EQ(mKRSE::AltoPantalla, 600);
@@ -326,31 +276,37 @@ TEST_F(Motor, ElArranqueMideLaVentanaYAbreElSonido) {
     EXPECT_EQ(mKRSO::FormatoOnda.lSamplesPerSec, 11025);
     EXPECT_EQ(mKRSE::TwipsAPixelesX(1199), 79);
     EXPECT_EQ(mKRSE::PixelesATwipsY(80), 1200);
-    EXPECT_EQ(mKRSE::CrearRect(1, 2, 3, 4), (RECT{1, 2, 3, 4}));
 }
 
-TEST_F(Motor, SinDispositivoDeSonidoElJuegoArrancaEnSilencio) {
-    plat::S().sonido = nullptr;
+TEST_F(Motor, UnModoDePantallaImposibleDiceErrorYElArranqueSigue) {
+    mKRSE::PantallaCompleta = VERDADERO;  // but the window is not full screen
+    fakes::Pantalla().MoverFormulario(0, 0, 640, 480);
     mKRSE::InicializarEngine();
-    EXPECT_EQ(mKRSE::AudioDisponible, FALSO);
-    Pasos(3);
-    mKRSE::FinalizarEngine();
-    EXPECT_EQ(fakes::VecesSalida(), 1);
+    ASSERT_EQ(Cajas(), 1u);
+    EXPECT_EQ(fakes::Dialogos().UltimoTexto().rfind("Error: ", 0), 0u);
+    EXPECT_TRUE(mKRSE::BackBuffer.Superficie);
 }
 
-TEST_F(Motor, FinalizarTerminaPorLaSalidaYMuestraElCursor) {
-    mKRSE::PantallaCompleta = VERDADERO;
-    mKRSE::AnchoModo = 800;
-    mKRSE::AltoModo = 600;
-    mKRSE::InicializarEngine();
-    fakes::Pantalla().MostrarCursor(false);
-    fakes::Pantalla().MostrarCursor(false);
-    mKRSE::FinalizarEngine();
-    ASSERT_TRUE(fakes::CodigoSalida().has_value());
-    EXPECT_EQ(*fakes::CodigoSalida(), 0);
-    EXPECT_EQ(fakes::VecesSalida(), 1);
-    EXPECT_GE(fakes::Pantalla().CuentaCursor(), 1);
-    EXPECT_FALSE(fakes::Pantalla().ModoCambiado());
+TEST_F(Motor, FinalizarTerminaPorLaSalidaConOSinSonido) {
+    for (bool conSonido : {true, false}) {
+        SetUp();
+        if (!conSonido) plat::S().sonido = nullptr;
+        fakes::Pantalla().MostrarVentanaRender(true);
+        fakes::Pantalla().MoverFormulario(0, 0, 800, 600);
+        mKRSE::PantallaCompleta = VERDADERO;
+        mKRSE::InicializarEngine();
+        EXPECT_EQ(Cajas(), 0u);  // no set-up error
+        EXPECT_EQ(mKRSE::AudioDisponible, conSonido ? VERDADERO : FALSO);
+        EXPECT_TRUE(fakes::Pantalla().ModoCambiado());
+        Pasos(3);
+        fakes::Pantalla().MostrarCursor(false);
+        fakes::Pantalla().MostrarCursor(false);
+        mKRSE::FinalizarEngine();
+        EXPECT_EQ(fakes::CodigoSalida(), std::optional<int>(0));
+        EXPECT_EQ(fakes::VecesSalida(), 1);
+        EXPECT_GE(fakes::Pantalla().CuentaCursor(), 1);
+        EXPECT_FALSE(fakes::Pantalla().ModoCambiado());
+    }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include <algorithm>
 #include <array>
+#include <deque>
+#include <vector>
 #include <cstring>
 #include <functional>
 
@@ -60,11 +63,24 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
 
     Fin fin = Fin::Ninguno;
     bool mostrada = false;
+    std::deque<SDL_Event> cola;
     while (fin == Fin::Ninguno) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             // Only the box's own events count while it is open.
-            if (VentanaDelEvento(e) == id) Despachar(e);
+            if (VentanaDelEvento(e) == id) cola.push_back(e);
+        }
+        // A key pressed and released between two frames would never be seen as
+        // pressed: its release waits for the next frame.
+        std::vector<SDL_Keycode> pulsadas;
+        while (!cola.empty()) {
+            const SDL_Event& p = cola.front();
+            if (p.type == SDL_KEYUP &&
+                std::find(pulsadas.begin(), pulsadas.end(), p.key.keysym.sym) != pulsadas.end())
+                break;
+            if (p.type == SDL_KEYDOWN) pulsadas.push_back(p.key.keysym.sym);
+            Despachar(p);
+            cola.pop_front();
         }
         if (cerrar) {
             fin = Fin::Cancelar;

@@ -295,8 +295,18 @@ void TextoCentrado(cairo_t* cr, const std::string& t, double cx, double base) {
 }
 
 void TextoTitulo(cairo_t* cr, const std::string& t, double cx, double base, double tam, Color arriba,
-                 Color abajo, Color borde, double grosorBorde, Letra l) {
+                 Color abajo, Color borde, double grosorBorde, double anchoMax, Letra l) {
     ElegirLetra(cr, l, tam);
+    if (anchoMax > 0) {
+        // Shrink to fit, outline included.
+        double w = AnchoTexto(cr, t) + grosorBorde * 2 + tam * 0.05;
+        if (w > anchoMax) {
+            double f = anchoMax / w;
+            tam *= f;
+            grosorBorde *= f;
+            ElegirLetra(cr, l, tam);
+        }
+    }
     cairo_save(cr);
     // Soft drop shadow, offset down-right.
     cairo_new_path(cr);

@@ -106,7 +106,8 @@ double AnchoTexto(cairo_t* cr, const std::string& t);
 void TextoCentrado(cairo_t* cr, const std::string& t, double cx, double base);
 // Text with a soft shadow, a thick outline and a two-colour gradient fill: the title look.
 void TextoTitulo(cairo_t* cr, const std::string& t, double cx, double base, double tam, Color arriba,
-                 Color abajo, Color borde, double grosorBorde, Letra l = Letra::Jugueton);
+                 Color abajo, Color borde, double grosorBorde, double anchoMax = 0,
+                 Letra l = Letra::Jugueton);
 
 // A small deterministic random sequence (fixed seeds, same numbers on every run).
 class Azar {

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Real-window start-up test: the choice window on a 1280x1024 screen, a
+# double-click on the window picture opens the 800x600 render window and stores
+# "0", the game keeps running, keys reach the game (the debug chord asks for its
+# code), and a second copy is refused with "This game is already running".
+#
+# Usage: bash arranque.sh <path-to-fennowick> <build-dir>
+set -u
+EXE="$1"
+BUILD="$2"
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+ARTEFACTOS="$BUILD/window-artefacts"
+mkdir -p "$ARTEFACTOS"
+# The game runs from a copy, so the build's own settings and lock stay untouched.
+TRABAJO=$(mktemp -d)
+PIDS=()
+limpiar() {
+    for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$TRABAJO"
+}
+trap limpiar EXIT
+cp "$EXE" "$TRABAJO/fennowick"
+if [ -d "$BUILD/Data" ]; then cp -r "$BUILD/Data" "$TRABAJO/Data"; fi
+mkdir -p "$TRABAJO/Data/Save"
+rm -f "$TRABAJO/Data/Save/fennowick.lock"
+
+fallo() { echo "FAIL: $*"; exit 1; }
+
+# Waits up to $2 seconds for a window whose name matches $1; prints its id.
+esperar_ventana() {
+    local nombre="$1" segundos="$2" i id
+    for ((i = 0; i < segundos * 10; i++)); do
+        id=$(xdotool search --onlyvisible --name "$nombre" 2>/dev/null | head -1)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+captura() {
+    if command -v import >/dev/null 2>&1 && [ -x "$(command -v import)" ]; then
+        import -window root "$ARTEFACTOS/$1" 2>/dev/null && echo "screenshot: $ARTEFACTOS/$1"
+    fi
+}
+
+"$TRABAJO/fennowick" >"$TRABAJO/primera.log" 2>&1 &
+PRIMERA=$!
+PIDS+=("$PRIMERA")
+
+ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
+sleep 0.5
+captura choice.png
+eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
+[ "$WIDTH" = 430 ] && [ "$HEIGHT" = 430 ] || fallo "the choice window is ${WIDTH}x${HEIGHT}, not 430x430"
+
+# A double-click on the window picture (client 24,88 to 194,338).
+xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
+RENDER=""
+for ((i = 0; i < 100; i++)); do
+    for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+        if [ "${WIDTH:-0}" = 800 ] && [ "${HEIGHT:-0}" = 600 ]; then RENDER="$id"; break 2; fi
+    done
+    sleep 0.1
+done
+[ -n "$RENDER" ] || fallo "no 800x600 render window after the double-click"
+grep -q '^LastVideoModeId=0' "$TRABAJO/Data/Save/Game.ini" || fallo "LastVideoModeId=0 was not stored"
+
+sleep 3
+kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after starting: $(cat "$TRABAJO/primera.log")"
+captura render.png
+
+# A second copy is refused and ends once its message is closed.
+"$TRABAJO/fennowick" >"$TRABAJO/segunda.log" 2>&1 &
+SEGUNDA=$!
+PIDS+=("$SEGUNDA")
+AVISO=$(esperar_ventana "^Already running$" 15) || fallo "the second copy showed no 'Already running' message"
+sleep 0.5
+captura already-running.png
+xdotool windowfocus --sync "$AVISO" 2>/dev/null
+xdotool key Return
+for ((i = 0; i < 50; i++)); do kill -0 "$SEGUNDA" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$SEGUNDA" 2>/dev/null && fallo "the second copy kept running after its message"
+kill -0 "$PRIMERA" 2>/dev/null || fallo "the first copy ended when the second started"
+
+# A start-up message (a data file missing from the build) stops the game's loop
+# until it is closed: then the keys cannot be checked here.
+for id in $(xdotool search --onlyvisible --name "^Fennowick$" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+    if [ "${WIDTH:-0}" = 420 ]; then
+        echo "SKIP keys: the game stopped at a start-up message (is the build's Data/ complete?)"
+        echo "window start-up test passed (keys not checked)"
+        exit 0
+    fi
+done
+
+# Keys reach the game: holding Ctrl, Shift, B, U and G asks for the debug code.
+xdotool windowfocus --sync "$RENDER" 2>/dev/null
+sleep 0.3
+xdotool keydown ctrl shift b u g
+sleep 0.5
+xdotool keyup g u b shift ctrl
+CODIGO=$(esperar_ventana "^Debug Command$" 10) || fallo "the debug chord typed with xdotool did not reach the game"
+captura debug-command.png
+xdotool windowfocus --sync "$CODIGO" 2>/dev/null
+xdotool key Escape
+sleep 1
+kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the debug box"
+
+echo "window start-up test passed"
+exit 0
