@@ -1,5 +1,5 @@
 // The state table. To register a screen: include its header below and turn its
-// line from PENDIENTE(code, module) into MODULO(code, module). Keep the table in
+// line from PENDIENTE(code, module) into MODULO(code, module). The table is kept in
 // ascending code order.
 #include "app/RegistroEstados.h"
 
@@ -89,9 +89,8 @@ constexpr int32_t kNum = static_cast<int32_t>(sizeof(kTabla) / sizeof(kTabla[0])
 
 const tEstado* Buscar(int32_t codigo) {
     const tEstado* fin = kTabla + kNum;
-    const tEstado* e = std::lower_bound(kTabla, fin, codigo,
-                                        [](const tEstado& a, int32_t c) { return a.Codigo < c; });
-    return (e != fin && e->Codigo == codigo) ? e : nullptr;
+    const tEstado* e = std::find_if(kTabla, fin, [codigo](const tEstado& t) { return t.Codigo == codigo; });
+    return e != fin ? e : nullptr;
 }
 
 const tEstado* Tabla() { return kTabla; }

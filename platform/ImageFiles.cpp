@@ -21,9 +21,13 @@ uint16_t U16(const std::vector<uint8_t>& d, size_t o) { return static_cast<uint1
 }  // namespace
 
 SuperficiePtr LeerBMP(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
+    std::ifstream f(ruta, std::ios::binary | std::ios::ate);
     if (!f) return nullptr;
-    const std::vector<uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::streamoff largo = f.tellg();
+    if (largo <= 0) return nullptr;
+    std::vector<uint8_t> d(static_cast<size_t>(largo));
+    f.seekg(0);
+    if (!f.read(reinterpret_cast<char*>(d.data()), largo)) return nullptr;
     if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return nullptr;
     const uint32_t inicio = U32(d, 10);
     const uint32_t tamCabecera = U32(d, 14);

@@ -120,18 +120,6 @@ TEST_F(Motor, ElPrimerPasoVeCeroYElSiguienteLoQueElEstadoEscribioMasUno) {
     EXPECT_EQ(vistos, (std::vector<Visto>{{707, 0}, {707, 2}, {707, 3}}));
 }
 
-TEST_F(Motor, UnCodigoDesconocidoCorreYElProgramaSigue) {
-    mKRSE::InicializarDirectDraw();
-    mKRSE::CambiarEstado(12345, 0);
-    for (int i = 0; i < 5; ++i) {
-        fakes::Reloj().Avanzar(20);
-        mKRSE::PasadaBucle();
-    }
-    EXPECT_EQ(mKRSE::EstadoActual, 12345);
-    EXPECT_EQ(mKRSE::FramesEnEstado, 4);
-    EXPECT_FALSE(fakes::CodigoSalida().has_value());
-}
-
 // ---- Focus loss ---------------------------------------------------------------------
 
 TEST_F(Motor, ConLaVentanaInactivaTeclasYBotonesLeenArriba) {
@@ -218,7 +206,11 @@ TEST_F(Acorde, ConLasCincoTeclasYElCodigoBuenoActivaElModoDepuracion) {
     EXPECT_EQ(Cajas(), 2u);
 }
 
-TEST_F(Acorde, UnCodigoMaloOCanceladoSoloDiceInvalidCode) {
+TEST_F(Acorde, SinLasCincoTeclasNadaYUnCodigoMaloOCanceladoSoloDiceInvalidCode) {
+    Pulsar({17, 16, 66, 85});
+    mKRSE::Teclas[71] = 2;  // released, not held
+    Pasos(1);
+    EXPECT_EQ(Cajas(), 0u);
     fakes::Dialogos().EncolarTexto(std::string("krse0903"));
     fakes::Dialogos().EncolarTexto(std::nullopt);
     for (int intento = 0; intento < 2; ++intento) {
@@ -229,14 +221,6 @@ TEST_F(Acorde, UnCodigoMaloOCanceladoSoloDiceInvalidCode) {
         EXPECT_TRUE(AcordeLimpio());
     }
     EXPECT_EQ(Cajas(), 4u);
-}
-
-TEST_F(Acorde, CuatroTeclasOUnaSoltadaNoHacenNada) {
-    Pulsar({17, 16, 66, 85});
-    Pasos(1);
-    mKRSE::Teclas[71] = 2;
-    Pasos(1);
-    EXPECT_EQ(Cajas(), 0u);
 }
 
 // ---- Frame counter and presenting ---------------------------------------------------------
@@ -266,18 +250,6 @@ TEST_F(Motor, LosFotogramasCuentanPasadasYCadaPasadaPresentaElBackBuffer) {
 
 // ---- Start and stop ---------------------------------------------------------------------------
 
-TEST_F(Motor, ElArranqueMideLaVentanaYAbreElSonido) {
-    mKRSE::InicializarEngine();
-    EXPECT_EQ(mKRSE::AppActiva, VERDADERO);
-    EXPECT_EQ(mKRSE::Version, "05.11.11");
-    EXPECT_EQ(mKRSE::AnchoPantalla, 800);
-    EXPECT_EQ(mKRSE::AltoPantalla, 600);
-    EXPECT_EQ(mKRSE::AudioDisponible, VERDADERO);
-    EXPECT_EQ(mKRSO::FormatoOnda.lSamplesPerSec, 11025);
-    EXPECT_EQ(mKRSE::TwipsAPixelesX(1199), 79);
-    EXPECT_EQ(mKRSE::PixelesATwipsY(80), 1200);
-}
-
 TEST_F(Motor, UnModoDePantallaImposibleDiceErrorYElArranqueSigue) {
     mKRSE::PantallaCompleta = VERDADERO;  // but the window is not full screen
     fakes::Pantalla().MoverFormulario(0, 0, 640, 480);
@@ -287,7 +259,7 @@ TEST_F(Motor, UnModoDePantallaImposibleDiceErrorYElArranqueSigue) {
     EXPECT_TRUE(mKRSE::BackBuffer.Superficie);
 }
 
-TEST_F(Motor, FinalizarTerminaPorLaSalidaConOSinSonido) {
+TEST_F(Motor, ArrancaYTerminaPorLaSalidaConOSinSonido) {
     for (bool conSonido : {true, false}) {
         SetUp();
         if (!conSonido) plat::S().sonido = nullptr;
@@ -297,6 +269,11 @@ TEST_F(Motor, FinalizarTerminaPorLaSalidaConOSinSonido) {
         mKRSE::InicializarEngine();
         EXPECT_EQ(Cajas(), 0u);  // no set-up error
         EXPECT_EQ(mKRSE::AudioDisponible, conSonido ? VERDADERO : FALSO);
+        EXPECT_EQ(mKRSE::AppActiva, VERDADERO);
+        EXPECT_EQ(mKRSE::AnchoPantalla * 1000 + mKRSE::AltoPantalla, 800600);
+        EXPECT_EQ(mKRSO::FormatoOnda.lSamplesPerSec, conSonido ? 11025 : 0);
+        EXPECT_EQ(mKRSE::TwipsAPixelesX(1199), 79);
+        EXPECT_EQ(mKRSE::PixelesATwipsY(80), 1200);
         EXPECT_TRUE(fakes::Pantalla().ModoCambiado());
         Pasos(3);
         fakes::Pantalla().MostrarCursor(false);

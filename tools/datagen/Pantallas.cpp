@@ -338,7 +338,7 @@ const int kPuntos[15][5][2] = {
 };
 
 void Mancha(cairo_t* cr, double x, double y, double rx, double ry, Color c) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, 1);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_matrix_t m;
     cairo_matrix_init_scale(&m, 1 / rx, 1 / ry);
     cairo_matrix_translate(&m, -x, -y);
@@ -347,8 +347,6 @@ void Mancha(cairo_t* cr, double x, double y, double rx, double ry, Color c) {
     cairo_pattern_add_color_stop_rgba(p, 0.6, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0.9);
     cairo_pattern_add_color_stop_rgba(p, 1, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0);
     cairo_set_source(cr, p);
-    Elipse(cr, 0, 0, 1, 1);
-    cairo_new_path(cr);
     cairo_rectangle(cr, x - rx, y - ry, rx * 2, ry * 2);
     cairo_fill(cr);
     cairo_pattern_destroy(p);

@@ -13,10 +13,10 @@ constexpr int FS = 11025;
 const std::string JUEGO = "Data/Sound/Game/";
 const std::string GUI = "Data/Sound/GUI/";
 
-// Notes of a major pentatonic scale, counted upwards from C5.
-double Pentatonica(int n) {
-    const int pasos[5] = {0, 2, 4, 7, 9};
-    return 72 + 12 * (n / 5) + pasos[n % 5];
+// Notes of a major scale, counted upwards from G4.
+double Escala(int n) {
+    const int pasos[7] = {0, 2, 4, 5, 7, 9, 11};
+    return 67 + 12 * (n / 7) + pasos[n % 7];
 }
 
 std::vector<float> Acabar(Pista& p, double pico = 0.8) {
@@ -42,7 +42,7 @@ void GenerarSonidos(Datos& d) {
     char nombre[64];
     for (int n = 1; n <= 20; ++n) {  // A matched pair: a chime, higher for every variant.
         Pista p(FS, 0.6);
-        double f = Nota(Pentatonica(n - 1) - 5);
+        double f = Nota(Escala(n - 1));
         Campana(p, 0, f, 0.55, 0.8);
         Campana(p, 0.07, f * 1.5, 0.45, 0.45);
         Campana(p, 0.12, f * 2, 0.35, 0.2, 0.5);
@@ -51,11 +51,12 @@ void GenerarSonidos(Datos& d) {
     }
     for (int n = 1; n <= 20; ++n) {  // A mismatch: a soft falling "womp", never harsh.
         Pista p(FS, 0.42);
-        double f = Nota(57 + (n * 7) % 12 - 6);
-        Barrido(p, 0, f, f * 0.84, 0.17, 0.7, 2);
-        Barrido(p, 0.16, f * 0.84, f * 0.6, 0.24, 0.7, 2.5);
-        d.GuardarSonido(JUEGO + std::string(nombre, std::snprintf(nombre, sizeof nombre, "FairyBad%02d.vks", n)),
-                        Acabar(p, 0.6));
+        double f = Nota(50 + n * 0.55);
+        double caida = 0.82 + 0.004 * (n % 5);
+        Barrido(p, 0, f, f * caida, 0.17, 0.7, 2);
+        Barrido(p, 0.16, f * caida, f * 0.6, 0.24, 0.7, 2.5);
+        std::snprintf(nombre, sizeof nombre, "FairyBad%02d.vks", n);
+        d.GuardarSonido(JUEGO + nombre, Acabar(p, 0.6));
     }
     {  // The bonus star appears: a shimmering rise.
         Pista p(FS, 0.9);

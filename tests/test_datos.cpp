@@ -1,0 +1,403 @@
+// The generated game data: every file the game loads exists after the build, with the sizes,
+// colour keys, marker colours and formats the game relies on. Files are read with plain C++.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RGB {
+    uint8_t r, g, b;
+    bool operator==(const RGB&) const = default;
+};
+const RGB kClave{255, 0, 255};
+
+uint16_t Pack(RGB c) { return static_cast<uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3)); }
+
+std::vector<uint8_t> Leer(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+uint32_t U32(const std::vector<uint8_t>& v, size_t o) {
+    return v[o] | (v[o + 1] << 8) | (v[o + 2] << 16) | (uint32_t(v[o + 3]) << 24);
+}
+uint16_t U16(const std::vector<uint8_t>& v, size_t o) { return static_cast<uint16_t>(v[o] | (v[o + 1] << 8)); }
+
+struct Bmp {
+    int w = 0, h = 0;
+    std::vector<RGB> px;
+    RGB At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+    bool Tiene(RGB c) const {
+        for (const RGB& p : px)
+            if (p == c) return true;
+        return false;
+    }
+};
+
+// A 24-bit uncompressed BMP, bottom-up or top-down.
+std::optional<Bmp> LeerBmp(const fs::path& p) {
+    std::vector<uint8_t> v = Leer(p);
+    if (v.size() < 54 || v[0] != 'B' || v[1] != 'M') return std::nullopt;
+    if (U16(v, 28) != 24 || U32(v, 30) != 0) return std::nullopt;
+    Bmp b;
+    b.w = static_cast<int32_t>(U32(v, 18));
+    int32_t h = static_cast<int32_t>(U32(v, 22));
+    b.h = h < 0 ? -h : h;
+    size_t datos = U32(v, 10), fila = (b.w * 3 + 3) & ~3u;
+    if (datos + fila * b.h > v.size()) return std::nullopt;
+    b.px.resize(static_cast<size_t>(b.w) * b.h);
+    for (int y = 0; y < b.h; ++y) {
+        size_t o = datos + fila * (h < 0 ? y : b.h - 1 - y);
+        for (int x = 0; x < b.w; ++x, o += 3) b.px[static_cast<size_t>(y) * b.w + x] = {v[o + 2], v[o + 1], v[o]};
+    }
+    return b;
+}
+
+struct Wav {
+    int formato = 0, canales = 0, frecuencia = 0, bits = 0;
+    std::vector<uint8_t> datos;
+};
+
+std::optional<Wav> LeerWav(const fs::path& p) {
+    std::vector<uint8_t> v = Leer(p);
+    if (v.size() < 44 || std::string(v.begin(), v.begin() + 4) != "RIFF" ||
+        std::string(v.begin() + 8, v.begin() + 12) != "WAVE")
+        return std::nullopt;
+    Wav w;
+    for (size_t o = 12; o + 8 <= v.size();) {
+        std::string id(v.begin() + o, v.begin() + o + 4);
+        size_t n = U32(v, o + 4);
+        if (o + 8 + n > v.size()) return std::nullopt;
+        if (id == "fmt ") {
+            w.formato = U16(v, o + 8);
+            w.canales = U16(v, o + 10);
+            w.frecuencia = static_cast<int>(U32(v, o + 12));
+            w.bits = U16(v, o + 22);
+        } else if (id == "data") {
+            w.datos.assign(v.begin() + o + 8, v.begin() + o + 8 + n);
+        }
+        o += 8 + n + (n & 1);
+    }
+    return w;
+}
+
+class Datos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* raiz = std::getenv("FENNOWICK_DATA");
+        if (!raiz || !fs::exists(fs::path(raiz) / "Data" / "Image")) GTEST_SKIP() << "no generated data";
+        raiz_ = raiz;
+    }
+    fs::path Ruta(const std::string& rel) const { return raiz_ / "Data" / rel; }
+    Bmp Imagen(const std::string& rel) const {
+        std::optional<Bmp> b = LeerBmp(Ruta(rel));
+        EXPECT_TRUE(b.has_value()) << rel << " is missing or not a 24-bit BMP";
+        return b.value_or(Bmp{});
+    }
+    fs::path raiz_;
+};
+
+const std::vector<RGB> kPrimarios = {kClave, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
+
+// No pixel may pack to the key or a pure colour unless it is exactly one of `permitidos`.
+void SinColoresCercanos(const Bmp& b, const std::string& nombre, const std::vector<RGB>& permitidos) {
+    int malos = 0;
+    for (const RGB& p : b.px) {
+        bool exacto = p == kClave;
+        for (const RGB& a : permitidos) exacto = exacto || p == a;
+        if (exacto) continue;
+        for (const RGB& f : kPrimarios)
+            if (Pack(p) == Pack(f)) ++malos;
+        for (const RGB& a : permitidos)
+            if (Pack(p) == Pack(a)) ++malos;
+    }
+    EXPECT_EQ(malos, 0) << nombre << " has pixels that the 16-bit display reads as the key or a marker";
+}
+
+struct Pieza {
+    std::string ruta;
+    int w, h;
+    bool clave;        // loaded with the magenta key
+    bool bordeClave;   // some key shows (pictures that are not opaque all over)
+};
+
+const std::vector<Pieza> kInterfaz = {
+    {"Image/GUI/Button_White_Back.vki", 500, 400, true, true},
+    {"Image/GUI/Cursor.vki", 20, 24, true, true},
+    {"Image/GUI/GameGUI_RoundedCorner.vki", 10, 10, true, true},
+    {"Image/GUI/LogoBack.vki", 400, 300, true, false},
+    {"Image/GUI/IntroWhiteBarUp.vki", 800, 30, false, false},
+    {"Image/GUI/IntroWhiteBarDown.vki", 800, 30, false, false},
+    {"Image/GUI/IntroWeb.vki", 200, 27, false, false},
+    {"Image/GUI/IntroCopyright.vki", 200, 27, false, false},
+    {"Image/GUI/IntroButtonNormal.vki", 80, 28, false, false},
+    {"Image/GUI/IntroButtonOver.vki", 80, 28, false, false},
+    {"Image/GUI/GameGUI_Back.vki", 800, 80, true, true},
+    {"Image/GUI/GameGUI_BarUp.vki", 800, 40, true, true},
+    {"Image/GUI/GameGUI_RainbowOn.vki", 150, 40, true, true},
+    {"Image/GUI/GameGUI_RainbowOff.vki", 150, 40, true, true},
+    {"Image/GUI/GameGUI_MagicWaterOn.vki", 220, 40, true, true},
+    {"Image/GUI/GameGUI_MagicWaterOff.vki", 220, 40, true, true},
+    {"Image/GUI/GameGUI_GoalCompleted.vki", 220, 40, true, true},
+    {"Image/GUI/GameGUI_ScoreBackOff.vki", 150, 40, true, true},
+    {"Image/GUI/GameGUI_ScoreBackOn.vki", 150, 40, true, true},
+    {"Image/GUI/Map.vki", 800, 600, true, false},
+    {"Image/GUI/MapDotBig.vki", 15, 15, true, true},
+    {"Image/GUI/MapDotSmall.vki", 9, 9, true, true},
+    {"Image/GUI/MapDotBigDone.vki", 15, 15, true, true},
+    {"Image/GUI/MapDotSmallDone.vki", 9, 9, true, true},
+    {"Image/GUI/LevelRepeat.vki", 600, 200, true, true},
+    {"Image/GUI/LevelFinished.vki", 600, 200, true, true},
+    {"Image/GUI/CreditsWhiteLines.vki", 800, 40, true, true},
+    {"Image/Game/Crown.vki", 24, 20, true, true},
+    {"Image/Game/FairySelected.vki", 66, 86, true, true},
+    {"Image/Game/CrownSelected.vki", 30, 26, true, true},
+};
+
+TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
+    std::vector<Pieza> todas = kInterfaz;
+    for (int t = 0; t < 3; ++t)
+        for (int c = 0; c < 3; ++c)
+            for (int l = 0; l < 2; ++l)
+                todas.push_back({"Image/GUI/Button_T" + std::to_string(t) + "C" + std::to_string(c) + "L" +
+                                     std::to_string(l) + ".vki",
+                                 500, 400, true, true});
+    for (const char* n : {"LogoTitle", "MainTitle", "IntroQuenorli", "IntroPresents", "IntroKestoVarlun",
+                          "IntroCreatedBy", "IntroSquareBlue", "IntroSquareGreen", "QuenorliGreeting", "FairyQueen",
+                          "HelpScreen_WayBack", "Button_White_Triangle"})
+        todas.push_back({std::string("Image/GUI/") + n + ".vki", 0, 0, true, true});
+    for (const Pieza& p : todas) {
+        Bmp b = Imagen(p.ruta);
+        if (p.w) {
+            EXPECT_EQ(b.w, p.w) << p.ruta;
+            EXPECT_EQ(b.h, p.h) << p.ruta;
+        }
+        if (!p.clave) EXPECT_FALSE(b.Tiene(kClave)) << p.ruta << " is drawn without a key";
+        if (p.bordeClave) EXPECT_TRUE(b.Tiene(kClave)) << p.ruta << " should have transparent parts";
+        SinColoresCercanos(b, p.ruta, {});
+    }
+}
+
+TEST_F(Datos, PanelPiecesKeepTheirCornersRoundAndTheirMiddleSolid) {
+    Bmp b = Imagen("Image/GUI/Button_T0C1L1.vki");
+    ASSERT_EQ(b.w, 500);
+    for (auto [x, y] : {std::pair{0, 0}, {499, 0}, {0, 399}, {499, 399}}) EXPECT_EQ(b.At(x, y), kClave);
+    EXPECT_NE(b.At(250, 200), kClave);
+    EXPECT_NE(b.At(15, 15), kClave);
+    // The lit piece is lighter than the normal one.
+    Bmp lit = Imagen("Image/GUI/Button_T0C1L0.vki");
+    EXPECT_GT(lit.At(250, 200).r + lit.At(250, 200).g + lit.At(250, 200).b,
+              b.At(250, 200).r + b.At(250, 200).g + b.At(250, 200).b);
+    // The screen corner is opaque outside its rounding and clear inside.
+    Bmp esquina = Imagen("Image/GUI/GameGUI_RoundedCorner.vki");
+    EXPECT_NE(esquina.At(0, 0), kClave);
+    EXPECT_EQ(esquina.At(9, 9), kClave);
+    // The speech-bubble tail has its base along the top row.
+    Bmp cola = Imagen("Image/GUI/Button_White_Triangle.vki");
+    EXPECT_EQ(cola.At(cola.w / 2, 0), (RGB{255, 255, 255}));
+}
+
+TEST_F(Datos, FontGlyphsArePureBlackInTheirCells) {
+    Bmp f = Imagen("Image/GUI/FontMain_10x10x16.vki");
+    ASSERT_EQ(f.w, 160);
+    ASSERT_EQ(f.h, 160);
+    for (const RGB& p : f.px) ASSERT_TRUE(p == kClave || p == (RGB{0, 0, 0}));
+    auto pixeles = [&f](int code) {
+        int n = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) n += f.At((code % 16) * 10 + x, (code / 16) * 10 + y) != kClave;
+        return n;
+    };
+    EXPECT_EQ(pixeles(0), 0) << "cell 0 is blank";
+    EXPECT_EQ(pixeles(' '), 0);
+    for (int c = 33; c <= 126; ++c) EXPECT_GT(pixeles(c), 2) << "no glyph for code " << c;
+    // Distinct letters look distinct.
+    std::set<std::vector<bool>> formas;
+    for (int c = 'a'; c <= 'z'; ++c) {
+        std::vector<bool> forma;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) forma.push_back(f.At((c % 16) * 10 + x, (c / 16) * 10 + y) != kClave);
+        formas.insert(forma);
+    }
+    EXPECT_EQ(formas.size(), 26u);
+}
+
+TEST_F(Datos, FairiesCarryTheThreeMarkersAndNothingNearThem) {
+    const RGB rojo{255, 0, 0}, verde{0, 255, 0}, azul{0, 0, 255};
+    for (const char* n : {"Fairy", "FairyHappy", "FairySad"}) {
+        Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
+        EXPECT_EQ(b.w, 60);
+        EXPECT_EQ(b.h, 80);
+        EXPECT_TRUE(b.Tiene(rojo) && b.Tiene(verde) && b.Tiene(azul)) << n;
+        SinColoresCercanos(b, n, {rojo, verde, azul});
+        // She stands on the bottom row near her hot-spot x 25, inside her hit box.
+        bool pies = false;
+        for (int x = 18; x <= 34; ++x) pies = pies || b.At(x, 79) != kClave;
+        EXPECT_TRUE(pies) << n;
+    }
+    // The three moods differ only in the face.
+    Bmp a = Imagen("Image/Game/Fairy.vki"), h = Imagen("Image/Game/FairyHappy.vki");
+    int distintos = 0;
+    for (size_t i = 0; i < a.px.size(); ++i) distintos += !(a.px[i] == h.px[i]);
+    EXPECT_GT(distintos, 5);
+    EXPECT_LT(distintos, 200);
+}
+
+TEST_F(Datos, StarsAndTheHelpMouseKeepTheirRecolourMarks) {
+    Bmp s = Imagen("Image/GUI/Star.vki");
+    EXPECT_EQ(s.w, 53);
+    EXPECT_EQ(s.h, 55);
+    EXPECT_EQ(s.At(26, 27), (RGB{0, 0, 0})) << "the star's body is pure black at its hot-spot";
+    SinColoresCercanos(s, "Star", {{0, 0, 0}});
+    for (const char* n : {"BonusStarSlow", "BonusStarWhite", "BonusStarDiamond1", "BonusStarDiamond2", "BonusStarDiamond3"}) {
+        Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
+        EXPECT_EQ(b.w, 53);
+        EXPECT_EQ(b.h, 55);
+        EXPECT_NE(b.At(26, 27), kClave) << n;
+        SinColoresCercanos(b, n, {});
+    }
+    const std::vector<RGB> marcas = {{0, 255, 0}, {0, 128, 0}, {255, 0, 0}, {128, 0, 0}};
+    Bmp m = Imagen("Image/GUI/HelpScreen_Mouse.vki");
+    for (const RGB& c : marcas) EXPECT_TRUE(m.Tiene(c));
+    SinColoresCercanos(m, "HelpScreen_Mouse", marcas);
+}
+
+const std::vector<int> kMoviles = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 21, 22, 23, 24, 25, 26,
+                                   27, 28, 29, 30, 31, 32, 33, 34, 35, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                                   51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70,
+                                   71, 72, 73, 74, 75, 76, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 95};
+
+std::string Deco(int id) {
+    char b[40];
+    std::snprintf(b, sizeof b, "Image/Game/BGObjects/%03d.vki", id);
+    return b;
+}
+
+TEST_F(Datos, DecorationsFitWhatTheLevelGeneratorsNeed) {
+    Bmp cero = Imagen(Deco(0));
+    for (const RGB& p : cero.px) ASSERT_EQ(p, kClave) << "decoration 000 must draw nothing";
+    for (int id : kMoviles) {
+        Bmp b = Imagen(Deco(id));
+        EXPECT_GT(b.w, 0) << id;
+        EXPECT_LE(b.w, 221) << "moving decoration " << id << " is too wide for the path table";
+        EXPECT_TRUE(b.Tiene(kClave)) << id;
+        SinColoresCercanos(b, Deco(id), {});
+    }
+    for (int id : {106, 107, 108, 109, 110, 111, 112, 113, 130, 131}) EXPECT_GE(Imagen(Deco(id)).w, 1590) << id;
+    for (int id : {101, 102, 103, 104, 105}) EXPECT_GE(Imagen(Deco(id)).w, 800) << id;
+    for (int id = 121; id <= 129; ++id) EXPECT_GT(Imagen(Deco(id)).w, 0) << id;
+    for (int id = 132; id <= 134; ++id) EXPECT_GT(Imagen(Deco(id)).w, 0) << id;
+    // A strip that stands on the ground ends in that ground's colour (no seam).
+    Bmp campo = Imagen(Deco(109));
+    EXPECT_EQ(campo.At(700, campo.h - 1), (RGB{57, 211, 148}));
+}
+
+TEST_F(Datos, TilesExistForEveryDesignTheGeneratorDeals) {
+    Bmp marca = Imagen("Image/Game/BGTiles/01.vki");
+    EXPECT_EQ(marca.w, 28);
+    EXPECT_EQ(marca.h, 40);
+    for (int t = 10; t <= 80; t += 10)
+        for (int k = 1; k <= 7; ++k) {
+            std::string r = "Image/Game/BGTiles/" + std::to_string(t + k) + ".vki";
+            Bmp b = Imagen(r);
+            EXPECT_EQ(b.w, 50) << r;
+            EXPECT_EQ(b.h, 40) << r;
+            SinColoresCercanos(b, r, {});
+        }
+}
+
+TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRate) {
+    std::vector<std::string> sonidos = {"Sound/GUI/Button_On.vks",      "Sound/GUI/Button_Click.vks",
+                                        "Sound/Game/Fairy_Blip.vks",    "Sound/Game/FairyNotClick.vks",
+                                        "Sound/Game/BonusOut.vks",      "Sound/Game/BonusGot.vks",
+                                        "Sound/Game/GoalCompleted.vks"};
+    char n[64];
+    for (int i = 1; i <= 20; ++i) {
+        std::snprintf(n, sizeof n, "Sound/Game/FairyGood%02d.vks", i);
+        sonidos.push_back(n);
+        std::snprintf(n, sizeof n, "Sound/Game/FairyBad%02d.vks", i);
+        sonidos.push_back(n);
+    }
+    ASSERT_EQ(sonidos.size(), 47u);
+    std::set<std::vector<uint8_t>> distintos;
+    for (const std::string& s : sonidos) {
+        std::optional<Wav> w = LeerWav(Ruta(s));
+        ASSERT_TRUE(w.has_value()) << s;
+        EXPECT_EQ(w->formato, 1) << s;
+        EXPECT_EQ(w->canales, 1) << s;
+        EXPECT_EQ(w->bits, 8) << s;
+        EXPECT_EQ(w->frecuencia, 11025) << s;
+        ASSERT_GT(w->datos.size(), 300u) << s;
+        uint8_t lo = 255, hi = 0;
+        for (uint8_t m : w->datos) { lo = std::min(lo, m); hi = std::max(hi, m); }
+        EXPECT_GT(lo, 5) << s << " clips";
+        EXPECT_LT(hi, 250) << s << " clips";
+        EXPECT_GT(hi - lo, 60) << s << " is too quiet";
+        distintos.insert(w->datos);
+    }
+    EXPECT_EQ(distintos.size(), sonidos.size()) << "every sound is its own";
+}
+
+TEST_F(Datos, MusicStreamsAndTheMenuTuneLoopsSmoothly) {
+    std::optional<Wav> menu = LeerWav(Ruta("Music/GUI/Main.vkm"));
+    std::optional<Wav> intro = LeerWav(Ruta("Music/GUI/Quenorli.vkm"));
+    ASSERT_TRUE(menu && intro);
+    for (const Wav* w : {&*menu, &*intro}) {
+        EXPECT_EQ(w->formato, 1);
+        EXPECT_EQ(w->canales, 1);
+        EXPECT_EQ(w->bits, 16);
+    }
+    double segMenu = menu->datos.size() / 2.0 / menu->frecuencia;
+    double segIntro = intro->datos.size() / 2.0 / intro->frecuencia;
+    EXPECT_GE(segMenu, 30.0);
+    EXPECT_GE(segIntro, 15.0);
+    EXPECT_LE(segIntro, 25.0);
+    auto muestra = [](const Wav& w, size_t i) { return static_cast<int16_t>(U16(w.datos, i * 2)); };
+    size_t n = menu->datos.size() / 2;
+    EXPECT_LT(std::abs(muestra(*menu, n - 1) - muestra(*menu, 0)), 2500) << "the loop point clicks";
+    EXPECT_LT(std::abs(static_cast<int>(muestra(*intro, intro->datos.size() / 2 - 1))), 200) << "the jingle ends in silence";
+    EXPECT_TRUE(fs::is_directory(raiz_ / "Data" / "Music" / "Game"));
+    EXPECT_TRUE(fs::is_directory(raiz_ / "NivelesTemp"));
+}
+
+TEST_F(Datos, ShippedSettingsNameTheGameAndTurnTheSoundOn) {
+    std::vector<uint8_t> v = Leer(Ruta("Save/Game.ini"));
+    std::string ini(v.begin(), v.end());
+    for (const char* k : {"[Game]", "Name=Fennowick", "Version=", "[VideoMode]", "LastVideoModeId=0", "[Player]",
+                          "LastPlayerId=0", "[Audio]", "FXVolume=100", "MusicVolume=100"})
+        EXPECT_NE(ini.find(k), std::string::npos) << k;
+}
+
+TEST_F(Datos, TheGeneratorGivesTheSameBytesEveryRun) {
+    fs::path gen = raiz_ / "tools" / "datagen" / "fennowick_datagen";
+    if (!fs::exists(gen)) GTEST_SKIP() << "generator not built here";
+    fs::path otra = fs::temp_directory_path() / ("fennowick-datagen-" + std::to_string(::getpid()));
+    fs::remove_all(otra);
+    std::string orden = "\"" + gen.string() + "\" \"" + otra.string() + "\" > /dev/null";
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    int comparados = 0;
+    for (const auto& e : fs::recursive_directory_iterator(otra / "Data")) {
+        if (!e.is_regular_file()) continue;
+        fs::path rel = fs::relative(e.path(), otra);
+        ASSERT_TRUE(fs::exists(raiz_ / rel)) << rel;
+        EXPECT_EQ(Leer(e.path()), Leer(raiz_ / rel)) << rel << " differs between two runs";
+        ++comparados;
+    }
+    EXPECT_GT(comparados, 250);
+    fs::remove_all(otra);
+}
+
+}  // namespace

@@ -1,0 +1,411 @@
+// The menu screens off the main road: the profile list, the delete confirmation and
+// the two profile notices, options, high scores, credits, talk to us and the two
+// web-page notices, and the debug state.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screens/mEstCreditos.h"
+#include "screens/mEstPuntuacionesMaximas.h"
+#include "platform/Plataforma.h"
+#include "tests/ApoyoPantallas.h"
+
+using namespace apoyo;
+
+namespace {
+
+class Menus : public ::testing::Test {
+protected:
+    void SetUp() override { Preparar(); }
+};
+
+std::string Ajuste(const std::string& seccion, const std::string& clave) {
+    return mKRUT::LeerINI(FicheroAjustes(), seccion, clave);
+}
+
+// A click on row i of the profile list: the pick is taken while the button is down.
+void ClicFila(int i, int32_t x = 400) {
+    Puntero(x, 215 + 20 * i);
+    BotonAbajo();
+    Paso();
+    BotonArriba();
+    Paso();
+    Puntero(0, 0);
+}
+
+// ---- Profile list, delete confirmation, notices ---------------------------------
+
+TEST_F(Menus, LaListaMuestraLosPerfilesEnUsoYSeEligeConElRaton) {
+    PonerPerfil(1, "ANA");
+    PonerPerfil(4, "BEA");
+    PonerPerfil(7, "CID");
+    Entrar(EST_CAMBIO_USUARIO);
+    const std::array<int16_t, 10> esperado = {1, 4, 7, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(J::OrdenJugadores, esperado);
+    EXPECT_EQ(J::FilaSeleccionada, -1);
+    ClicFila(1);
+    EXPECT_EQ(J::FilaSeleccionada, 1);
+    // Edges of the hit boxes: x 500 still selects, x 501 does not; below the list nothing.
+    ClicFila(2, 500);
+    EXPECT_EQ(J::FilaSeleccionada, 2);
+    ClicFila(0, 501);
+    EXPECT_EQ(J::FilaSeleccionada, 2);
+    ClicFila(3);
+    EXPECT_EQ(J::FilaSeleccionada, 2);
+    // "Accept" makes the picked profile current and remembers it.
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[2]), EST_MENU_PRINCIPAL);
+    EXPECT_EQ(J::JugadorActual.Id, 7);
+    EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "7");
+}
+
+TEST_F(Menus, SinFilaElegidaBorrarNoHaceNadaYAceptarAvisa) {
+    PonerPerfil(0, "ANA");
+    Entrar(EST_CAMBIO_USUARIO);
+    Clic(J::BotonesCambioUsuario[1]);
+    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[2]), EST_CAMBIO_USUARIO_ACEPTAR);
+    // The notice's "OK" returns to the list and writes nothing.
+    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_ACEPTAR, 25));
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioAceptar[0]), EST_CAMBIO_USUARIO);
+    EXPECT_FALSE(plat::ExisteArchivo(FicheroJugadores()));
+}
+
+TEST_F(Menus, NuevoConLaListaLlenaAvisaYConHuecoAbreElDialogo) {
+    for (int s = 0; s < 10; ++s) PonerPerfil(s, "P" + std::to_string(s));
+    Entrar(EST_CAMBIO_USUARIO);
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[0]), EST_CAMBIO_USUARIO_LISTA_LLENA);
+    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_LISTA_LLENA, 25));
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioListaLlena[0]), EST_CAMBIO_USUARIO);
+    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
+    J::Jugadores[6].EnUso = FALSO;
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[0]), EST_CAMBIO_USUARIO_NUEVO);
+}
+
+TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElSiguientePerfilReusaElHueco) {
+    PonerPerfil(0, "ANA");
+    PonerPerfil(1, "BEA", 3, 2, 4500, 1);
+    PonerPerfil(2, "CID");
+    PonerPerfil(5, "DAN");
+    J::JugadorActual = J::Jugadores[1];
+    Entrar(EST_CAMBIO_USUARIO);
+    ClicFila(1);
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[1]), EST_CAMBIO_USUARIO_BORRAR);
+    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_BORRAR, 25));
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioBorrar[0]), EST_CAMBIO_USUARIO);
+
+    const tRegistro r = RegistroDe(LeerFichero(FicheroJugadores()), 1);
+    EXPECT_EQ(r.EnUso, 0);
+    EXPECT_EQ(r.Nombre, vb::Fijo("BEA", 15));
+    EXPECT_EQ(r.Dificultad, 1);
+    EXPECT_EQ(r.Episodio, 3);
+    EXPECT_EQ(r.Nivel, 2);
+    EXPECT_EQ(r.Diamantes, 4500);
+    // The current profile and LastPlayerId are left to the list's "Cancel".
+    EXPECT_EQ(J::JugadorActual.Id, 1);
+    EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "");
+
+    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
+    EXPECT_EQ(J::FilaSeleccionada, -1);
+    const std::array<int16_t, 10> lista = {0, 2, 5, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(J::OrdenJugadores, lista);
+    // "Cancel" replaces the deleted current profile with the first listed one.
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
+    EXPECT_EQ(J::JugadorActual.Id, 0);
+    EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "0");
+
+    // The next new profile takes the freed slot.
+    ASSERT_TRUE(PasosHasta(EST_MENU_PRINCIPAL, 25));
+    Entrar(EST_CAMBIO_USUARIO_NUEVO);
+    Teclear("ZOE");
+    Clic(J::BotonesCambioUsuarioNuevo[0]);
+    EXPECT_NE(J::Jugadores[1].EnUso, FALSO);
+    EXPECT_EQ(J::Jugadores[1].Nombre, vb::Fijo("ZOE", 15));
+    EXPECT_EQ(J::Jugadores[1].Episodio, 0);
+}
+
+TEST_F(Menus, CancelarConservaElPerfilActualOPideUnoNuevo) {
+    PonerPerfil(3, "ANA");
+    PonerPerfil(1, "BEA");
+    Entrar(EST_CAMBIO_USUARIO);
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
+    EXPECT_EQ(J::JugadorActual.Id, 1);
+    EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "");
+    // With every profile deleted, "Cancel" leads to the new-profile dialog.
+    ASSERT_TRUE(PasosHasta(EST_MENU_PRINCIPAL, 25));
+    for (tJugador& j : J::Jugadores) j.EnUso = FALSO;
+    Entrar(EST_CAMBIO_USUARIO);
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_CAMBIO_USUARIO_NUEVO);
+}
+
+// ---- Options --------------------------------------------------------------------
+
+class Opciones : public Menus {
+protected:
+    void SetUp() override {
+        Menus::SetUp();
+        J::EstadoRetorno = EST_MENU_PRINCIPAL;
+        Entrar(EST_OPCIONES);
+    }
+    // A click, then long enough with the button up for the next press to fire the
+    // left-button action again (its repeat delay runs on after the release).
+    static void Pulsar(const clsBoton& b) {
+        Clic(b);
+        Paso(25);
+    }
+    static void Sostener(int32_t x, int32_t y, int pasos = 1) {
+        Puntero(x, y);
+        BotonAbajo();
+        Paso(pasos);
+    }
+};
+
+TEST_F(Opciones, ElDeslizadorSigueAlPunteroYSeGuardaEnCadaPaso) {
+    Sostener(301, 250);
+    EXPECT_EQ(mKRSO::Volumen, 0);
+    EXPECT_EQ(Ajuste("Audio", "FXVolume"), "0");
+    Sostener(302, 250);
+    EXPECT_EQ(mKRSO::Volumen, 1);
+    Sostener(500, 250);
+    EXPECT_EQ(mKRSO::Volumen, 100);
+    // Written again in every step with the button down, even without a change.
+    mKRUT::EscribirINI(FicheroAjustes(), "Audio", "FXVolume", std::string("7"));
+    Sostener(520, 250);
+    EXPECT_EQ(mKRSO::Volumen, 100);
+    EXPECT_EQ(Ajuste("Audio", "FXVolume"), "100");
+    // Off the slider the last value stays; the music slider is independent.
+    Sostener(400, 300);
+    EXPECT_EQ(mKRSO::Volumen, 100);
+    Sostener(380, 360);
+    EXPECT_EQ(mKRBASS::Volumen, 40);
+    EXPECT_EQ(Ajuste("Audio", "MusicVolume"), "40");
+    EXPECT_EQ(mKRSO::Volumen, 100);
+}
+
+TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
+    const auto& b = J::BotonesOpciones;
+    mKRSO::Volumen = 3;
+    Pulsar(b[1]);
+    EXPECT_EQ(mKRSO::Volumen, 0);
+    mKRUT::EscribirINI(FicheroAjustes(), "Audio", "FXVolume", std::string("9"));
+    Pulsar(b[1]);
+    EXPECT_EQ(mKRSO::Volumen, 0);
+    EXPECT_EQ(Ajuste("Audio", "FXVolume"), "0");
+    mKRBASS::Volumen = 98;
+    Pulsar(b[4]);
+    EXPECT_EQ(mKRBASS::Volumen, 100);
+    Pulsar(b[4]);
+    EXPECT_EQ(Ajuste("Audio", "MusicVolume"), "100");
+    // Held down: at once, then every 21 steps.
+    mKRSO::Volumen = 50;
+    Sostener(b[2].X, b[2].Y);
+    EXPECT_EQ(mKRSO::Volumen, 55);
+    Paso(20);
+    EXPECT_EQ(mKRSO::Volumen, 55);
+    Paso();
+    EXPECT_EQ(mKRSO::Volumen, 60);
+    Paso(21);
+    EXPECT_EQ(mKRSO::Volumen, 65);
+}
+
+TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {
+    J::EstadoRetorno = EST_MENU_MINI;
+    EXPECT_EQ(DestinoDe(J::BotonesOpciones[0]), EST_MENU_MINI);
+    for (int32_t retorno : {EST_MENU_PRINCIPAL, EST_DIFICULTAD}) {
+        Entrar(EST_OPCIONES);
+        J::EstadoRetorno = retorno;
+        EXPECT_EQ(DestinoDe(J::BotonesOpciones[0]), EST_MENU_PRINCIPAL);
+    }
+}
+
+// ---- High scores ----------------------------------------------------------------
+
+TEST_F(Menus, LaFechaLlevaElNombreDelMesYNadaSiElMesNoExiste) {
+    tPuntuacion p;
+    p.Mes = 2;
+    p.Dia = 2;
+    p.Anio = 2222;
+    EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), "February 2, 2222");
+    p.Mes = 12;
+    p.Dia = 31;
+    p.Anio = 7;
+    EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), "December 31, 7");
+    p.Mes = 0;
+    EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), "");
+    p.Mes = 13;
+    EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), "");
+}
+
+TEST_F(Menus, LaFilaNuevaSeResaltaHastaPulsarOk) {
+    // Plain panel pieces: the lit blue one (colour 0, light 0) red, every other one blue.
+    for (int t = 0; t < 3; ++t)
+        for (int c = 0; c < 3; ++c)
+            for (int l = 0; l < 2; ++l) {
+                tImagen& pieza = SFs::PiezasPanel[t][c][l];
+                mKRIM::CrearImagenVacia(pieza, 500, 400, -1, -1, -1, 0, 0);
+                pieza.Superficie->Rellenar(nullptr, (c == 0 && l == 0) ? 0xF800 : 0x001F);
+            }
+    // An all-zero table (a missing file) draws as well.
+    J::FilaPuntuacionNueva = 3;
+    Entrar(EST_PUNTUACIONES_MAXIMAS);
+    auto pixel = [](int32_t x, int32_t y) { return mKRSE::BackBuffer.Superficie->Pixel(x, y); };
+    EXPECT_EQ(pixel(75, 235), 0xF800);  // on the bar of row 3
+    EXPECT_EQ(pixel(75, 205), 0x001F);  // row 2 stays plain
+    EXPECT_EQ(DestinoDe(J::BotonesPuntuacionesMaximas[0]), EST_MENU_PRINCIPAL);
+    EXPECT_EQ(J::FilaPuntuacionNueva, -1);
+    EXPECT_EQ(pixel(75, 235), 0x001F);
+}
+
+// ---- Credits --------------------------------------------------------------------
+
+TEST_F(Menus, LosCreditosCorrenMasRapidoConElBotonDerechoYDanLaVuelta) {
+    Entrar(EST_CREDITOS);
+    EXPECT_EQ(mEstCreditos::DesplazamientoFondo, 1.0f);
+    EXPECT_EQ(mEstCreditos::DesplazamientoTexto, -519.0f);
+    mKRSE::Raton[2] = 1;
+    Paso();
+    EXPECT_EQ(mEstCreditos::DesplazamientoTexto, -515.0f);
+    mKRSE::Raton[2] = 2;  // released: already back to 1 a step
+    Paso();
+    EXPECT_EQ(mEstCreditos::DesplazamientoTexto, -514.0f);
+    mEstCreditos::DesplazamientoFondo = 157.0f;
+    mEstCreditos::DesplazamientoTexto = 1637.0f;
+    mKRSE::Raton[2] = 1;
+    Paso();
+    EXPECT_EQ(mEstCreditos::DesplazamientoFondo, 0.0f);
+    EXPECT_EQ(mEstCreditos::DesplazamientoTexto, -600.0f);
+    mKRSE::Raton[2] = 0;
+    // The web button always returns to the main menu through the web-page notice.
+    J::EstadoRetorno = EST_FINAL_JUEGO;
+    EXPECT_EQ(DestinoDe(J::BotonesCreditos[1]), EST_INTERNET_WEB);
+    EXPECT_EQ(J::EstadoRetorno, EST_MENU_PRINCIPAL);
+    Entrar(EST_CREDITOS);
+    EXPECT_EQ(mEstCreditos::DesplazamientoTexto, -519.0f);
+    EXPECT_EQ(DestinoDe(J::BotonesCreditos[0]), EST_MENU_PRINCIPAL);
+}
+
+// ---- Talk to us and the web-page notices ----------------------------------------
+
+TEST_F(Menus, CadaPulsacionDeContinuarAbreLaPaginaUnaVez) {
+    Entrar(EST_INTERNET_WEB);
+    const clsBoton& continuar = J::BotonesInternetWeb[0];
+    // Held down for several steps: one page.
+    Puntero(continuar.X, continuar.Y);
+    BotonAbajo();
+    Paso(5);
+    ASSERT_EQ(fakes::Consola().Aperturas(), 1);
+    EXPECT_EQ(fakes::Consola().Abiertos()[0], J::PAGINA_INICIO);
+    EXPECT_EQ(mKRSE::EstadoActual, EST_INTERNET_WEB);
+    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    Clic(continuar);
+    EXPECT_EQ(fakes::Consola().Aperturas(), 2);
+    // Enter on the highlighted button is a press too.
+    Tecla(40);
+    Tecla(13);
+    Paso(3);
+    EXPECT_EQ(fakes::Consola().Aperturas(), 3);
+    // No browser at all changes nothing in the game.
+    plat::S().shell = nullptr;
+    Clic(continuar);
+    EXPECT_EQ(mKRSE::EstadoActual, EST_INTERNET_WEB);
+}
+
+TEST_F(Menus, LaPaginaDeOpinionSeAbreDesdeHablanos) {
+    Entrar(EST_HABLANOS);
+    EXPECT_EQ(DestinoDe(J::BotonesHablanos[1]), EST_MENU_PRINCIPAL);
+    Entrar(EST_HABLANOS);
+    EXPECT_EQ(DestinoDe(J::BotonesHablanos[0]), EST_INTERNET_TALK);
+    ASSERT_TRUE(PasosHasta(EST_INTERNET_TALK, 25));
+    Clic(J::BotonesInternetTalk[0]);
+    ASSERT_EQ(fakes::Consola().Aperturas(), 1);
+    EXPECT_EQ(fakes::Consola().Abiertos()[0], J::PAGINA_OPINION);
+    // Its "Cancel" always leads to the main menu.
+    J::EstadoRetorno = EST_FINAL_JUEGO;
+    EXPECT_EQ(DestinoDe(J::BotonesInternetTalk[1]), EST_MENU_PRINCIPAL);
+}
+
+TEST_F(Menus, CancelarDelAvisoWebVuelveAlFinalDelJuegoOAlMenu) {
+    const std::pair<int32_t, int32_t> casos[] = {{EST_FINAL_JUEGO, EST_FINAL_JUEGO},
+                                                 {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
+                                                 {EST_DIFICULTAD, EST_MENU_PRINCIPAL},
+                                                 {EST_JUGANDO, EST_MENU_PRINCIPAL},
+                                                 {EST_MENU_MINI, EST_MENU_PRINCIPAL}};
+    for (const auto& [retorno, destino] : casos) {
+        J::EstadoRetorno = retorno;
+        Entrar(EST_INTERNET_WEB);
+        EXPECT_EQ(DestinoDe(J::BotonesInternetWeb[1]), destino) << retorno;
+        EXPECT_EQ(J::EstadoRetorno, retorno);
+    }
+}
+
+TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {
+    using frmKRSEWindow::TMR_SIEMPRE_VISIBLE;
+    Entrar(EST_INTERNET_WEB);
+    frmKRSEWindow::HabilitarSiempreVisible(VERDADERO);
+    // Windowed: only the page opens.
+    mKRSE::ModoVideo = 1;
+    const int32_t llamadas = fakes::Pantalla().LlamadasEncima();
+    Clic(J::BotonesInternetWeb[0]);
+    EXPECT_TRUE(fakes::Pantalla().TemporizadorActivo(TMR_SIEMPRE_VISIBLE));
+    EXPECT_EQ(fakes::Pantalla().LlamadasEncima(), llamadas);
+    mKRSE::ModoVideo = 3;
+    Clic(J::BotonesInternetWeb[0]);
+    EXPECT_FALSE(fakes::Pantalla().TemporizadorActivo(TMR_SIEMPRE_VISIBLE));
+    EXPECT_EQ(fakes::Pantalla().LlamadasEncima(), llamadas + 1);
+    EXPECT_FALSE(fakes::Pantalla().Encima());
+    Clic(J::BotonesInternetWeb[1]);
+    EXPECT_TRUE(fakes::Pantalla().TemporizadorActivo(TMR_SIEMPRE_VISIBLE));
+}
+
+// ---- Debug state ----------------------------------------------------------------
+
+TEST_F(Menus, F2GuardaLaPantallaYVolverRegresaAElla) {
+    mKRSE::ModoDebug = VERDADERO;
+    J::EstadoRetorno = EST_MENU_PRINCIPAL;
+    Entrar(EST_OPCIONES);
+    Tecla(113);
+    EXPECT_EQ(J::EstadoRetorno, EST_OPCIONES);
+    Paso();
+    ASSERT_EQ(mKRSE::EstadoActual, EST_DEBUG);
+    // F2 on the debug state itself does nothing.
+    Tecla(113);
+    Paso();
+    EXPECT_EQ(mKRSE::EstadoActual, EST_DEBUG);
+    EXPECT_EQ(DestinoDe(J::BotonesDebug[0]), EST_OPCIONES);
+    ASSERT_TRUE(PasosHasta(EST_OPCIONES, 25));
+    // The overwritten return state now sends options' "OK" to the main menu.
+    EXPECT_EQ(DestinoDe(J::BotonesOpciones[0]), EST_MENU_PRINCIPAL);
+}
+
+TEST_F(Menus, F2DuranteUnCambioVuelveALaPantallaQueSeDejaba) {
+    PonerPerfil(0, "ANA");
+    mKRSE::ModoDebug = VERDADERO;
+    Entrar(EST_MENU_PRINCIPAL);
+    Clic(J::BotonesMenuPrincipal[7]);
+    ASSERT_EQ(mKRSE::EstadoFuturo, EST_CREDITOS);
+    Tecla(113);
+    Paso();
+    ASSERT_EQ(mKRSE::EstadoActual, EST_DEBUG);
+    EXPECT_EQ(DestinoDe(J::BotonesDebug[0]), EST_MENU_PRINCIPAL);
+    Entrar(EST_DEBUG);
+    EXPECT_EQ(DestinoDe(J::BotonesDebug[2]), EST_JUGANDO);
+}
+
+TEST_F(Menus, LosBotonesDeDepuracionSeEligenConElTecladoYSalirTermina) {
+    J::EstadoRetorno = EST_MENU_PRINCIPAL;
+    Entrar(EST_DEBUG);
+    Tecla(40);
+    Paso();
+    EXPECT_EQ(J::BotonesDebug[0].Estado, 1);
+    EXPECT_EQ(mKRSE::RatonX(), 490);
+    EXPECT_EQ(mKRSE::RatonY(), 200);
+    // Up from the first button wraps to the last.
+    Paso(20);
+    Tecla(38);
+    Paso();
+    EXPECT_EQ(J::BotonesDebug[2].Estado, 1);
+    EXPECT_EQ(fakes::VecesSalida(), 0);
+    Clic(J::BotonesDebug[1]);
+    EXPECT_EQ(fakes::VecesSalida(), 1);
+}
+
+}  // namespace
