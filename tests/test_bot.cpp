@@ -1,0 +1,148 @@
+// A careful player plays whole levels through the mouse, from their preparation to
+// the end request: every shipped level is passed without a single mismatched pair,
+// while a player who never clicks loses early.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/frmKRSEWindow.h"
+#include "tests/ayuda_juego.h"
+#include "tests/bot/Bot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Bot : public ::testing::Test {
+protected:
+    // A clean game whose render window is loaded, so mouse events reach the game
+    // through the window's own handlers.
+    void SetUp() override {
+        prueba::Arrancar();
+        frmKRSEWindow::Reiniciar();
+        frmKRSEWindow::Cargar();
+        mKRSE::PrepararBucle();
+        J::Dificultad = 2;
+    }
+    void TearDown() override { frmKRSEWindow::Reiniciar(); }
+
+    // Prepares the level at (episode, level) as the progress map does and enters play.
+    bot::Resultado Jugar(const tNivel& n, int16_t episodio, int16_t nivel, bool clics = true) {
+        N::Niveles[episodio][nivel] = n;
+        J::Episodio = episodio;
+        J::Nivel = nivel;
+        XF::CargarNivelActual(J::Episodio, J::Nivel);
+        total_ = J::AguaPosible;
+        parejas_ = 0;
+        for (int w = 0; w <= N::Nivel.NumOlaMax; ++w)
+            for (int c = 0; c <= 3; ++c)
+                parejas_ += N::Nivel.matOlas[w].matCaminos_NumParHadasNormales[c] +
+                            N::Nivel.matOlas[w].matCaminos_NumParHadasPrincesa[c];
+        mKRSE::CambiarEstado(EST_JUGANDO, 0);
+        bot::Jugador jugador(clics);
+        return jugador.Jugar();
+    }
+    int16_t total_ = 0;    // the water of every pair of the level
+    int32_t parejas_ = 0;  // its pairs
+
+    static std::string CarpetaNiveles() {
+        const char* datos = std::getenv("FENNOWICK_DATA");
+        return datos ? std::string(datos) + "/Data/Levels/" : std::string();
+    }
+};
+
+// Four crowded paths close together (boxes overlap from path to path), several
+// colours, princesses, white fairies, and stars of every kind.
+tNivel NivelConcurrido() {
+    tNivel n = prueba::NivelDePrueba(3, 6, 2, 6);
+    n.UnidadesAguaLlenarBotella = 100;
+    for (int c = 0; c <= 3; ++c) {
+        n.matCaminos[c].Activo = VERDADERO;
+        n.matCaminos[c].PuntoEncuentroX = static_cast<int16_t>(340 + 40 * c);
+        for (int x = 0; x < 1000; ++x)
+            n.matCaminos[c].matYPorX[x] = static_cast<int16_t>(200 + 60 * c + (x % 300) / 10);
+    }
+    const int16_t tipos[3][5] = {{1, 11, -1, -1, -1}, {2, 12, -1, -1, -1}, {13, 1, -1, -1, -1}};
+    for (int w = 0; w < 3; ++w) {
+        tOla& o = n.matOlas[w];
+        o.VelMediaHada = 1.6f + 0.4f * w;
+        o.ProbNuevaHada = 0.08f;
+        o.ProbHadaBlanca = 0.1f;
+        for (int c = 0; c <= 3; ++c) {
+            o.matCaminos_NumParHadasNormales[c] = 6;
+            o.matCaminos_NumParHadasPrincesa[c] = 2;
+        }
+        for (int b = 0; b < 5; ++b) {
+            o.matBonus_numparejashechas[b] = tipos[w][b] < 0 ? int16_t(-1) : static_cast<int16_t>(3 + 10 * b);
+            o.matBonus_tipobonus[b] = tipos[w][b] < 0 ? int16_t(0) : tipos[w][b];
+        }
+    }
+    return n;
+}
+
+TEST_F(Bot, PassesACrowdedLevelWithoutAMismatchAndCatchesTheStars) {
+    const bot::Resultado r = Jugar(NivelConcurrido(), 1, 2);
+    std::printf("DBG final %d pasos %d clics %d estrellas %d parejas %d inc %d agua %d/%d\n", r.Final, r.Pasos, r.Clics, r.Estrellas, r.Parejas, r.Incorrectas, r.Agua, r.Necesaria);
+    EXPECT_EQ(r.Final, EST_FINAL_NIVEL);
+    EXPECT_EQ(r.Parejas, parejas_);
+    EXPECT_EQ(r.Incorrectas, 0);
+    EXPECT_EQ(r.Agua, total_);
+    EXPECT_GT(r.Clics, 0);
+    EXPECT_GE(r.Estrellas, 4);
+    EXPECT_GT(XV::PuntosBonus, 0);
+}
+
+TEST_F(Bot, APlayerWhoNeverClicksLosesEarly) {
+    const bot::Resultado r = Jugar(NivelConcurrido(), 1, 2, false);
+    EXPECT_EQ(r.Final, EST_REPITE_NIVEL);
+    EXPECT_EQ(r.Clics, 0);
+    EXPECT_GT(r.Incorrectas, 0);
+    EXPECT_LT(r.Parejas, parejas_);  // lost before the last pair met
+}
+
+// Every shipped level, prepared from its file as the progress map prepares it.
+TEST_F(Bot, PassesEveryShippedLevel) {
+    const std::string carpeta = CarpetaNiveles();
+    if (carpeta.empty() || !fs::exists(carpeta + "E00L00.lvl"))
+        GTEST_SKIP() << "the level files are not built (" << carpeta << ")";
+    int32_t pasos = 0;
+    for (int16_t e = 0; e <= 14; ++e)
+        for (int16_t l = 0; l <= 4; ++l) {
+            SetUp();
+            tNivel n;
+            const std::string ruta = carpeta + XF::NombreFicheroNivel(e, l);
+            const bool leido = XF::LeerNivel(ruta, n);
+            EXPECT_TRUE(leido) << ruta;
+            XF::SanearNivel(n);
+            const bot::Resultado r = Jugar(n, e, l);
+            pasos += r.Pasos;
+            const std::string donde = XF::NombreFicheroNivel(e, l);
+            const int32_t pasado = (e == 14 && l == 4) ? EST_FINAL_JUEGO : EST_FINAL_NIVEL;
+            EXPECT_EQ(r.Final, pasado) << donde << ": water " << r.Agua << " of " << r.Necesaria << ", "
+                                       << r.Parejas << " pairs, " << r.Incorrectas << " mismatched";
+            EXPECT_GT(r.Parejas, 0) << donde << " has no pairs to play";
+            EXPECT_EQ(r.Incorrectas, 0) << donde;
+            EXPECT_EQ(r.Agua, total_) << donde;
+        }
+    std::printf("75 levels in %d steps (%.1f hours of play)\n", pasos, pasos / 50.0 / 3600.0);
+}
+
+// A player who never clicks loses the first level that asks for colour changes.
+TEST_F(Bot, WithoutClicksAShippedLevelIsLostEarly) {
+    const std::string carpeta = CarpetaNiveles();
+    if (carpeta.empty() || !fs::exists(carpeta + "E00L00.lvl"))
+        GTEST_SKIP() << "the level files are not built (" << carpeta << ")";
+    tNivel n;
+    ASSERT_TRUE(XF::LeerNivel(carpeta + "E01L02.lvl", n));
+    XF::SanearNivel(n);
+    const bot::Resultado r = Jugar(n, 1, 2, false);
+    EXPECT_EQ(r.Final, EST_REPITE_NIVEL);
+    EXPECT_GT(r.Incorrectas, 0);
+    EXPECT_LT(r.Parejas, parejas_);  // lost before the last pair met
+}
+
+}  // namespace
