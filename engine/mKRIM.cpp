@@ -84,6 +84,43 @@ inline int32_t Mezclar(double unoMenos, double alfa, int32_t d, int32_t s, int32
     return R(unoMenos * (d & m) + alfa * (s & m)) & m;
 }
 
+// The blend of one opacity as three tables, one per channel: the result of Mezclar
+// for every pair of destination and source channel values (32 x 32 for red and blue,
+// 64 x 64 for green). A channel's result depends on nothing else, so a pixel is three
+// look-ups, the same values the per-pixel formula gives. The last few opacities are
+// kept: a fading sprite is drawn with one opacity per frame.
+struct TablaMezcla {
+    float Alfa = -1.0f;
+    std::array<uint16_t, 32 * 32> Rojo{};
+    std::array<uint16_t, 64 * 64> Verde{};
+    std::array<uint16_t, 32 * 32> Azul{};
+
+    uint16_t Pixel(uint16_t d, uint16_t s) const {
+        return static_cast<uint16_t>(Rojo[(d >> 11) * 32u + (s >> 11)] |
+                                     Verde[((d >> 5) & 63u) * 64u + ((s >> 5) & 63u)] | Azul[(d & 31u) * 32u + (s & 31u)]);
+    }
+};
+
+const TablaMezcla& TablaDe(float alfa) {
+    static std::array<TablaMezcla, 8> tablas;
+    static size_t siguiente = 0;
+    for (const TablaMezcla& t : tablas)
+        if (t.Alfa == alfa) return t;
+    TablaMezcla& t = tablas[siguiente];
+    siguiente = (siguiente + 1) % tablas.size();
+    const double unoMenos = static_cast<double>(1.0f - alfa), a = alfa;
+    for (int32_t dv = 0; dv < 32; ++dv)
+        for (int32_t sv = 0; sv < 32; ++sv) {
+            t.Rojo[dv * 32 + sv] = static_cast<uint16_t>(Mezclar(unoMenos, a, dv << 11, sv << 11, MASCARA_R));
+            t.Azul[dv * 32 + sv] = static_cast<uint16_t>(Mezclar(unoMenos, a, dv, sv, MASCARA_B));
+        }
+    for (int32_t dv = 0; dv < 64; ++dv)
+        for (int32_t sv = 0; sv < 64; ++sv)
+            t.Verde[dv * 64 + sv] = static_cast<uint16_t>(Mezclar(unoMenos, a, dv << 5, sv << 5, MASCARA_G));
+    t.Alfa = alfa;
+    return t;
+}
+
 // The 0.5 blend of one pixel, per masked channel R((d + s) / 2) and mask: for red
 // and green that is the rounded-down mean of the fields (the halves fall below
 // the mask), for blue the mean rounded half to even. Done on the packed 16 bits.
@@ -337,7 +374,7 @@ void DibujarImagen(tImagen& destino, int32_t x, int32_t y, const RECT& rectOrige
     }
     std::vector<int32_t> columnas(static_cast<size_t>(x1 - x0));
     for (int32_t dx = x0; dx < x1; ++dx) columnas[dx - x0] = R((dx - dst.Left) / ex + src.Left);
-    const double unoMenos = static_cast<double>(1.0f - alfa), a = alfa;
+    const TablaMezcla* tabla = mitad ? nullptr : &TablaDe(alfa);
     for (int32_t dy = y0; dy < y1; ++dy) {
         const int32_t sy = R((dy - dst.Top) / ey + src.Top);
         if (sy < 0 || sy >= s.Alto()) continue;
@@ -350,9 +387,7 @@ void DibujarImagen(tImagen& destino, int32_t x, int32_t y, const RECT& rectOrige
             if (sp == clave) continue;
             const int32_t dp = filaD[dx];
             filaD[dx] = mitad ? MitadPixel(static_cast<uint16_t>(dp), static_cast<uint16_t>(sp))
-                              : static_cast<uint16_t>(Mezclar(unoMenos, a, dp, sp, MASCARA_R) |
-                                                      Mezclar(unoMenos, a, dp, sp, MASCARA_G) |
-                                                      Mezclar(unoMenos, a, dp, sp, MASCARA_B));
+                              : tabla->Pixel(static_cast<uint16_t>(dp), static_cast<uint16_t>(sp));
         }
     }
 }

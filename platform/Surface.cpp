@@ -36,23 +36,55 @@ void Superficie::Rellenar(const RECT* rect, uint16_t valor) {
 
 namespace {
 
-// A keyed row copy in blocks of fixed length, so that the compiler turns the
-// block into vector selects at every optimisation level.
+// A keyed row copy in blocks of fixed length, so that the compiler turns each
+// block into vector selects at every optimisation level: whole blocks of 32
+// pixels, then what is left in blocks of 16, 8 and 4, then at most 3 pixels.
+// No block reads back pixels that another one has just written.
 constexpr int BLOQUE = 32;
 
-void CopiarFilaConClave(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t bajo,
-                        uint16_t rango) {
-    int32_t i = 0;
-    for (; i + BLOQUE <= n; i += BLOQUE) {
-        for (int k = 0; k < BLOQUE; ++k) {
-            const uint16_t p = s[i + k];
-            const bool clave = static_cast<uint16_t>(p - bajo) <= rango;
-            d[i + k] = clave ? d[i + k] : p;
-        }
+// On x86-64 the row copy is also compiled for AVX2, picked at start-up where the
+// processor has it (twice the pixels per instruction); elsewhere the plain build.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define FENNOWICK_VARIANTES_CPU __attribute__((target_clones("avx2", "default")))
+#define FENNOWICK_EN_LINEA inline __attribute__((always_inline))
+#else
+#define FENNOWICK_VARIANTES_CPU
+#define FENNOWICK_EN_LINEA inline
+#endif
+
+// unValor: the key is the one value bajo (rango 0), the common case, one compare.
+template <int B, bool unValor>
+FENNOWICK_EN_LINEA void BloqueConClave(uint16_t* __restrict d, const uint16_t* __restrict s, uint16_t bajo, uint16_t rango) {
+    for (int k = 0; k < B; ++k) {
+        const uint16_t p = s[k];
+        const bool clave = unValor ? p == bajo : static_cast<uint16_t>(p - bajo) <= rango;
+        d[k] = clave ? d[k] : p;
     }
+}
+
+template <bool unValor>
+FENNOWICK_EN_LINEA void FilaConClave(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n,
+                                     uint16_t bajo, uint16_t rango) {
+    int32_t i = 0;
+    for (; i + BLOQUE <= n; i += BLOQUE) BloqueConClave<BLOQUE, unValor>(d + i, s + i, bajo, rango);
+    if (n - i >= 16) { BloqueConClave<16, unValor>(d + i, s + i, bajo, rango); i += 16; }
+    if (n - i >= 8) { BloqueConClave<8, unValor>(d + i, s + i, bajo, rango); i += 8; }
+    if (n - i >= 4) { BloqueConClave<4, unValor>(d + i, s + i, bajo, rango); i += 4; }
     for (; i < n; ++i) {
         const uint16_t p = s[i];
         if (static_cast<uint16_t>(p - bajo) > rango) d[i] = p;
+    }
+}
+
+// h rows of w pixels, each row pasoD (destination) and pasoS (source) pixels after the last.
+FENNOWICK_VARIANTES_CPU
+void CopiarConClave(uint16_t* __restrict d, size_t pasoD, const uint16_t* __restrict s, size_t pasoS, int32_t w,
+                    int32_t h, uint16_t bajo, uint16_t rango) {
+    for (int32_t y = 0; y < h; ++y, d += pasoD, s += pasoS) {
+        if (rango == 0)
+            FilaConClave<true>(d, s, w, bajo, rango);
+        else
+            FilaConClave<false>(d, s, w, bajo, rango);
     }
 }
 
@@ -89,13 +121,16 @@ void Superficie::Copiar(const RECT& rectDestino, const Superficie& origen, const
         recortar(dl, sl, w, ancho_, origen.ancho_);
         recortar(dt, st, h, alto_, origen.alto_);
         if (w <= 0 || h <= 0) return;
+        if (hayClave) {
+            CopiarConClave(&Pixel(dl, dt), static_cast<size_t>(ancho_),
+                           origen.Pixeles() + static_cast<size_t>(st) * origen.ancho_ + sl,
+                           static_cast<size_t>(origen.ancho_), w, h, bajo, rango);
+            return;
+        }
         for (int32_t y = 0; y < h; ++y) {
             uint16_t* d = &Pixel(dl, dt + y);
             const uint16_t* s = origen.Pixeles() + static_cast<size_t>(st + y) * origen.ancho_ + sl;
-            if (hayClave)
-                CopiarFilaConClave(d, s, w, bajo, rango);
-            else
-                std::memmove(d, s, static_cast<size_t>(w) * 2);
+            std::memmove(d, s, static_cast<size_t>(w) * 2);
         }
         return;
     }

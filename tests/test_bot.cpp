@@ -120,6 +120,7 @@ TEST_F(Bot, PassesEveryShippedLevel) {
             XF::SanearNivel(n);
             const bot::Resultado r = Jugar(n, e, l);
             pasos += r.Pasos;
+            if (std::getenv("BOTDBG")) std::printf("DBG %s final %d pasos %d clics %d estrellas %d/%d parejas %d/%d inc %d agua %d/%d need %d colores %d\n", XF::NombreFicheroNivel(e, l).c_str(), r.Final, r.Pasos, r.Clics, r.Estrellas, r.EstrellasVistas, r.Parejas, parejas_, r.Incorrectas, r.Agua, total_, r.Necesaria, N::Nivel.NumColorMax);
             const std::string donde = XF::NombreFicheroNivel(e, l);
             const int32_t pasado = (e == 14 && l == 4) ? EST_FINAL_JUEGO : EST_FINAL_NIVEL;
             EXPECT_EQ(r.Final, pasado) << donde << ": water " << r.Agua << " of " << r.Necesaria << ", "

@@ -33,6 +33,7 @@ struct Resultado {
     int32_t Pasos = 0;        // logic steps played
     int32_t Clics = 0;        // clicks on fairies
     int32_t Estrellas = 0;    // bonus stars collected
+    int32_t EstrellasVistas = 0;  // bonus stars that came out
     int16_t Parejas = 0;      // pairs met
     int16_t Incorrectas = 0;  // mismatched pairs
     int16_t Agua = 0;         // water gathered
@@ -53,7 +54,8 @@ public:
         fakes::Reloj().Avanzar(20);
         mKRSE::PasoLogico();
         ++pasos_;
-        if (J::TiempoMensajeBonus == 200) ++estrellas_;
+        if (J::TiempoMensajeBonus == 199) ++estrellas_;  // the banner of a star caught in this step
+        if (J::TiempoEstrella == 1 && EstrellaVisible()) ++estrellasVistas_;
     }
 
     // Plays until the level asks for its end screen (or `limite` steps went by).
@@ -64,6 +66,7 @@ public:
         r.Pasos = pasos_;
         r.Clics = clics_;
         r.Estrellas = estrellas_;
+        r.EstrellasVistas = estrellasVistas_;
         r.Parejas = J::ParejasHechas;
         r.Incorrectas = J::ParejasIncorrectas;
         r.Agua = J::AguaConseguida;
@@ -85,7 +88,7 @@ private:
     static constexpr float MARGEN = 4.0f;       // pixels kept from the edge of a box
 
     bool haceClics_;
-    int32_t pasos_ = 0, clics_ = 0, estrellas_ = 0;
+    int32_t pasos_ = 0, clics_ = 0, estrellas_ = 0, estrellasVistas_ = 0;
     std::array<std::array<std::array<Vista, 5>, 4>, 2> vista_{};
     std::array<int32_t, 3> libre_{0, 0, 0};     // step from which each button may press again
     std::array<bool, 3> abajo_{false, false, false};
@@ -191,11 +194,16 @@ private:
             }
     }
 
+    // A star of a known kind is drawn at the top of the screen.
+    static bool EstrellaVisible() {
+        const int16_t tipo = J::EstrellaTipoBonus;
+        return J::TiempoEstrella >= 0 && (tipo == 1 || tipo == 2 || tipo == 11 || tipo == 12 || tipo == 13);
+    }
+
     // The bonus star, while it can still be caught: click on it where no fairy is.
     bool Estrella() {
-        const int16_t t = J::TiempoEstrella, tipo = J::EstrellaTipoBonus;
-        const bool seVe = tipo == 1 || tipo == 2 || tipo == 11 || tipo == 12 || tipo == 13;
-        if (!seVe || t < 0 || t > 398 || pasos_ < libre_[1]) return false;
+        const int16_t t = J::TiempoEstrella;
+        if (!EstrellaVisible() || t < 0 || t > 398 || pasos_ < libre_[1]) return false;
         for (int32_t y = 25; y >= 4; y -= 7)
             for (int32_t x : {400, 392, 408, 384, 416, 378, 422}) {
                 bool libre = true;
