@@ -38,6 +38,7 @@
 #include "gameplay/mEstFinalJuego.h"
 #include "framework/mEstCargandoDatos.h"
 #include "framework/mEstCargandoDatosBasicos.h"
+#include "editor/mEstEditor.h"
 
 namespace RegistroEstados {
 
@@ -69,7 +70,7 @@ const tEstado kTabla[] = {
     MODULO(EST_REPITE_NIVEL, mEstRepiteNivel),
     MODULO(EST_CARGANDO_DATOS, mEstCargandoDatos),
     MODULO(EST_DEBUG, mEstDebug),
-    PENDIENTE(EST_EDITOR, mEstEditor),
+    MODULO(EST_EDITOR, mEstEditor),
     MODULO(EST_CAMBIO_USUARIO_NUEVO, mEstCambioUsuarioNuevo),
     MODULO(EST_CAMBIO_USUARIO_BORRAR, mEstCambioUsuarioBorrar),
     MODULO(EST_CAMBIO_USUARIO_ACEPTAR, mEstCambioUsuarioAceptar),

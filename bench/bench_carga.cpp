@@ -30,6 +30,7 @@
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Plataforma.h"
+#include "platform/sdl/DibujoSDL.h"
 #include "tests/fakes/HeadlessHost.h"
 
 extern char** environ;
@@ -39,9 +40,12 @@ namespace {
 constexpr double PASO_S = 0.020;
 
 // The headless game pointed at the generated data (FENNOWICK_DATA, else the
-// program's own folder), with audio on the fake device.
+// program's own folder), with audio on the fake device and the pictures read by
+// the game's real image loader, so the batches cost what they cost in the game.
 void Preparar() {
     fakes::InstalarHeadless();
+    static platsdl::ImagenesSDL imagenesReales;
+    plat::S().imagenes = &imagenesReales;
     if (const char* datos = std::getenv("FENNOWICK_DATA"))
         plat::FijarCarpetaPrograma(std::string(datos) + "/");
     else

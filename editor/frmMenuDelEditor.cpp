@@ -124,6 +124,7 @@ void clsMenuDelEditor::Reiniciar() {
 }
 
 void clsMenuDelEditor::Mostrar() {
+    ++PeticionesMostrar;
     if (!Abierta) Form_Load();
 }
 
@@ -217,6 +218,13 @@ void clsMenuDelEditor::CrearBotones() {
     uno("Command3", "Cambiar dise\xF1o de baldosas", &clsMenuDelEditor::Command3_Click);
     // Generators.
     Botones.push_back({"cmdCrearNivelesBase", -1, "Crear Niveles Base", [this] { cmdCrearNivelesBase_Click(); }});
+    // Batch tools and presets.
+    if (!EsMini) {
+        uno("Command8", "Modificar parte conceptual", &clsMenuDelEditor::Command8_Click);
+        uno("Command9", "Cambiar AguaNecesaria", &clsMenuDelEditor::Command9_Click);
+        uno("Command10", "Define HighScores", &clsMenuDelEditor::Command10_Click);
+    }
+    uno("Command2", "Command2", &clsMenuDelEditor::Command2_Click);
 }
 
 std::string clsMenuDelEditor::CarpetaNiveles() { return plat::CarpetaPrograma() + "NivelesTemp/"; }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,22 @@ public:
     // after a message box) when the template cannot be read or a level not made.
     bool cmdCrearNivelesBase_Click();
 
+    // ---- Batch tools and presets (first window; the second has only Command2) ----
+    // "Modificar parte conceptual": new titles, pair hint, waves, colours, water and
+    // stars for the 75 levels E00L00 to E14L04 in NivelesTemp, their looks kept.
+    void Command8_Click();
+    // "Cambiar AguaNecesaria": each of the 75 levels needs its possible water, less
+    // a fixed margin for 18 of them.
+    void Command9_Click();
+    // "Define HighScores": the high-score table reset to its fixed list and saved.
+    void Command10_Click();
+    // "Command2": the level under edit becomes the hardest preset, "el mas dificil".
+    void Command2_Click();
+
+    // How many times the window was asked to show (opened or brought forward); the
+    // views bring the window forward when it changes. Never reset.
+    int32_t PeticionesMostrar = 0;
+
     // The last fault of a generator, for the tools that run them without a person.
     std::string Error;
 
@@ -212,4 +229,15 @@ void Reiniciar();
 // The water a level's pairs can yield: over waves 0 to NumOlaMax and all four
 // paths, active or not, 2 per normal pair and 4 per princess pair.
 int32_t AguaPosible(const tNivel& nivel);
+
+// ---- Rules of the base levels, shared by the generator and the batch tools ----
+// Whether n is one of the list.
+bool EnLista(int n, std::initializer_list<int> lista);
+// The name of an episode that ends each level's title.
+const char* NombreEpisodio(int episodio);
+// The colour count (NumColorMax) of level l of episode e.
+int16_t ColoresBase(int episodio, int nivel);
+// The bonus stars of wave 0 of level number n (5 e + l) over `total` pairs: the
+// slots each rule names, one draw per slot; the other slots are left alone.
+void EstrellasOla0(tOla& ola, int32_t total, int n);
 }  // namespace mEditor

@@ -43,25 +43,7 @@ const std::vector<int16_t> CANDIDATOS_MOVILES3 = {4,  9,  11, 23, 24, 25, 26, 30
                                                   57, 58, 59, 81, 82, 83, 84, 85, 86, 92, 95};
 const std::vector<int16_t> CANDIDATOS_MOVILES4 = {4, 27, 28, 29, 34, 35, 40, 56, 57, 68, 69, 70, 71, 72, 74, 85, 87};
 
-const char* NombreEpisodio(int e) {
-    switch (e) {
-        case 0: case 2: return "THE HAPPY BEACH";
-        case 1: case 3: return "THE SOGREEN FIELDS";
-        case 4: return "THE FRIENDSHIP forest";
-        case 5: case 8: return "THE TALL GRASS meadow";
-        case 6: case 7: return "THE DARK TREE's HOME";
-        case 9: case 10: return "THE BABY MOUNTAIN";
-        case 11: return "THE SECRET HIGHforest";
-        case 12: case 13: return "THE SNOWY COLD PLACE";
-        default: return "THE RAINBOW SPRING";
-    }
-}
-
-bool EnLista(int n, std::initializer_list<int> lista) {
-    for (int v : lista)
-        if (v == n) return true;
-    return false;
-}
+bool EnLista(int n, std::initializer_list<int> lista) { return mEditor::EnLista(n, lista); }
 
 void Fijo(int i, int16_t id, int16_t x, int16_t y) {
     N::Nivel.matDecoradoFijo_ArchivoID[i] = id;
@@ -232,7 +214,7 @@ bool clsMenuDelEditor::cmdCrearNivelesBase_Click() {
             // 2. Pair hint and 3. title.
             nv.MuestraPareja = n >= 11 ? VERDADERO : FALSO;
             nv.NombreNivel = vb::Fijo("EPISODE " + std::to_string(e + 1) + "/15 - LEVEL " + std::to_string(l + 1) +
-                                          "/5 : " + NombreEpisodio(e),
+                                          "/5 : " + mEditor::NombreEpisodio(e),
                                       200);
             // 4. The one wave.
             nv.NumOlaMax = 0;
@@ -256,16 +238,7 @@ bool clsMenuDelEditor::cmdCrearNivelesBase_Click() {
                     (c % 2 == 0) ? Redondear(r * 50.0 + (400.0 - 3.0 * n)) : Redondear((400.0 + 3.0 * n) - r * 50.0);
             }
             // 7. Colours.
-            int16_t colores = 6;
-            if (e == 0) colores = 2;
-            if (n == 0) colores = 1;
-            if (e == 1) colores = (l == 2) ? 2 : 3;
-            if (e == 2) colores = (l == 2) ? 3 : 4;
-            if (e == 3) colores = (l == 3) ? 4 : 5;
-            if (e >= 4) colores = 6;
-            if (EnLista(n, {32, 34, 39, 42, 43, 55, 56, 58, 62, 64, 67, 71})) colores = 5;
-            if (EnLista(n, {36, 51, 61, 68})) colores = 4;
-            nv.NumColorMax = colores;
+            nv.NumColorMax = mEditor::ColoresBase(e, l);
             // 8. Pairs of the wave.
             const int32_t a = vb::CLng(1.5 * n + 20.0);
             for (int c = 0; c < 4; ++c) {
@@ -288,26 +261,7 @@ bool clsMenuDelEditor::cmdCrearNivelesBase_Click() {
             int32_t total = 0;
             for (int c = 0; c < k; ++c)
                 total += ola.matCaminos_NumParHadasNormales[c] + ola.matCaminos_NumParHadasPrincesa[c];
-            auto estrella = [&](int b, double ancho, double desde, int16_t tipo) {
-                ola.matBonus_numparejashechas[b] = static_cast<int16_t>(std::floor((R() * ancho + desde) * total));
-                ola.matBonus_tipobonus[b] = tipo;
-            };
-            if (EnLista(n, {4, 9, 13})) estrella(0, 0.1, 0.3, 11);
-            if (n == 12) {
-                estrella(0, 0.1, 0.3, 2);
-                estrella(1, 0.1, 0.5, 11);
-            }
-            if (n == 14) estrella(0, 0.1, 0.3, 12);
-            if (EnLista(n, {16, 19, 21, 25, 28, 29, 33, 36, 39, 40, 41, 42, 47, 49, 52, 54, 57, 59, 60, 63, 67, 69,
-                            71, 73, 74})) {
-                estrella(0, 0.05, 0.2, 12);
-                estrella(1, 0.05, 0.5, 1);
-            }
-            if (EnLista(n, {31, 43, 45, 53, 56, 58, 62, 65, 70, 72})) {
-                estrella(0, 0.05, 0.2, 13);
-                estrella(1, 0.05, 0.6, 2);
-            }
-            if (EnLista(n, {21, 25, 49, 54, 57, 60, 63, 67, 69, 71, 73, 74})) estrella(2, 0.05, 0.7, 2);
+            mEditor::EstrellasOla0(ola, total, n);
             // 11. Heights of the active paths, evenly spaced between 160 and 520.
             for (int i = 0; i < k; ++i)
                 for (auto& v : nv.matCaminos[i].matVertices) v.Y = static_cast<int16_t>(160 + (i + 1) * (360 / (k + 1)));
@@ -357,3 +311,67 @@ bool clsMenuDelEditor::cmdCrearNivelesBase_Click() {
     if (dialogos) dialogos->MsgBox("Niveles creados");
     return true;
 }
+
+// ---- Rules shared with the batch tools ----------------------------------------------------
+
+namespace mEditor {
+
+bool EnLista(int n, std::initializer_list<int> lista) {
+    for (int v : lista)
+        if (v == n) return true;
+    return false;
+}
+
+const char* NombreEpisodio(int e) {
+    switch (e) {
+        case 0: case 2: return "THE HAPPY BEACH";
+        case 1: case 3: return "THE SOGREEN FIELDS";
+        case 4: return "THE FRIENDSHIP forest";
+        case 5: case 8: return "THE TALL GRASS meadow";
+        case 6: case 7: return "THE DARK TREE's HOME";
+        case 9: case 10: return "THE BABY MOUNTAIN";
+        case 11: return "THE SECRET HIGHforest";
+        case 12: case 13: return "THE SNOWY COLD PLACE";
+        default: return "THE RAINBOW SPRING";
+    }
+}
+
+int16_t ColoresBase(int e, int l) {
+    const int n = 5 * e + l;
+    int16_t colores = 6;
+    if (e == 0) colores = 2;
+    if (n == 0) colores = 1;
+    if (e == 1) colores = (l == 2) ? 2 : 3;
+    if (e == 2) colores = (l == 2) ? 3 : 4;
+    if (e == 3) colores = (l == 3) ? 4 : 5;
+    if (e >= 4) colores = 6;
+    if (EnLista(n, {32, 34, 39, 42, 43, 55, 56, 58, 62, 64, 67, 71})) colores = 5;
+    if (EnLista(n, {36, 51, 61, 68})) colores = 4;
+    return colores;
+}
+
+void EstrellasOla0(tOla& ola, int32_t total, int n) {
+    auto estrella = [&](int b, double ancho, double desde, int16_t tipo) {
+        ola.matBonus_numparejashechas[b] =
+            static_cast<int16_t>(std::floor((static_cast<double>(plat::Rnd()) * ancho + desde) * total));
+        ola.matBonus_tipobonus[b] = tipo;
+    };
+    if (EnLista(n, {4, 9, 13})) estrella(0, 0.1, 0.3, 11);
+    if (n == 12) {
+        estrella(0, 0.1, 0.3, 2);
+        estrella(1, 0.1, 0.5, 11);
+    }
+    if (n == 14) estrella(0, 0.1, 0.3, 12);
+    if (EnLista(n, {16, 19, 21, 25, 28, 29, 33, 36, 39, 40, 41, 42, 47, 49, 52, 54, 57, 59, 60, 63, 67, 69, 71, 73,
+                    74})) {
+        estrella(0, 0.05, 0.2, 12);
+        estrella(1, 0.05, 0.5, 1);
+    }
+    if (EnLista(n, {31, 43, 45, 53, 56, 58, 62, 65, 70, 72})) {
+        estrella(0, 0.05, 0.2, 13);
+        estrella(1, 0.05, 0.6, 2);
+    }
+    if (EnLista(n, {21, 25, 49, 54, 57, 60, 63, 67, 69, 71, 73, 74})) estrella(2, 0.05, 0.7, 2);
+}
+
+}  // namespace mEditor

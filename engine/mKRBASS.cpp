@@ -46,15 +46,19 @@ void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, tEntero
     Limitar(volumen, 0, 100);
     Limitar(pan, -100, 100);
     Limitar(frecuencia, 0, 1000);
-    if (canal < 0 || canal >= static_cast<int16_t>(Canales.size())) return;  // no such slot
-    tCanal& c = Canales[static_cast<size_t>(canal)];
-    c.Fichero = fichero;
-    c.Tipo = tipo;
-    c.Volumen = volumen;
-    c.Frecuencia = frecuencia;
-    c.Pan = pan;
-    c.Bucle = bucle;
+    const bool hayCanal = canal >= 0 && canal < static_cast<int16_t>(Canales.size());
+    if (hayCanal) {
+        tCanal& c = Canales[static_cast<size_t>(canal)];
+        c.Fichero = fichero;
+        c.Tipo = tipo;
+        c.Volumen = volumen;
+        c.Frecuencia = frecuencia;
+        c.Pan = pan;
+        c.Bucle = bucle;
+    }
     pan = static_cast<int16_t>(-pan);  // the library's sides are the other way round
+    if (!hayCanal) return;  // no such slot: nothing plays
+    tCanal& c = Canales[static_cast<size_t>(canal)];
     if (tipo == TIPO_STREAM) {
         if (c.Handle) d->LiberarStream(c.Handle);
         c.Handle = d->CrearStream(fichero);

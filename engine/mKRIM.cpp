@@ -372,6 +372,21 @@ void DibujarImagen(tImagen& destino, int32_t x, int32_t y, const RECT& rectOrige
         }
         return;
     }
+    if (directo && !mitad && src.Left + (x0 - dst.Left) >= 0 && src.Left + (x1 - dst.Left) <= s.Ancho()) {
+        // Unscaled: source and destination rows run side by side.
+        const TablaMezcla& t = TablaDe(alfa);
+        for (int32_t dy = y0; dy < y1; ++dy) {
+            const int32_t sy = dy - dst.Top + src.Top;
+            if (sy < 0 || sy >= s.Alto()) continue;
+            const uint16_t* filaS = s.Pixeles() + static_cast<size_t>(sy) * s.Ancho() + (x0 - dst.Left + src.Left);
+            uint16_t* filaD = &d.Pixel(x0, dy);
+            for (int32_t i = 0, n = x1 - x0; i < n; ++i) {
+                const uint16_t sp = filaS[i];
+                if (sp != clave) filaD[i] = t.Pixel(filaD[i], sp);
+            }
+        }
+        return;
+    }
     std::vector<int32_t> columnas(static_cast<size_t>(x1 - x0));
     for (int32_t dx = x0; dx < x1; ++dx) columnas[dx - x0] = R((dx - dst.Left) / ex + src.Left);
     const TablaMezcla* tabla = mitad ? nullptr : &TablaDe(alfa);

@@ -115,9 +115,16 @@ std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::s
 }
 
 std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta) {
+    // Only an ordinary file has contents: a folder of that name reads as missing.
+    if (!ExisteArchivo(ruta)) return std::nullopt;
     std::ifstream f(RutaNativa(ruta), std::ios::binary);
     if (!f) return std::nullopt;
-    std::vector<uint8_t> datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> datos;
+    char trozo[65536];
+    while (f.read(trozo, sizeof trozo) || f.gcount() > 0) {
+        datos.insert(datos.end(), trozo, trozo + f.gcount());
+        if (!f) break;
+    }
     if (f.bad()) return std::nullopt;
     return datos;
 }

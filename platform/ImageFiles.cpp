@@ -18,6 +18,29 @@ uint32_t U32(const std::vector<uint8_t>& d, size_t o) {
 }
 uint16_t U16(const std::vector<uint8_t>& d, size_t o) { return static_cast<uint16_t>(d[o] | d[o + 1] << 8); }
 
+// The pixel rows of a 24- or 32-bit bitmap into 565, every row in one plain loop
+// that the compiler vectorises; on x86-64 it is also compiled for AVX2, picked at
+// start-up where the processor has it (the loading screens read hundreds of
+// pictures, and a batch of them must fit in one logic step).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void FilasA565(uint16_t* __restrict destino, const uint8_t* __restrict origen, int32_t ancho, int32_t alto,
+               size_t paso, size_t bytesPorPixel, bool deArribaAbajo) {
+    for (int32_t fila = 0; fila < alto; ++fila) {
+        const int32_t y = deArribaAbajo ? fila : alto - 1 - fila;
+        const uint8_t* __restrict p = origen + paso * static_cast<size_t>(fila);
+        uint16_t* __restrict o = destino + static_cast<size_t>(y) * static_cast<size_t>(ancho);
+        if (bytesPorPixel == 3) {
+            for (int32_t x = 0; x < ancho; ++x)
+                o[x] = static_cast<uint16_t>((p[3 * x + 2] >> 3) << 11 | (p[3 * x + 1] >> 2) << 5 | (p[3 * x] >> 3));
+        } else {
+            for (int32_t x = 0; x < ancho; ++x)
+                o[x] = static_cast<uint16_t>((p[4 * x + 2] >> 3) << 11 | (p[4 * x + 1] >> 2) << 5 | (p[4 * x] >> 3));
+        }
+    }
+}
+
 }  // namespace
 
 SuperficiePtr LeerBMP(const std::string& ruta) {
@@ -39,6 +62,11 @@ SuperficiePtr LeerBMP(const std::string& ruta) {
     if (ancho <= 0 || alto == 0 || ancho > 16384 || alto > 16384 || alto < -16384) return nullptr;
     if (compresion != 0 && !(compresion == 3 && bits == 32)) return nullptr;
     if (bits != 24 && bits != 32 && bits != 8) return nullptr;
+    // Bit fields are read only in the usual blue-green-red order; other layouts are
+    // left to a fuller reader.
+    if (compresion == 3 && (d.size() < 66 || U32(d, 54) != 0x00FF0000u || U32(d, 58) != 0x0000FF00u ||
+                            U32(d, 62) != 0x000000FFu))
+        return nullptr;
     const bool deArribaAbajo = alto < 0;
     if (deArribaAbajo) alto = -alto;
 
@@ -55,18 +83,17 @@ SuperficiePtr LeerBMP(const std::string& ruta) {
     if (inicio + paso * static_cast<size_t>(alto) > d.size()) return nullptr;
 
     auto s = std::make_shared<Superficie>(ancho, alto);
+    if (bits != 8) {
+        FilasA565(s->Pixeles(), &d[inicio], ancho, alto, paso, bytesPorPixel, deArribaAbajo);
+        return s;
+    }
+    std::array<uint16_t, 256> paleta565{};
+    for (size_t i = 0; i < paleta.size(); ++i) paleta565[i] = RGBA565(paleta[i][0], paleta[i][1], paleta[i][2]);
     for (int32_t fila = 0; fila < alto; ++fila) {
         const int32_t y = deArribaAbajo ? fila : alto - 1 - fila;
         const uint8_t* p = &d[inicio + paso * static_cast<size_t>(fila)];
-        for (int32_t x = 0; x < ancho; ++x) {
-            if (bits == 8) {
-                const auto& c = paleta[p[x]];
-                s->Pixel(x, y) = RGBA565(c[0], c[1], c[2]);
-            } else {
-                const uint8_t* q = p + static_cast<size_t>(x) * bytesPorPixel;
-                s->Pixel(x, y) = RGBA565(q[2], q[1], q[0]);
-            }
-        }
+        uint16_t* o = s->Pixeles() + static_cast<size_t>(y) * static_cast<size_t>(ancho);
+        for (int32_t x = 0; x < ancho; ++x) o[x] = paleta565[p[x]];
     }
     return s;
 }

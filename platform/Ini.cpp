@@ -1,8 +1,6 @@
 #include "platform/Ini.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/Files.h"
@@ -35,9 +33,9 @@ struct Linea {
 };
 
 bool LeerLineas(const std::string& ruta, std::vector<Linea>& lineas, std::string& finDeLinea) {
-    std::ifstream f(NombreEnDisco(ruta), std::ios::binary);
-    if (!f) return false;
-    const std::string todo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::optional<std::vector<uint8_t>> bytes = LeerArchivo(NombreEnDisco(ruta));
+    if (!bytes) return false;
+    const std::string todo(bytes->begin(), bytes->end());
     finDeLinea = todo.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     size_t i = 0;
     while (i < todo.size()) {
@@ -101,10 +99,10 @@ bool EscribirIni(const std::string& fichero, const std::string& seccion, const s
                  const std::optional<std::string>& valor) {
     std::vector<Linea> lineas;
     std::string fin = "\n";
+    // A folder of that name is not a settings file: nothing is written over it.
+    if (ExisteCarpeta(fichero)) return false;
     const bool existia = LeerLineas(fichero, lineas, fin);
     if (!existia && !valor) return true;  // nothing to remove
-    // A final empty piece is only the last line ending.
-    if (!lineas.empty() && lineas.back().texto.empty()) lineas.pop_back();
 
     const std::string sec = Recortar(seccion), cla = Recortar(clave);
     const std::string nueva = cla + "=" + (valor ? *valor : std::string());

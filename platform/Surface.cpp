@@ -36,14 +36,11 @@ void Superficie::Rellenar(const RECT* rect, uint16_t valor) {
 
 namespace {
 
-// A keyed row copy in blocks of fixed length, so that the compiler turns each
-// block into vector selects at every optimisation level: whole blocks of 32
-// pixels, then what is left in blocks of 16, 8 and 4, then at most 3 pixels.
-// No block reads back pixels that another one has just written.
-constexpr int BLOQUE = 32;
-
-// On x86-64 the row copy is also compiled for AVX2, picked at start-up where the
-// processor has it (twice the pixels per instruction); elsewhere the plain build.
+// The keyed copy of a rectangle, row by row. Each row is one plain loop that
+// reads both pixels and picks one, without a branch, so the compiler turns it
+// into vector selects with its own shorter vector steps for the row's end. On
+// x86-64 it is also compiled for AVX2 (twice the pixels per instruction), the
+// variant picked once at start-up where the processor has it.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define FENNOWICK_VARIANTES_CPU __attribute__((target_clones("avx2", "default")))
 #define FENNOWICK_EN_LINEA inline __attribute__((always_inline))
@@ -53,26 +50,13 @@ constexpr int BLOQUE = 32;
 #endif
 
 // unValor: the key is the one value bajo (rango 0), the common case, one compare.
-template <int B, bool unValor>
-FENNOWICK_EN_LINEA void BloqueConClave(uint16_t* __restrict d, const uint16_t* __restrict s, uint16_t bajo, uint16_t rango) {
-    for (int k = 0; k < B; ++k) {
-        const uint16_t p = s[k];
-        const bool clave = unValor ? p == bajo : static_cast<uint16_t>(p - bajo) <= rango;
-        d[k] = clave ? d[k] : p;
-    }
-}
-
 template <bool unValor>
 FENNOWICK_EN_LINEA void FilaConClave(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n,
                                      uint16_t bajo, uint16_t rango) {
-    int32_t i = 0;
-    for (; i + BLOQUE <= n; i += BLOQUE) BloqueConClave<BLOQUE, unValor>(d + i, s + i, bajo, rango);
-    if (n - i >= 16) { BloqueConClave<16, unValor>(d + i, s + i, bajo, rango); i += 16; }
-    if (n - i >= 8) { BloqueConClave<8, unValor>(d + i, s + i, bajo, rango); i += 8; }
-    if (n - i >= 4) { BloqueConClave<4, unValor>(d + i, s + i, bajo, rango); i += 4; }
-    for (; i < n; ++i) {
-        const uint16_t p = s[i];
-        if (static_cast<uint16_t>(p - bajo) > rango) d[i] = p;
+    for (int32_t i = 0; i < n; ++i) {
+        const uint16_t p = s[i], q = d[i];
+        const bool clave = unValor ? p == bajo : static_cast<uint16_t>(p - bajo) <= rango;
+        d[i] = clave ? q : p;
     }
 }
 

@@ -72,9 +72,11 @@ void PanelesPerfil(const std::string& encabezado) {
 }
 
 std::string SinBlancos(const std::string& texto) {
-    const auto ini = texto.find_first_not_of(' ');
+    // A name field never assigned holds NUL bytes: they count as blanks too.
+    static const std::string kBlancos(" \0", 2);
+    const auto ini = texto.find_first_not_of(kBlancos);
     if (ini == std::string::npos) return "";
-    const auto fin = texto.find_last_not_of(' ');
+    const auto fin = texto.find_last_not_of(kBlancos);
     return texto.substr(ini, fin - ini + 1);
 }
 

@@ -121,7 +121,7 @@ void Etiqueta(const std::string& nombre);
 // the two profile notices).
 void PanelesPerfil(const std::string& encabezado);
 
-// A name as shown: leading and trailing blanks removed.
+// A name as shown: leading and trailing blanks (and never-assigned NUL bytes) removed.
 std::string SinBlancos(const std::string& texto);
 
 }  // namespace MarcoPantalla

@@ -137,13 +137,13 @@ void Dibujar() {
 void ActualizarBotones() { XF::ActualizarBotonesDe(J::BotonesAyuda, SPs::Prototipos[3]); }
 
 // Unlike the common drawing, the button shows whenever it is visible, and a disabled
-// button looks exactly like an enabled one.
+// button looks exactly like an enabled one: it is drawn as if enabled.
 void DibujarBotones() {
-    for (const clsBoton& b : J::BotonesAyuda) {
-        if (b.Visible != VERDADERO) continue;
-        clsBoton copia = b;
-        copia.Habilitado = VERDADERO;
-        XF::DibujarBotonesDe(std::span<clsBoton>(&copia, 1), SPs::Prototipos[3]);
+    for (clsBoton& b : J::BotonesAyuda) {
+        const Boolean habilitado = b.Habilitado;
+        b.Habilitado = VERDADERO;
+        XF::DibujarBotonesDe(std::span<clsBoton>(&b, 1), SPs::Prototipos[3]);
+        b.Habilitado = habilitado;
     }
 }
 

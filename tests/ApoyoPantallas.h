@@ -3,6 +3,7 @@
 // set them, and small readers of the files the screens write.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include "framework/N.h"
 #include "framework/SFs.h"
 #include "framework/SPs.h"
+#include "framework/XF.h"
 #include "framework/XV.h"
 #include "framework/clsBoton.h"
 #include "framework/mEstCargandoDatos.h"
@@ -148,6 +150,16 @@ inline void PonerPerfil(int s, const std::string& nombre, int16_t episodio = 0, 
     j.Diamantes = diamantes;
     j.Dificultad = dificultad;
     J::JugadorActual = j;
+}
+
+// The profile table as Players.dat holds it, read back with the game's own reader
+// (the table in memory is left as it was).
+inline std::array<tJugador, 10> PerfilesEnDisco() {
+    const auto enMemoria = J::Jugadores;
+    XF::CargarJugadores();
+    const auto enDisco = J::Jugadores;
+    J::Jugadores = enMemoria;
+    return enDisco;
 }
 
 inline std::vector<uint8_t> LeerFichero(const std::string& ruta) {

@@ -86,13 +86,13 @@ tNivel NivelConcurrido() {
 
 TEST_F(Bot, PassesACrowdedLevelWithoutAMismatchAndCatchesTheStars) {
     const bot::Resultado r = Jugar(NivelConcurrido(), 1, 2);
-    std::printf("DBG final %d pasos %d clics %d estrellas %d parejas %d inc %d agua %d/%d\n", r.Final, r.Pasos, r.Clics, r.Estrellas, r.Parejas, r.Incorrectas, r.Agua, r.Necesaria);
     EXPECT_EQ(r.Final, EST_FINAL_NIVEL);
     EXPECT_EQ(r.Parejas, parejas_);
     EXPECT_EQ(r.Incorrectas, 0);
     EXPECT_EQ(r.Agua, total_);
     EXPECT_GT(r.Clics, 0);
     EXPECT_GE(r.Estrellas, 4);
+    EXPECT_EQ(r.Estrellas, r.EstrellasVistas);
     EXPECT_GT(XV::PuntosBonus, 0);
 }
 
@@ -120,7 +120,6 @@ TEST_F(Bot, PassesEveryShippedLevel) {
             XF::SanearNivel(n);
             const bot::Resultado r = Jugar(n, e, l);
             pasos += r.Pasos;
-            if (std::getenv("BOTDBG")) std::printf("DBG %s final %d pasos %d clics %d estrellas %d/%d parejas %d/%d inc %d agua %d/%d need %d colores %d\n", XF::NombreFicheroNivel(e, l).c_str(), r.Final, r.Pasos, r.Clics, r.Estrellas, r.EstrellasVistas, r.Parejas, parejas_, r.Incorrectas, r.Agua, total_, r.Necesaria, N::Nivel.NumColorMax);
             const std::string donde = XF::NombreFicheroNivel(e, l);
             const int32_t pasado = (e == 14 && l == 4) ? EST_FINAL_JUEGO : EST_FINAL_NIVEL;
             EXPECT_EQ(r.Final, pasado) << donde << ": water " << r.Agua << " of " << r.Necesaria << ", "
@@ -128,6 +127,7 @@ TEST_F(Bot, PassesEveryShippedLevel) {
             EXPECT_GT(r.Parejas, 0) << donde << " has no pairs to play";
             EXPECT_EQ(r.Incorrectas, 0) << donde;
             EXPECT_EQ(r.Agua, total_) << donde;
+            EXPECT_EQ(r.Estrellas, r.EstrellasVistas) << donde << ": a star was missed";
         }
     std::printf("75 levels in %d steps (%.1f hours of play)\n", pasos, pasos / 50.0 / 3600.0);
 }

@@ -314,6 +314,43 @@ TEST_F(Imagenes, HalfOpacityMatchesTheRuleOnEveryPixel) {
         }
 }
 
+// Fading sprites use many opacities, one after another and back again, unscaled and
+// scaled: every blended pixel follows the per-channel rule whatever came before.
+TEST_F(Imagenes, EveryOpacityMatchesTheRuleOnEveryPixel) {
+    tImagen im;
+    mKRIM::CrearImagenVacia(im, 41, 9, 255, 0, 255, 0, 0);
+    const int32_t clave = mKRIM::RGBAPixel(255, 0, 255);
+    uint32_t semilla = 777;
+    auto siguiente = [&] { semilla = semilla * 1103515245u + 12345u; return static_cast<uint16_t>(semilla >> 12); };
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 41; ++x) im.Superficie->Pixel(x, y) = (x + y) % 7 == 0 ? clave : siguiente();
+    plat::Superficie& bb = *mKRSE::BackBuffer.Superficie;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int e = 1; e <= 12; ++e) {
+            const float alfa = static_cast<float>(e * 4) / 50.0f;
+            const int escala = 1 + (e + vuelta) % 2;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 90; ++x) bb.Pixel(x, y) = siguiente();
+            const std::vector<uint16_t> antes(bb.Pixeles(), bb.Pixeles() + 800 * 600);
+            mKRIM::DibujarImagen(mKRSE::BackBuffer, 2, 1, RECT{}, im, static_cast<float>(escala), 1, alfa);
+            const double unoMenos = static_cast<double>(1.0f - alfa), a = alfa;
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 41 * escala; ++x) {
+                    // Scaled, each pixel takes the source column nearest its place (halves to even).
+                    const int sx = static_cast<int>(std::nearbyint(static_cast<double>(x) / escala));
+                    const int32_t s = im.Superficie->Pixel(sx, y), d = antes[(y + 1) * 800 + x + 2];
+                    int32_t esperado = d;
+                    if (s != clave) {
+                        esperado = 0;
+                        for (int32_t m : {0xF800, 0x7E0, 0x1F})
+                            esperado |= static_cast<int32_t>(std::nearbyint(unoMenos * (d & m) + a * (s & m))) & m;
+                    }
+                    ASSERT_EQ(P(x + 2, y + 1), esperado) << "opacity " << alfa << " scale " << escala << " at " << x
+                                                         << "," << y;
+                }
+        }
+}
+
 TEST_F(Imagenes, TextWidthAndAlignmentsAreWrittenBack) {
     tFuente f;
     mKRIM::CrearImagenVacia(f, 256, 320, 255, 0, 255, 0, 0);

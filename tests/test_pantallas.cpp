@@ -203,14 +203,12 @@ TEST_F(Pantallas, UnPerfilNuevoOcupaElHuecoMasBajoYSeGuarda) {
     EXPECT_EQ(J::Jugadores[3].EnUso, FALSO);
     EXPECT_EQ(mKRUT::LeerINI(FicheroAjustes(), "Player", "LastPlayerId"), "1");
 
-    const auto bytes = LeerFichero(FicheroJugadores());
-    ASSERT_EQ(bytes.size(), 290u);
-    const tRegistro r = RegistroDe(bytes, 1);
-    EXPECT_EQ(r.Id, 1);
-    EXPECT_EQ(r.EnUso, -1);
-    EXPECT_EQ(r.Nombre, "ZOE            ");
-    EXPECT_EQ(r.Dificultad + r.Episodio + r.Nivel + r.Diamantes, 0);
-    EXPECT_EQ(RegistroDe(bytes, 0).Diamantes, 900);  // the other profiles are written as they are
+    const auto disco = PerfilesEnDisco();
+    EXPECT_EQ(disco[1].Id, 1);
+    EXPECT_EQ(disco[1].EnUso, VERDADERO);
+    EXPECT_EQ(disco[1].Nombre, "ZOE            ");
+    EXPECT_EQ(disco[1].Dificultad + disco[1].Episodio + disco[1].Nivel + disco[1].Diamantes, 0);
+    EXPECT_EQ(disco[0].Diamantes, 900);  // the other profiles are written as they are
 }
 
 // ---- Continue or new game, difficulty -------------------------------------------

@@ -39,14 +39,12 @@ TEST_F(Ruta, IrAlMenuTrasPerderGuardaElNivelPerdidoYLaPuntuacionReducida) {
     EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[1]), EST_JUEGO_GUARDADO);
     EXPECT_EQ(J::EstadoRetorno, EST_REPITE_NIVEL);
     EXPECT_EQ(J::Diamantes, 40000);  // the penalty is not taken twice
-    const auto bytes = LeerFichero(FicheroJugadores());
-    ASSERT_EQ(bytes.size(), 290u);
-    const tRegistro r = RegistroDe(bytes, 1);
-    EXPECT_EQ(r.Episodio, 2);
-    EXPECT_EQ(r.Nivel, 3);
-    EXPECT_EQ(r.Diamantes, 40000);
-    EXPECT_EQ(r.Dificultad, 1);
-    EXPECT_EQ(RegistroDe(bytes, 3).Diamantes, 1234);
+    const auto disco = PerfilesEnDisco();
+    EXPECT_EQ(disco[1].Episodio, 2);
+    EXPECT_EQ(disco[1].Nivel, 3);
+    EXPECT_EQ(disco[1].Diamantes, 40000);
+    EXPECT_EQ(disco[1].Dificultad, 1);
+    EXPECT_EQ(disco[3].Diamantes, 1234);
     EXPECT_EQ(J::Jugadores[1].Nivel, 3);
 }
 
@@ -255,8 +253,8 @@ TEST_F(Camino, DeLasIntrosAlPrimerNivelYVueltaAContinuar) {
     Pulsar(J::BotonesJuegoGuardado[0]);
     ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL, 25));
 
-    const tRegistro r = RegistroDe(LeerFichero(FicheroJugadores()), 0);
-    EXPECT_EQ(r.EnUso, -1);
+    const tJugador r = PerfilesEnDisco()[0];
+    EXPECT_EQ(r.EnUso, VERDADERO);
     EXPECT_EQ(r.Nombre, "ANA            ");
     EXPECT_EQ(r.Episodio, 0);
     EXPECT_EQ(r.Nivel, 1);

@@ -149,6 +149,12 @@ TEST_F(Musica, PanIsStoredAsGivenAndSentNegated) {
     EXPECT_EQ(M().Datos(c.Handle).Hercios, 44100);
     EXPECT_TRUE(M().Datos(c.Handle).Bucle);
     EXPECT_EQ(M().Datos(c.Handle).Reproducciones, 1);
+    // A slot outside the table plays nothing, but the caller's values change all the same.
+    int16_t v2 = 150, p2 = 30, fr2 = 100;
+    mKRBASS::Reproducir(f, 1, 8, v2, p2, fr2, -1);
+    EXPECT_EQ(v2, 100);
+    EXPECT_EQ(p2, -30);
+    EXPECT_EQ(mKRBASS::Canales[0].Volumen, 50);
 }
 
 TEST_F(Musica, FrequencyIsAPercentOfTheChannelsOwnRate) {

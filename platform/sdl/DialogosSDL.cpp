@@ -29,6 +29,10 @@ enum class Fin { Ninguno, Aceptar, Si, No, Cancelar };
 // box ended (Ninguno while it stays open). Closing the window answers Cancelar.
 Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenido) {
     ImGuiContext* anterior = ImGui::GetCurrentContext();
+    // The window that had the keyboard gets it back when the box closes, as the
+    // owner of a modal box does. Without a window manager nobody else would give
+    // it back, and the game would read its keys as up for the rest of the run.
+    SDL_Window* duenio = SDL_GetKeyboardFocus();
     SDL_Window* v = SDL_CreateWindow(tituloUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      static_cast<int>(kAncho), 140, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP);
     if (!v) {
@@ -122,6 +126,10 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(v);
     SDL_ShowCursor(cursorAntes);
+    if (duenio && duenio != v) {
+        SDL_RaiseWindow(duenio);
+        SDL_SetWindowInputFocus(duenio);
+    }
     return fin;
 }
 

@@ -11,6 +11,11 @@
 namespace platsdl {
 
 plat::SuperficiePtr ImagenesSDL::Cargar(const std::string& ruta) {
+    // The game's pictures are plain bitmaps, which the platform's own reader turns
+    // into 565 in one pass, several times faster than SDL's load and conversion (the
+    // start-up batch of panel pieces must fit in one logic step). The same pixels
+    // either way; anything that reader leaves out goes through SDL.
+    if (plat::SuperficiePtr rapida = plat::LeerBMP(plat::RutaNativa(ruta))) return rapida;
     SDL_Surface* s = SDL_LoadBMP(plat::RutaNativa(ruta).c_str());
     if (!s) return nullptr;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);

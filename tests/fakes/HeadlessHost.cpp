@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Plataforma.h"
 #include "platform/Random.h"
+#include "tests/fakes/FakeEditorUI.h"
 
 // ---- Fakes of the drawing and audio services: includes ----
 #include "platform/Surface.h"
@@ -90,6 +91,7 @@ void InstalarHeadless() {
     plat::S().dialogos = &Dialogos();
     plat::S().shell = &Consola();
     plat::S().instancia = &Instancia();
+    InstalarVentanasEditor();
 
     codigoSalida.reset();
     vecesSalida = 0;

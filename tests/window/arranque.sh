@@ -99,18 +99,34 @@ for id in $(xdotool search --onlyvisible --name "^Fennowick$" 2>/dev/null); do
     fi
 done
 
-# Keys reach the game: holding Ctrl, Shift, B, U and G asks for the debug code.
-xdotool windowfocus --sync "$RENDER" 2>/dev/null
-sleep 0.3
-xdotool keydown ctrl shift b u g
+# Holds the debug chord (Ctrl, Shift, B, U, G) and waits for the box asking for the code.
+acorde() {
+    xdotool keydown ctrl shift b u g
+    sleep 0.5
+    xdotool keyup g u b shift ctrl
+    esperar_ventana "^Debug Command$" 10
+}
+
+# The second copy's message took the keyboard away; a click on the render window
+# gives it back (there is no window manager here to do it). The click lands on the
+# playfield's left edge, where no button lies.
+xdotool mousemove --window "$RENDER" 3 300 click 1
 sleep 0.5
-xdotool keyup g u b shift ctrl
-CODIGO=$(esperar_ventana "^Debug Command$" 10) || fallo "the debug chord typed with xdotool did not reach the game"
+
+# Keys reach the game: the chord asks for the debug code.
+CODIGO=$(acorde) || fallo "the debug chord typed with xdotool did not reach the game"
 captura debug-command.png
 xdotool windowfocus --sync "$CODIGO" 2>/dev/null
 xdotool key Escape
 sleep 1
 kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the debug box"
+
+# The box gave the keyboard back to the render window: the chord works again at once.
+CODIGO=$(acorde) || fallo "after the debug box the render window no longer gets the keys"
+xdotool windowfocus --sync "$CODIGO" 2>/dev/null
+xdotool key Escape
+sleep 1
+kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the second debug box"
 
 echo "window start-up test passed"
 exit 0

@@ -62,7 +62,9 @@ std::vector<uint8_t> CodificarWAV(const std::vector<float>& muestras, int frecue
     const uint32_t bytesMuestra = bits / 8;
     const uint32_t tamDatos = static_cast<uint32_t>(muestras.size()) * bytesMuestra;
     std::vector<uint8_t> v;
-    auto etiqueta = [&v](const char* t) { v.insert(v.end(), t, t + 4); };
+    auto etiqueta = [&v](const char* t) {
+        for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(t[i]));
+    };
     etiqueta("RIFF");
     Poner32(v, 36 + tamDatos + (tamDatos & 1));
     etiqueta("WAVE");
@@ -120,6 +122,8 @@ void Datos::Guardar(const std::string& rutaRelativa, const Imagen& im) {
     Escribir(rutaRelativa, CodificarBMP(im));
     hechas_.push_back({rutaRelativa, im});
 }
+
+void Datos::Mostrar(const std::string& rotulo, const Imagen& im) { hechas_.push_back({rotulo, im}); }
 
 void Datos::GuardarSonido(const std::string& rutaRelativa, const std::vector<float>& muestras) {
     Escribir(rutaRelativa, CodificarWAV(muestras, 11025, 8));

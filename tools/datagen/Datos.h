@@ -14,6 +14,8 @@ public:
 
     // A picture as a 24-bit BMP (the game's .vki), remembered for the contact sheet.
     void Guardar(const std::string& rutaRelativa, const Imagen& im);
+    // A picture shown on the contact sheet only (samples for review), never written as a file.
+    void Mostrar(const std::string& rotulo, const Imagen& im);
     // A sound effect: PCM, mono, 8-bit unsigned, 11,025 Hz. Samples in [-1, 1].
     void GuardarSonido(const std::string& rutaRelativa, const std::vector<float>& muestras);
     // A tune: PCM, mono, 16-bit, at the given rate. Samples in [-1, 1].

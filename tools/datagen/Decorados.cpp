@@ -8,6 +8,7 @@
 #include "Figuras.h"
 #include "Generadores.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -32,8 +33,15 @@ void Borde(cairo_t* cr, Color c, double w) {
 // --- nature pieces ---
 
 void Nube(cairo_t* cr, double x, double y, double ancho, double alto) {
-    const double r = alto * 0.42;
+    // The puffs rise above a flat-bottomed base; the whole outline (its stroke included) is
+    // squeezed upwards from the bottom so it stays inside the box and keeps its round top.
+    const double cima = 0.223 * alto + 1.5;
     cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x + ancho / 2, y + alto);
+    cairo_scale(cr, (ancho - 2) / ancho, alto / (alto + cima));
+    cairo_translate(cr, -(x + ancho / 2), -(y + alto));
+    const double r = alto * 0.42;
     int n = std::max(3, static_cast<int>(ancho / (r * 1.1)));
     for (int i = 0; i < n; ++i) {
         double t = (i + 0.5) / n;
@@ -43,7 +51,8 @@ void Nube(cairo_t* cr, double x, double y, double ancho, double alto) {
         cairo_arc(cr, cx, cy, r * (0.85 + 0.3 * std::sin(t * M_PI)), 0, 2 * M_PI);
     }
     cairo_new_sub_path(cr);
-    RectRedondo(cr, x + r * 0.4, y + alto - r * 1.2, ancho - r * 0.8, r * 1.2, r * 0.6);
+    RectRedondo(cr, x + r * 0.4, y + alto - r * 1.2 - 1, ancho - r * 0.8, r * 1.2, r * 0.6);
+    cairo_restore(cr);
     Borde(cr, {190, 206, 240}, 2);
     RellenarDegradado(cr, y, y + alto, {255, 255, 255}, {226, 236, 255});
 }
@@ -402,6 +411,48 @@ struct Deco {
     int id, w, h;
     std::function<void(cairo_t*, double, double)> dibujar;
 };
+
+using Dibujo = std::function<void(cairo_t*, double, double)>;
+
+// Draws a free-standing piece in a w x h picture so that nothing of it is cut by the picture's
+// border: the drawing is first made on a larger scratch canvas and measured; when it spills
+// over the left, right or top edge it is drawn again shrunk about its foot (a piece standing
+// on the bottom row keeps standing there) until it fits with a pixel to spare.
+Imagen DibujarEntero(int w, int h, const Dibujo& f) {
+    const int mx = w, my = h;
+    Lienzo prueba(w + 2 * mx, h + 2 * my, 4);
+    cairo_translate(prueba.cr(), mx, my);
+    f(prueba.cr(), w, h);
+    const Imagen medida = prueba.Terminar(true);
+    int x0 = medida.ancho, x1 = -1, y0 = medida.alto, y1 = -1;
+    for (int y = 0; y < medida.alto; ++y)
+        for (int x = 0; x < medida.ancho; ++x)
+            if (!medida.EsClave(x, y)) {
+                x0 = std::min(x0, x); x1 = std::max(x1, x);
+                y0 = std::min(y0, y); y1 = std::max(y1, y);
+            }
+    double escala = 1, dx = 0, dy = 0;
+    if (x1 >= 0) {
+        // In picture pixels: the art covers [ax0, ax1] x [ay0, ay1].
+        const double ax0 = x0 - mx, ax1 = x1 - mx + 1, ay0 = y0 - my, ay1 = std::min(y1 - my + 1, h);
+        const bool sale = ax0 < 1.5 || ax1 > w - 1.5 || ay0 < 1.5;
+        // Pieces that fill their whole scratch canvas (backgrounds) are left as drawn.
+        const bool fondo = ax0 < -0.9 * mx || ay0 < -0.9 * my;
+        if (sale && !fondo) {
+            escala = std::min({1.0, (w - 3) / (ax1 - ax0), (ay1 - 1.5) / (ay1 - ay0)});
+            const double cx = (ax0 + ax1) / 2, ancho = (ax1 - ax0) * escala;
+            const double nuevoCx = std::clamp(cx, 1.5 + ancho / 2, w - 1.5 - ancho / 2);
+            dx = nuevoCx - cx * escala;
+            dy = ay1 - ay1 * escala;
+        }
+    }
+    Lienzo lz(w, h, 4);
+    cairo_t* cr = lz.cr();
+    cairo_translate(cr, dx, dy);
+    cairo_scale(cr, escala, escala);
+    f(cr, w, h);
+    return lz.Terminar(true);
+}
 
 std::vector<Deco> Moviles() {
     const Color rosa{255, 130, 180}, amarillo{255, 222, 60}, blanco{255, 255, 250}, azulF{110, 150, 255};
@@ -853,9 +904,13 @@ Imagen Cielo(bool arcoiris, int ancho) {
         for (int i = 0; i < 40; ++i) Destello(cr, az.Entre(0, ancho), az.Entre(10, 90), az.Entre(2, 4), {255, 255, 255});
     } else {
         // A warm sun glow in the corner.
-        cairo_pattern_t* s = DegradadoRadial(90, 30, 120, {255, 250, 210}, {176, 222, 255});
-        cairo_pattern_add_color_stop_rgba(s, 1, 1, 1, 1, 0);
-        cairo_arc(cr, 90, 30, 120, 0, 2 * M_PI);
+        // A warm sun glow in the corner, fading into the sky with no rim.
+        cairo_pattern_t* s = cairo_pattern_create_radial(90, 30, 0, 90, 30, 130);
+        cairo_pattern_add_color_stop_rgba(s, 0, 1.0, 0.98, 0.84, 0.95);
+        cairo_pattern_add_color_stop_rgba(s, 0.3, 1.0, 0.97, 0.84, 0.7);
+        cairo_pattern_add_color_stop_rgba(s, 0.65, 1.0, 0.97, 0.88, 0.25);
+        cairo_pattern_add_color_stop_rgba(s, 1, 1.0, 0.97, 0.9, 0.0);
+        cairo_rectangle(cr, 0, 0, 230, alto);
         cairo_set_source(cr, s);
         cairo_fill(cr);
         cairo_pattern_destroy(s);
@@ -869,11 +924,7 @@ Imagen NubeImagen(int w, int h) {
     return lz.Terminar(true);
 }
 
-Imagen Lejano(int w, int h, const std::function<void(cairo_t*, double, double)>& f) {
-    Lienzo lz(w, h, 3);
-    f(lz.cr(), w, h);
-    return lz.Terminar(true);
-}
+Imagen Lejano(int w, int h, const std::function<void(cairo_t*, double, double)>& f) { return DibujarEntero(w, h, f); }
 
 // --- path tiles ---
 
@@ -999,11 +1050,7 @@ void GenerarDecorados(Datos& d) {
     };
     // Cleared decoration slots point at 000, which must draw nothing.
     d.Guardar(nombre(0), ImagenLlena(5, 5, CLAVE, true));
-    for (const Deco& m : Moviles()) {
-        Lienzo lz(m.w, m.h, 4);
-        m.dibujar(lz.cr(), m.w, m.h);
-        d.Guardar(nombre(m.id), lz.Terminar(true));
-    }
+    for (const Deco& m : Moviles()) d.Guardar(nombre(m.id), DibujarEntero(m.w, m.h, m.dibujar));
     const int W = 1600;
     d.Guardar(nombre(101), Cielo(false, 800));
     d.Guardar(nombre(130), Cielo(true, W));

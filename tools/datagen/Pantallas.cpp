@@ -87,7 +87,8 @@ Imagen TituloJuego() {
         Fuente(cr, arco[i]);
         cairo_stroke(cr);
     }
-    for (double x : {24.0, 316.0}) Nube(cr, x - 38, 160, 76, 44);
+    // A cloud over each foot of the rainbow, wholly inside the picture.
+    for (double x : {47.0, 293.0}) Nube(cr, x - 43, 162, 86, 52);
     TextoTitulo(cr, "Fennowick", 170, 182, 68, {255, 250, 190}, {255, 170, 40}, kMorado, 6, 330);
     ElegirLetra(cr, Letra::Jugueton, 22);
     TextoTitulo(cr, "a fairy matching game", 170, 236, 24, {255, 255, 255}, {214, 226, 255}, kMorado, 3, 300);

@@ -1,0 +1,330 @@
+#include "platform/sdl/EditorUISDL.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Plataforma.h"
+#include "platform/Texto.h"
+#include "platform/sdl/Eventos.h"
+
+namespace platsdl {
+
+namespace {
+
+constexpr const char* kFuente = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+constexpr uint32_t kMsEntreCuadros = 33;  // about 30 redraws a second while nothing happens
+
+using Tipo = plat::ControlEditor::Tipo;
+
+// A text box's own copy of its text while the designer edits it.
+struct Caja {
+    std::array<char, 512> Texto{};
+    bool Activa = false;
+};
+
+// The layout is given at 96 dots per inch; the windows scale it to the desktop so
+// that their texts stay readable.
+float EscalaPara(int32_t altoCliente) {
+    SDL_DisplayMode modo;
+    float alto = 768.0f;
+    if (SDL_GetDesktopDisplayMode(0, &modo) == 0 && modo.h > 0) alto = static_cast<float>(modo.h);
+    if (altoCliente <= 0) return 1.0f;
+    return std::clamp((alto - 48.0f) / static_cast<float>(altoCliente), 1.0f, 1.5f);
+}
+
+std::string Utf8(const std::string& s) {
+    std::string r = plat::Win1252AUtf8(s);
+    r.erase(std::remove(r.begin(), r.end(), '\r'), r.end());
+    return r;
+}
+
+}  // namespace
+
+struct EditorUISDL::VentanaSDL {
+    plat::VentanaEditor Descripcion;
+    SDL_Window* Ventana = nullptr;
+    SDL_Renderer* Renderer = nullptr;
+    ImGuiContext* Contexto = nullptr;
+    uint32_t IdSDL = 0;
+    float Escala = 1.0f;
+    std::deque<SDL_Event> Cola;
+    bool CierrePedido = false;
+    uint32_t UltimoTimer = 0;
+    uint32_t UltimoCuadro = 0;
+    std::map<std::string, Caja> Cajas;
+    std::map<std::string, int16_t> SeleccionVista;  // the selection each list showed last
+
+    ~VentanaSDL() {
+        if (IdSDL) QuitarVentana(IdSDL);
+        if (Contexto) {
+            ImGuiContext* anterior = ImGui::GetCurrentContext();
+            ImGui::SetCurrentContext(Contexto);
+            ImGui_ImplSDLRenderer_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext(Contexto);
+            ImGui::SetCurrentContext(anterior == Contexto ? nullptr : anterior);
+        }
+        if (Renderer) SDL_DestroyRenderer(Renderer);
+        if (Ventana) SDL_DestroyWindow(Ventana);
+    }
+
+    bool Abrir(const plat::VentanaEditor& d) {
+        Descripcion = d;
+        Escala = EscalaPara(d.Alto);
+        const int ancho = static_cast<int>(std::lround(d.Ancho * Escala));
+        const int alto = static_cast<int>(std::lround(d.Alto * Escala));
+        Ventana = SDL_CreateWindow(Utf8(d.Titulo).c_str(), static_cast<int>(std::lround(d.Left * Escala)),
+                                   static_cast<int>(std::lround(d.Top * Escala)), ancho, alto, SDL_WINDOW_SHOWN);
+        if (!Ventana) {
+            SDL_Log("The editor window cannot be opened: %s", SDL_GetError());
+            return false;
+        }
+        // No vertical sync: the game's own window sets the pace.
+        Renderer = SDL_CreateRenderer(Ventana, -1, SDL_RENDERER_ACCELERATED);
+        if (!Renderer) Renderer = SDL_CreateRenderer(Ventana, -1, SDL_RENDERER_SOFTWARE);
+        if (!Renderer) {
+            SDL_Log("The editor window cannot draw: %s", SDL_GetError());
+            return false;
+        }
+        ImGuiContext* anterior = ImGui::GetCurrentContext();
+        Contexto = ImGui::CreateContext();
+        ImGui::SetCurrentContext(Contexto);
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+        const float tamano = std::clamp(std::round(10.0f * Escala), 13.0f, 16.0f);
+        if (SDL_RWops* f = SDL_RWFromFile(kFuente, "rb")) {
+            SDL_RWclose(f);
+            io.Fonts->AddFontFromFileTTF(kFuente, tamano, nullptr, io.Fonts->GetGlyphRangesDefault());
+        }
+        ImGui::StyleColorsLight();
+        ImGuiStyle& estilo = ImGui::GetStyle();
+        estilo.WindowPadding = ImVec2(0, 0);
+        estilo.WindowRounding = 0;
+        estilo.FrameRounding = 2;
+        estilo.FrameBorderSize = 1;
+        estilo.FramePadding = ImVec2(3, std::max(1.0f, std::floor((18.0f * Escala - tamano) / 2.0f) - 1.0f));
+        estilo.ItemSpacing = ImVec2(4, 2);
+        estilo.Colors[ImGuiCol_WindowBg] = ImVec4(0.94f, 0.94f, 0.94f, 1.0f);
+        estilo.Colors[ImGuiCol_FrameBg] = ImVec4(1.0f, 1.0f, 1.0f, 1.0f);
+        estilo.Colors[ImGuiCol_Button] = ImVec4(0.88f, 0.88f, 0.88f, 1.0f);
+        ImGui_ImplSDL2_InitForSDLRenderer(Ventana);
+        ImGui_ImplSDLRenderer_Init(Renderer);
+        ImGui::SetCurrentContext(anterior);
+
+        IdSDL = SDL_GetWindowID(Ventana);
+        RegistrarVentana(IdSDL, [this](const SDL_Event& e) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) CierrePedido = true;
+            Cola.push_back(e);
+        });
+        UltimoTimer = SDL_GetTicks();
+        return true;
+    }
+
+    void Traer() {
+        SDL_ShowWindow(Ventana);
+        SDL_RaiseWindow(Ventana);
+    }
+
+    // Hands the queued events to the window's context. A key pressed and released
+    // between two frames would never be seen as pressed: its release waits.
+    void Entregar() {
+        std::vector<SDL_Keycode> pulsadas;
+        while (!Cola.empty()) {
+            const SDL_Event& e = Cola.front();
+            if (e.type == SDL_KEYUP &&
+                std::find(pulsadas.begin(), pulsadas.end(), e.key.keysym.sym) != pulsadas.end())
+                break;
+            if (e.type == SDL_KEYDOWN) pulsadas.push_back(e.key.keysym.sym);
+            ImGui_ImplSDL2_ProcessEvent(&e);
+            Cola.pop_front();
+        }
+    }
+
+    void DibujarControl(const plat::ControlEditor& c, std::vector<std::function<void()>>& acciones) {
+        const float x = c.Left * Escala, y = c.Top * Escala;
+        const float w = std::max(1.0f, c.Width * Escala), h = std::max(1.0f, c.Height * Escala);
+        // Controls placed beyond the client area stay out of sight, as the form has them.
+        if (x >= Descripcion.Ancho * Escala || y >= Descripcion.Alto * Escala) return;
+        ImGui::SetCursorPos(ImVec2(x, y));
+        ImGui::PushID(c.Nombre.c_str());
+        switch (c.Clase) {
+            case Tipo::Etiqueta: {
+                const std::string texto = Utf8(c.Texto ? *c.Texto : c.Titulo);
+                const bool encabezado = c.Nombre == "lblParteConceptual" || c.Nombre == "lblParteGrafica";
+                if (encabezado) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.1f, 0.2f, 0.55f, 1.0f));
+                ImGui::PushTextWrapPos(x + w);
+                ImGui::TextUnformatted(texto.c_str());
+                ImGui::PopTextWrapPos();
+                if (encabezado) ImGui::PopStyleColor();
+                break;
+            }
+            case Tipo::Boton: {
+                const std::string titulo = Utf8(c.Titulo) + "##b";
+                if (ImGui::Button(titulo.c_str(), ImVec2(w, h)) && c.Click) acciones.push_back(c.Click);
+                break;
+            }
+            case Tipo::CajaTexto: {
+                if (!c.Texto) break;
+                Caja& caja = Cajas[c.Nombre];
+                if (!caja.Activa) {
+                    caja.Texto.fill(0);
+                    std::strncpy(caja.Texto.data(), plat::Win1252AUtf8(*c.Texto).c_str(), caja.Texto.size() - 1);
+                }
+                ImGui::SetNextItemWidth(w);
+                if (ImGui::InputText("##t", caja.Texto.data(), caja.Texto.size())) *c.Texto = plat::Utf8AWin1252(caja.Texto.data());
+                caja.Activa = ImGui::IsItemActive();
+                break;
+            }
+            case Tipo::Casilla: {
+                if (!c.Valor) break;
+                bool marcada = *c.Valor != 0;
+                const std::string titulo = Utf8(c.Titulo);
+                const float caja = ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x;
+                bool cambio;
+                if (caja + ImGui::CalcTextSize(titulo.c_str()).x <= w) {
+                    cambio = ImGui::Checkbox((titulo + "##c").c_str(), &marcada);
+                } else {
+                    // A long caption wraps beside the box.
+                    cambio = ImGui::Checkbox("##c", &marcada);
+                    ImGui::SameLine();
+                    ImGui::PushTextWrapPos(x + w);
+                    ImGui::TextUnformatted(titulo.c_str());
+                    ImGui::PopTextWrapPos();
+                }
+                if (cambio) *c.Valor = marcada ? 1 : 0;
+                break;
+            }
+            case Tipo::Lista:
+            case Tipo::ListaArchivos: {
+                if (!c.Elementos) break;
+                const int16_t elegida = c.Indice ? *c.Indice : int16_t{-1};
+                auto& vista = SeleccionVista.try_emplace(c.Nombre, int16_t{-1}).first->second;
+                const bool moverVista = vista != elegida;
+                vista = elegida;
+                if (ImGui::BeginListBox("##l", ImVec2(w, h))) {
+                    for (size_t i = 0; i < c.Elementos->size(); ++i) {
+                        const std::string texto = Utf8((*c.Elementos)[i]);
+                        ImGui::PushID(static_cast<int>(i));
+                        const bool esta = static_cast<int32_t>(i) == elegida;
+                        if (ImGui::Selectable(texto.c_str(), esta) && c.Seleccionar) {
+                            auto elegir = c.Seleccionar;
+                            const auto pos = static_cast<int16_t>(i);
+                            acciones.push_back([elegir, pos] { elegir(pos); });
+                        }
+                        // Captions wider than the list show whole under the pointer.
+                        if (ImGui::IsItemHovered() && ImGui::CalcTextSize(texto.c_str()).x > w - 8)
+                            ImGui::SetTooltip("%s", texto.c_str());
+                        if (esta && moverVista) ImGui::SetScrollHereY();
+                        ImGui::PopID();
+                    }
+                    ImGui::EndListBox();
+                }
+                break;
+            }
+        }
+        ImGui::PopID();
+    }
+
+    // One frame of the window; the handlers the designer triggered go to `acciones`.
+    void Dibujar(std::vector<std::function<void()>>& acciones) {
+        ImGuiContext* anterior = ImGui::GetCurrentContext();
+        ImGui::SetCurrentContext(Contexto);
+        Entregar();
+        ImGuiIO& io = ImGui::GetIO();
+        // Where the game hides the system pointer the window draws its own.
+        io.MouseDrawCursor = SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE;
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        int ancho = 0, alto = 0;
+        SDL_GetWindowSize(Ventana, &ancho, &alto);
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(static_cast<float>(ancho), static_cast<float>(alto)));
+        ImGui::Begin("##forma", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus);
+        for (const plat::ControlEditor& c : Descripcion.Controles) DibujarControl(c, acciones);
+        ImGui::End();
+        ImGui::Render();
+        SDL_SetRenderDrawColor(Renderer, 240, 240, 240, 255);
+        SDL_RenderClear(Renderer);
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        SDL_RenderPresent(Renderer);
+        ImGui::SetCurrentContext(anterior);
+        UltimoCuadro = SDL_GetTicks();
+    }
+};
+
+EditorUISDL::EditorUISDL() = default;
+EditorUISDL::~EditorUISDL() = default;
+
+EditorUISDL::VentanaSDL* EditorUISDL::Buscar(int32_t id) {
+    for (auto& v : ventanas_)
+        if (v->Descripcion.Id == id) return v.get();
+    return nullptr;
+}
+
+void EditorUISDL::Mostrar(const plat::VentanaEditor& ventana) {
+    if (VentanaSDL* v = Buscar(ventana.Id)) {
+        v->Traer();
+        return;
+    }
+    auto nueva = std::make_unique<VentanaSDL>();
+    if (!nueva->Abrir(ventana)) return;
+    nueva->Traer();
+    ventanas_.push_back(std::move(nueva));
+}
+
+void EditorUISDL::Cerrar(int32_t id) {
+    ventanas_.erase(std::remove_if(ventanas_.begin(), ventanas_.end(),
+                                   [id](const std::unique_ptr<VentanaSDL>& v) { return v->Descripcion.Id == id; }),
+                    ventanas_.end());
+}
+
+bool EditorUISDL::Abierta(int32_t id) { return Buscar(id) != nullptr; }
+
+void EditorUISDL::Pasada() {
+    std::vector<std::function<void()>> acciones;
+    std::vector<int32_t> ids;
+    for (auto& v : ventanas_) ids.push_back(v->Descripcion.Id);
+    const uint32_t ahora = SDL_GetTicks();
+    for (int32_t id : ids) {
+        VentanaSDL* v = Buscar(id);
+        if (!v) continue;
+        if (v->CierrePedido) {
+            auto alCerrar = v->Descripcion.AlCerrar;
+            Cerrar(id);
+            if (alCerrar) acciones.push_back(alCerrar);
+            continue;
+        }
+        const plat::VentanaEditor& d = v->Descripcion;
+        if (d.IntervaloTimerMs > 0 && d.Timer && ahora - v->UltimoTimer >= d.IntervaloTimerMs) {
+            v->UltimoTimer = ahora;
+            d.Timer();
+        }
+        if (!v->Cola.empty() || ahora - v->UltimoCuadro >= kMsEntreCuadros) v->Dibujar(acciones);
+    }
+    // The handlers run after every window has drawn: they may ask questions in
+    // modal boxes or close windows.
+    for (auto& accion : acciones) accion();
+}
+
+void InstalarEditorUI() {
+    // Kept for the whole run: the process ends without tearing the windows down.
+    static EditorUISDL* editor = new EditorUISDL();
+    plat::S().editor = editor;
+}
+
+}  // namespace platsdl

@@ -1,0 +1,177 @@
+// Screenshots of play without a display.
+//
+//   fennowick_capturas <build folder> <output folder> [episode level difficulty]
+//
+// Loads the build's generated data through the two loading screens, prepares the
+// level (episode 0, level 0, Normal unless given), lets the test player play it with
+// the mouse and saves the back buffer:
+//   playing.bmp         mid-level: fairies walking, one under the pointer, a pair met;
+//   level-finished.bmp  two seconds into the end screen the level asked for.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/frmKRSEWindow.h"
+#include "tests/ApoyoPantallas.h"
+#include "tests/bot/Bot.h"
+#include "framework/XF.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The back buffer as a 24-bit BMP, each 5- or 6-bit channel widened to 8 bits.
+bool GuardarBMP(const std::string& ruta) {
+    const plat::Superficie* s = mKRSE::BackBuffer.Superficie.get();
+    if (!s) return false;
+    const int32_t w = s->Ancho(), h = s->Alto(), fila = (w * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> b(54 + static_cast<size_t>(fila) * h, 0);
+    auto u32 = [&](size_t o, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[o + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    u32(2, static_cast<uint32_t>(b.size()));
+    u32(10, 54);
+    u32(14, 40);
+    u32(18, static_cast<uint32_t>(w));
+    u32(22, static_cast<uint32_t>(h));
+    b[26] = 1;
+    b[28] = 24;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const uint16_t p = s->Pixel(x, y);
+            const uint32_t r = p >> 11, g = (p >> 5) & 63, bl = p & 31;
+            uint8_t* d = &b[54 + static_cast<size_t>(h - 1 - y) * fila + x * 3];
+            d[0] = static_cast<uint8_t>((bl << 3) | (bl >> 2));
+            d[1] = static_cast<uint8_t>((g << 2) | (g >> 4));
+            d[2] = static_cast<uint8_t>((r << 3) | (r >> 2));
+        }
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    return static_cast<bool>(f);
+}
+
+// One pass of the main loop that is due every 20 ms: its step, the frame count (the
+// effects stay on only at a sound frame rate) and the drawing.
+void Dibujar() {
+    mKRSE::ContarFPS();
+    mKRIM::DibujarFrame();
+}
+
+void Paso() {
+    fakes::Reloj().Avanzar(20);
+    mKRSE::PasoLogico();
+    Dibujar();
+}
+
+bool Esperar(int32_t estado, int limite) {
+    for (int i = 0; i < limite && mKRSE::EstadoActual != estado; ++i) Paso();
+    return mKRSE::EstadoActual == estado;
+}
+
+// The moment worth a picture: a right-hand fairy under the pointer, a matched pair
+// rising with its reward, and at least four fairies walking.
+bool MomentoDeJuego() {
+    bool resaltada = false, pareja = false;
+    int caminando = 0;
+    for (int s = 0; s <= 1; ++s)
+        for (int c = 0; c <= 3; ++c)
+            for (int h = 0; h <= 4; ++h) {
+                const tHada& f = J::Hadas[s][c][h];
+                if (f.Activa != VERDADERO) continue;
+                if (s == 1 && f.Resaltada != 0 && f.Estado == -1 && f.X > 420 && f.X < 760) resaltada = true;
+                if (f.Estado >= 10 && f.Estado <= 40 && f.Cara == 1) pareja = true;
+                if (f.Estado == -1 && f.X > 0 && f.X < 800) ++caminando;
+            }
+    return resaltada && pareja && caminando >= 4;
+}
+
+// While a matched pair rises, the pointer rests on a right-hand fairy walking in the
+// middle of the screen, as a player's hand would between two clicks.
+void Senalar() {
+    bool pareja = false;
+    for (int c = 0; c <= 3; ++c)
+        if (J::Hadas[0][c][0].Activa == VERDADERO && J::Hadas[0][c][0].Estado >= 15 && J::Hadas[0][c][0].Cara == 1)
+            pareja = true;
+    if (!pareja) return;
+    for (int c = 0; c <= 3; ++c)
+        for (int h = 1; h <= 4; ++h) {
+            const tHada& f = J::Hadas[1][c][h];
+            if (f.Activa != VERDADERO || f.Estado != -1 || f.X < 480 || f.X > 700) continue;
+            const RECT r = plat::S().pantalla->RectRenderEnPantalla();
+            fakes::Pantalla().PonerPuntero(r.Left + vb::CLng(f.X - 5), r.Top + vb::CLng(f.Y - 30));
+            return;
+        }
+}
+
+int Fallar(const std::string& texto) {
+    std::fprintf(stderr, "fennowick_capturas: %s\n", texto.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 6) {
+        std::fprintf(stderr, "usage: %s <build folder> <output folder> [episode level difficulty]\n", argv[0]);
+        return 2;
+    }
+    const fs::path origen = fs::path(argv[1]) / "Data";
+    const fs::path salida = argv[2];
+    const int16_t episodio = static_cast<int16_t>(argc == 6 ? std::atoi(argv[3]) : 0);
+    const int16_t nivel = static_cast<int16_t>(argc == 6 ? std::atoi(argv[4]) : 0);
+    const int16_t dificultad = static_cast<int16_t>(argc == 6 ? std::atoi(argv[5]) : 1);
+    if (!fs::exists(origen / "Levels" / "E00L00.lvl")) return Fallar("no generated data in " + origen.string());
+    fs::create_directories(salida);
+
+    // The game as it starts, its data linked under the headless program folder.
+    apoyo::ReiniciarTodo();
+    const fs::path destino = fs::path(fakes::CarpetaTemporal()) / "Data";
+    fs::create_directories(destino / "Save");
+    for (const char* d : {"Image", "Sound", "Music", "Levels"})
+        if (fs::exists(origen / d)) fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
+    if (fs::exists(origen / "Save" / "Game.ini")) fs::copy_file(origen / "Save" / "Game.ini", destino / "Save" / "Game.ini");
+    frmKRSEWindow::Reiniciar();
+    frmKRSEWindow::Cargar();
+    fakes::Reloj().FijarTick(1000);
+    mKRSE::PrepararBucle();
+    if (!Esperar(EST_INTRO_QUENORLI, 3000)) return Fallar("the start-up loading did not finish");
+    mKRSE::CambiarEstado(EST_CARGANDO_DATOS, 0);
+    Paso();
+    for (int i = 0; i < 3000 && J::BotonesCargandoDatos[0].Habilitado == FALSO; ++i) Paso();
+    if (J::BotonesCargandoDatos[0].Habilitado == FALSO) return Fallar("the game-data loading did not finish");
+
+    // A player in the middle of a game, sent into the level as the map sends her.
+    J::JugadorActual.Id = 0;
+    J::JugadorActual.EnUso = VERDADERO;
+    J::JugadorActual.Nombre = vb::Fijo("ANA", 15);
+    J::Dificultad = dificultad;
+    J::Episodio = episodio;
+    J::Nivel = nivel;
+    XF::CargarNivelActual(J::Episodio, J::Nivel);
+    mKRSE::CambiarEstado(EST_JUGANDO, 0);
+    bot::Jugador jugador;
+    bool guardada = false;
+    jugador.Paso();
+    for (int i = 0; i < 200000 && mKRSE::EstadoActual == EST_JUGANDO; ++i) {
+        Senalar();
+        jugador.Paso();
+        Dibujar();
+        if (!guardada && MomentoDeJuego()) {
+            guardada = GuardarBMP((salida / "playing.bmp").string());
+            std::printf("playing.bmp at step %d, pointer at (%d, %d), effects %s\n", i, mKRSE::RatonX(),
+                        mKRSE::RatonY(), J::EfectosActivos ? "on" : "off");
+        }
+    }
+    if (!guardada) GuardarBMP((salida / "playing.bmp").string());
+    const int32_t final = mKRSE::EstadoActual;
+    for (int i = 0; i < 100; ++i) Paso();
+    GuardarBMP((salida / "level-finished.bmp").string());
+    std::printf("end screen %d: %d pairs, %d mismatched, water %d of %d\n", final, J::ParejasHechas,
+                J::ParejasIncorrectas, J::AguaConseguida, N::Nivel.UnidadesAguaLlenarBotella);
+    return 0;
+}
