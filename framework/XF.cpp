@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/mKRIM.h"
 #include "engine/mKRIN.h"
@@ -97,9 +98,22 @@ bool LeerBytes(const std::string& ruta, size_t maximo, std::vector<uint8_t>& byt
     return true;
 }
 
+// The folder part of a file path (up to its last separator), "" when there is none.
+std::string CarpetaDe(const std::string& ruta) {
+    const size_t barra = ruta.find_last_of("/\\");
+    return barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
+}
+
+// A missing save folder is made, so the profiles and scores can still be kept.
+void AsegurarCarpeta(const std::string& ruta) {
+    const std::string carpeta = CarpetaDe(ruta);
+    if (!carpeta.empty() && !plat::ExisteCarpeta(carpeta)) plat::CrearCarpeta(carpeta);
+}
+
 // Creates an empty file when none exists (as opening for binary access does).
 void CrearSiFalta(const std::string& ruta) {
     if (plat::ExisteArchivo(ruta)) return;
+    AsegurarCarpeta(ruta);
     std::ofstream f(plat::RutaNativa(ruta), std::ios::binary | std::ios::app);
 }
 
@@ -153,8 +167,12 @@ T Acotar(T v, T minimo, T maximo) {
 }  // namespace
 
 bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes) {
-    // What is there already: bytes past the new record are kept.
-    std::vector<uint8_t> contenido = plat::LeerArchivo(ruta).value_or(std::vector<uint8_t>{});
+    // What is there already: bytes past the new record are kept. A file that is
+    // there but cannot be read is left alone rather than replaced without them.
+    std::optional<std::vector<uint8_t>> previo = plat::LeerArchivo(ruta);
+    if (!previo && plat::ExisteArchivo(ruta)) return false;
+    AsegurarCarpeta(ruta);
+    std::vector<uint8_t> contenido = std::move(previo).value_or(std::vector<uint8_t>{});
     if (contenido.size() < bytes.size()) contenido.resize(bytes.size(), 0);
     std::copy(bytes.begin(), bytes.end(), contenido.begin());
     return plat::EscribirArchivoSeguro(ruta, contenido);
@@ -315,6 +333,8 @@ void SanearNivel(tNivel& n) {
     n.NumOlaMax = Acotar<int16_t>(n.NumOlaMax, 0, 9);
     n.NumColorMax = Acotar<int16_t>(n.NumColorMax, 1, 6);
     for (auto& o : n.matOlas) {
+        for (float* v : {&o.VelMediaHada, &o.ProbNuevaHada, &o.ProbHadaBlanca})
+            if (!std::isfinite(*v)) *v = 0.0f;  // bytes that are no number at all
         for (int16_t& v : o.matCaminos_NumParHadasNormales) v = Acotar<int16_t>(v, 0, 99);
         for (int16_t& v : o.matCaminos_NumParHadasPrincesa) v = Acotar<int16_t>(v, 0, 99);
     }
@@ -338,8 +358,10 @@ void CargarJugadores() {
     Lector l(bytes);
     for (size_t k = 0; k < J::Jugadores.size(); ++k) {
         tJugador j = LeerJugador(l);
-        // A damaged file must not send the game outside its tables.
-        if (j.Id < 0 || j.Id > 9) j.Id = static_cast<int16_t>(k);
+        // A damaged file must not send the game outside its tables, nor make one
+        // profile's progress land in another's slot: a record's slot is where it lies.
+        j.Id = static_cast<int16_t>(k);
+        j.EnUso = (j.EnUso != FALSO) ? VERDADERO : FALSO;
         j.Dificultad = Acotar<int16_t>(j.Dificultad, 0, 2);
         j.Episodio = Acotar<int16_t>(j.Episodio, 0, 14);
         j.Nivel = Acotar<int16_t>(j.Nivel, 0, 4);
@@ -361,7 +383,12 @@ void CargarPuntuaciones() {
     std::vector<uint8_t> bytes;
     LeerBytes(ruta, 11 * TAMANO_PUNTUACION, bytes);
     Lector l(bytes);
-    for (auto& p : J::Puntuaciones) p = LeerPuntuacion(l);
+    for (size_t k = 0; k < J::Puntuaciones.size(); ++k) {
+        J::Puntuaciones[k] = LeerPuntuacion(l);
+        // Saved rows are numbered by their place; a damaged number must not pass
+        // for the mark of a score just entered.
+        J::Puntuaciones[k].Posicion = static_cast<int16_t>(k);
+    }
 }
 
 void GuardarPuntuaciones() {

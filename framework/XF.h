@@ -41,12 +41,14 @@ bool LeerNivel(const std::string& ruta, tNivel& nivel);
 // file past the record are kept. False when it could not be written.
 bool EscribirNivel(const std::string& ruta, const tNivel& nivel);
 // Brings the values the game relies on into range: at most 10 waves, 1 to 6 as
-// the highest colour, pair counts 0 to 99, image numbers inside their tables (0 otherwise).
+// the highest colour, pair counts 0 to 99, wave speeds and chances that are numbers
+// (0 otherwise), image numbers inside their tables (0 otherwise).
 void SanearNivel(tNivel& nivel);
 
 // Profiles: J::Jugadores from and to J::RutaGuardado + "Players.dat" (10 x 29 bytes).
-// Loading clears the table first; a missing file is created empty and reads as ten
-// free slots; a short file reads its missing records as cleared.
+// Loading clears the table first; a missing file is created empty (and a missing
+// save folder made) and reads as ten free slots; a short file reads its missing
+// records as cleared.
 void CargarJugadores();
 void GuardarJugadores();
 // High scores: J::Puntuaciones from and to J::RutaGuardado + "HighScores.dat" (11 x 27 bytes).
@@ -62,7 +64,8 @@ constexpr int32_t TAMANO_PUNTUACION = 27;
 
 // Overlays `bytes` at offset 0 of the file at `ruta`, keeping any bytes past them,
 // through a temporary file in the same folder that is synced and renamed over the
-// old one. False when it could not be written (the old file is then untouched).
+// old one; a missing folder is made. False when it could not be written, or when a
+// file is there that cannot be read (the old file is then untouched).
 bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes);
 
 // The button routines every screen shares. ActualizarBotonesDe runs once per logic

@@ -123,9 +123,20 @@ void Intros() {
 
 void Perfiles() {
     XF::CargarJugadores();
-    // A slot outside the table (or a value that is not a number) leaves no profile in use.
     std::optional<int16_t> id = EnteroDeTexto(mKRUT::LeerINI(IniJuego(), "Player", "LastPlayerId"));
-    if (id && *id >= 0 && *id <= 9) J::JugadorActual = J::Jugadores[static_cast<size_t>(*id)];
+    if (id && *id < 0) return;  // no current profile
+    if (id && *id <= 9) {
+        J::JugadorActual = J::Jugadores[static_cast<size_t>(*id)];
+        return;
+    }
+    // A value that is not a number or names no slot: the first profile in use
+    // becomes the current one (none in use: none current), so play never writes
+    // its progress over a slot nobody chose.
+    for (const tJugador& j : J::Jugadores)
+        if (j.EnUso != FALSO) {
+            J::JugadorActual = j;
+            return;
+        }
 }
 
 }  // namespace

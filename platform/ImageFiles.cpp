@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/Files.h"
+
 namespace plat {
 
 uint16_t RGBA565(int32_t r, int32_t g, int32_t b) {
@@ -44,10 +46,13 @@ void FilasA565(uint16_t* __restrict destino, const uint8_t* __restrict origen, i
 }  // namespace
 
 SuperficiePtr LeerBMP(const std::string& ruta) {
+    // Only an ordinary file is a picture (a folder's size reads as nonsense).
+    if (!ExisteArchivo(ruta)) return nullptr;
     std::ifstream f(ruta, std::ios::binary | std::ios::ate);
     if (!f) return nullptr;
     const std::streamoff largo = f.tellg();
-    if (largo <= 0) return nullptr;
+    // No bitmap the reader takes (16384 x 16384 at 32 bits) is larger than this.
+    if (largo <= 0 || largo > std::streamoff(16384) * 16384 * 4 + 65536) return nullptr;
     std::vector<uint8_t> d(static_cast<size_t>(largo));
     f.seekg(0);
     if (!f.read(reinterpret_cast<char*>(d.data()), largo)) return nullptr;

@@ -69,7 +69,7 @@ tNivel NivelConcurrido() {
     const int16_t tipos[3][5] = {{1, 11, -1, -1, -1}, {2, 12, -1, -1, -1}, {13, 1, -1, -1, -1}};
     for (int w = 0; w < 3; ++w) {
         tOla& o = n.matOlas[w];
-        o.VelMediaHada = 1.6f + 0.4f * w;
+        o.VelMediaHada = 1.5f + 1.0f * w;  // up to five pixels a step in the last wave
         o.ProbNuevaHada = 0.08f;
         o.ProbHadaBlanca = 0.1f;
         for (int c = 0; c <= 3; ++c) {
@@ -102,6 +102,15 @@ TEST_F(Bot, APlayerWhoNeverClicksLosesEarly) {
     EXPECT_EQ(r.Clics, 0);
     EXPECT_GT(r.Incorrectas, 0);
     EXPECT_LT(r.Parejas, parejas_);  // lost before the last pair met
+}
+
+// An all-zero record (what a missing level file leaves) ends at once as "passed"
+// without a single pair: the shipped-level check below must not take that for a pass.
+TEST_F(Bot, AnEmptyLevelEndsWithoutAPairPlayed) {
+    const bot::Resultado r = Jugar(tNivel{}, 1, 2);
+    EXPECT_EQ(r.Final, EST_FINAL_NIVEL);
+    EXPECT_EQ(r.Parejas, 0);
+    EXPECT_LT(r.Pasos, 5);
 }
 
 // Every shipped level, prepared from its file as the progress map prepares it.

@@ -270,8 +270,10 @@ TEST_F(Carga, PerfilActualSegunGameIni) {
     EXPECT_EQ(conId("3").Diamantes, 300);
     EXPECT_EQ(conId("5").Id, 5);  // taken whether or not the slot is in use
     EXPECT_EQ(conId("-1").Diamantes, 0);
-    EXPECT_EQ(conId("12").Diamantes, 0);
-    EXPECT_EQ(conId("three").Diamantes, 0);
+    // No slot named: the first profile in use (slot 3), never an empty slot 0
+    // whose progress would later be saved over slot 0.
+    EXPECT_EQ(conId("12").Diamantes, 300);
+    EXPECT_EQ(conId("three").Id, 3);
     Texto(base + "Data/Save/Game.ini", "[Game]\r\nName=\r\n");
     mEstCargandoDatosBasicos::Paso = 75;
     mEstCargandoDatosBasicos::CargarDatosBasicos();

@@ -2,12 +2,14 @@
 // colour keys, marker colours and formats the game relies on. Files are read with plain C++.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -185,8 +187,12 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
             EXPECT_EQ(b.w, p.w) << p.ruta;
             EXPECT_EQ(b.h, p.h) << p.ruta;
         }
-        if (!p.clave) EXPECT_FALSE(b.Tiene(kClave)) << p.ruta << " is drawn without a key";
-        if (p.bordeClave) EXPECT_TRUE(b.Tiene(kClave)) << p.ruta << " should have transparent parts";
+        if (!p.clave) {
+            EXPECT_FALSE(b.Tiene(kClave)) << p.ruta << " is drawn without a key";
+        }
+        if (p.bordeClave) {
+            EXPECT_TRUE(b.Tiene(kClave)) << p.ruta << " should have transparent parts";
+        }
         SinColoresCercanos(b, p.ruta, {});
     }
 }
@@ -233,6 +239,94 @@ TEST_F(Datos, FontGlyphsArePureBlackInTheirCells) {
         formas.insert(forma);
     }
     EXPECT_EQ(formas.size(), 26u);
+}
+
+// The ink of one 10 x 10 cell of the font sheet.
+struct Tinta {
+    std::array<std::array<bool, 10>, 10> px{};
+    int n = 0, x0 = 10, x1 = -1, y0 = 10, y1 = -1;
+};
+
+Tinta Celda(const Bmp& f, int code) {
+    Tinta t;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            if (f.At((code % 16) * 10 + x, (code / 16) * 10 + y) != kClave) {
+                t.px[y][x] = true;
+                ++t.n;
+                t.x0 = std::min(t.x0, x); t.x1 = std::max(t.x1, x);
+                t.y0 = std::min(t.y0, y); t.y1 = std::max(t.y1, y);
+            }
+    return t;
+}
+
+// Every letter the game's texts and typed names show, in Windows-1252.
+const std::string kLetrasAcentuadas = "\xE1\xE9\xED\xF3\xFA\xF1\xD1\xFC\xDC\xC1\xC9\xCD\xD3\xDA\xE0\xE8\xE7\xC7";
+
+TEST_F(Datos, FontGlyphsStayInsideTheirCellsOnOneBaseline) {
+    Bmp f = Imagen("Image/GUI/FontMain_10x10x16.vki");
+    ASSERT_EQ(f.w, 160);
+    std::string usados;
+    for (int c = 33; c <= 126; ++c) usados += static_cast<char>(c);
+    usados += kLetrasAcentuadas + "\xA1\xBF\xA9";
+    for (unsigned char c : usados) {
+        Tinta t = Celda(f, c);
+        ASSERT_GT(t.n, 1) << "no glyph for code " << int(c);
+        // With the game's tightest spacing (0) a glyph touching column 0 or 9 would run into
+        // its neighbour.
+        EXPECT_GE(t.x0, 1) << "code " << int(c);
+        EXPECT_LE(t.x1, 8) << "code " << int(c);
+    }
+    EXPECT_EQ(Celda(f, 0xA0).n, 0) << "the no-break space is blank";
+    auto ancho = [&f](char c) { Tinta t = Celda(f, static_cast<unsigned char>(c)); return t.x1 - t.x0 + 1; };
+    auto arriba = [&f](char c) { return Celda(f, static_cast<unsigned char>(c)).y0; };
+    auto abajo = [&f](char c) { return Celda(f, static_cast<unsigned char>(c)).y1; };
+    // Capitals and digits share one cap height and sit on one baseline; lower case letters
+    // share an x-height; descenders hang below the baseline but stay in the cell.
+    for (char c : std::string("ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789")) {
+        EXPECT_EQ(arriba(c), 0) << c;
+        EXPECT_EQ(abajo(c), 7) << c;
+    }
+    for (char c : std::string("acemnorsuvwxz")) {
+        EXPECT_EQ(arriba(c), 2) << c;
+        EXPECT_EQ(abajo(c), 7) << c;
+    }
+    for (char c : std::string("bdhkl")) {
+        EXPECT_EQ(arriba(c), 0) << c;
+        EXPECT_EQ(abajo(c), 7) << c;
+    }
+    for (char c : std::string("gjpqy")) EXPECT_EQ(abajo(c), 9) << c;
+    // Letters use the width of the cell so words do not fall apart at the game's spacing.
+    for (char c : std::string("ABCDEFGHKMNOPQRSUVWXYZabcdeghkmnopqsuvwxyz0234567689"))
+        EXPECT_GE(ancho(c), 7) << c;
+    // Upright strokes are two pixels wide: the left stem of these letters fills columns 1-2
+    // on every row between the top and the bottom of its body.
+    for (char c : std::string("BDEFHKLNPR")) {
+        Tinta t = Celda(f, static_cast<unsigned char>(c));
+        for (int y = 1; y < 7; ++y) EXPECT_TRUE(t.px[y][1] && t.px[y][2]) << c << " row " << y;
+    }
+}
+
+TEST_F(Datos, FontGlyphsAreAllTellApart) {
+    Bmp f = Imagen("Image/GUI/FontMain_10x10x16.vki");
+    ASSERT_EQ(f.w, 160);
+    std::map<std::array<std::array<bool, 10>, 10>, int> vistos;
+    std::string todos;
+    for (int c = 33; c <= 126; ++c) todos += static_cast<char>(c);
+    todos += kLetrasAcentuadas + "\xA1\xBF\xA9";
+    for (unsigned char c : todos) {
+        auto [it, nuevo] = vistos.emplace(Celda(f, c).px, c);
+        EXPECT_TRUE(nuevo) << "codes " << it->second << " and " << int(c) << " look the same";
+    }
+    // An accented lower case letter is its base letter with a mark on the two top rows.
+    const std::string base = "aeiounu", acentuada = "\xE1\xE9\xED\xF3\xFA\xF1\xFC";
+    for (size_t i = 0; i < base.size(); ++i) {
+        Tinta b = Celda(f, static_cast<unsigned char>(base[i]));
+        Tinta a = Celda(f, static_cast<unsigned char>(acentuada[i]));
+        EXPECT_LE(a.y0, 1) << "mark of code " << int(static_cast<unsigned char>(acentuada[i]));
+        if (base[i] == 'i') continue;  // the accented i's drop their dot
+        for (int y = 2; y < 10; ++y) EXPECT_EQ(a.px[y], b.px[y]) << base[i] << " row " << y;
+    }
 }
 
 TEST_F(Datos, FairiesCarryTheThreeMarkersAndNothingNearThem) {
@@ -284,6 +378,68 @@ std::string Deco(int id) {
     char b[40];
     std::snprintf(b, sizeof b, "Image/Game/BGObjects/%03d.vki", id);
     return b;
+}
+
+// Art pixels on the border rows and columns of a picture (a straight cut where the border
+// crosses the drawing).
+int ArteEnElBorde(const Bmp& b, bool tambienAbajo) {
+    int n = 0;
+    for (int x = 0; x < b.w; ++x) n += (b.At(x, 0) != kClave) + (tambienAbajo && b.At(x, b.h - 1) != kClave);
+    for (int y = 0; y < b.h; ++y) n += (b.At(0, y) != kClave) + (b.At(b.w - 1, y) != kClave);
+    return n;
+}
+
+TEST_F(Datos, PicturesAreWholeInsideTheirBorders) {
+    // Title pictures, clouds and figures float free: nothing may touch any edge.
+    for (const char* n : {"GUI/MainTitle", "GUI/LogoTitle", "GUI/LevelRepeat", "GUI/LevelFinished", "GUI/FairyQueen",
+                          "GUI/IntroQuenorli", "GUI/IntroPresents", "GUI/IntroKestoVarlun", "GUI/IntroCreatedBy",
+                          "GUI/Star", "Game/BonusStarSlow", "Game/Crown", "Game/BGObjects/121",
+                          "Game/BGObjects/122", "Game/BGObjects/123", "Game/BGObjects/124", "Game/BGObjects/125"}) {
+        Bmp b = Imagen(std::string("Image/") + n + ".vki");
+        EXPECT_EQ(ArteEnElBorde(b, true), 0) << n << " is cut by its border";
+    }
+    // Things standing on a path may rest on the bottom row, but are never cut at the sides or top.
+    std::vector<int> enPie = kMoviles;
+    for (int id : {126, 127, 128, 129, 132, 133, 134}) enPie.push_back(id);
+    for (int id : enPie) EXPECT_EQ(ArteEnElBorde(Imagen(Deco(id)), false), 0) << Deco(id) << " is cut by its border";
+}
+
+TEST_F(Datos, KeyedPicturesHaveNoLoosePixels) {
+    int revisadas = 0;
+    for (const auto& e : fs::recursive_directory_iterator(raiz_ / "Data" / "Image")) {
+        if (e.path().extension() != ".vki") continue;
+        std::optional<Bmp> b = LeerBmp(e.path());
+        ASSERT_TRUE(b) << e.path();
+        if (!b->Tiene(kClave)) continue;
+        ++revisadas;
+        int sueltos = 0;
+        for (int y = 0; y < b->h; ++y)
+            for (int x = 0; x < b->w; ++x) {
+                if (b->At(x, y) == kClave) continue;
+                int vecinos = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int X = x + dx, Y = y + dy;
+                        vecinos += (dx || dy) && X >= 0 && Y >= 0 && X < b->w && Y < b->h && b->At(X, Y) != kClave;
+                    }
+                sueltos += vecinos == 0;
+            }
+        EXPECT_EQ(sueltos, 0) << e.path().filename() << " has single pixels floating in the key";
+    }
+    EXPECT_GT(revisadas, 200);
+}
+
+TEST_F(Datos, TheSkyGlowFadesWithoutARim) {
+    Bmp cielo = Imagen(Deco(101));
+    ASSERT_GE(cielo.w, 800);
+    for (int y : {10, 30, 60}) {
+        int salto = 0;
+        for (int x = 1; x < 400; ++x) {
+            RGB a = cielo.At(x - 1, y), b = cielo.At(x, y);
+            salto = std::max({salto, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(salto, 8) << "row " << y << " of the sky has a hard edge";
+    }
 }
 
 TEST_F(Datos, DecorationsFitWhatTheLevelGeneratorsNeed) {

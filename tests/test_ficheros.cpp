@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,8 @@ TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
     n.NumColorMax = 0;
     n.matOlas[1].matCaminos_NumParHadasNormales[2] = 500;
     n.matOlas[1].matCaminos_NumParHadasPrincesa[0] = -3;
+    n.matOlas[3].VelMediaHada = std::numeric_limits<float>::quiet_NaN();
+    n.matOlas[3].ProbNuevaHada = std::numeric_limits<float>::infinity();
     n.matDecoradoFijo_ArchivoID[0] = 250;
     n.matBaldosas_ArchivoID[0][0][0] = 100;
     n.matBaldosas_ArchivoID[0][0][1] = 87;
@@ -167,6 +170,8 @@ TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
     EXPECT_EQ(n.NumColorMax, 1);
     EXPECT_EQ(n.matOlas[1].matCaminos_NumParHadasNormales[2], 99);
     EXPECT_EQ(n.matOlas[1].matCaminos_NumParHadasPrincesa[0], 0);
+    EXPECT_EQ(n.matOlas[3].VelMediaHada, 0.0f);
+    EXPECT_EQ(n.matOlas[3].ProbNuevaHada, 0.0f);
     EXPECT_EQ(n.matDecoradoFijo_ArchivoID[0], 0);
     EXPECT_EQ(n.matBaldosas_ArchivoID[0][0][0], 0);
     EXPECT_EQ(n.matBaldosas_ArchivoID[0][0][1], 87);
@@ -206,17 +211,25 @@ TEST_F(Ficheros, CaminoRedondeaAlParYNoEscribeTramosVerticalesNiHaciaAtras) {
     XF::CalcularCamino(w, -1);
 }
 
-TEST_F(Ficheros, JugadoresSinFicheroQuedanLibresYElFicheroExisteVacio) {
+TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibresYSeGuardan) {
+    // Not even the save folder is there: it is made, so the first save is kept.
+    J::RutaGuardado = carpeta + "Save/";
     J::Jugadores[4].EnUso = VERDADERO;
+    J::Puntuaciones[3].Puntos = 9;
     XF::CargarJugadores();
+    XF::CargarPuntuaciones();
     for (const auto& j : J::Jugadores) {
         EXPECT_EQ(j.EnUso, 0);
         EXPECT_EQ(j.Nombre, std::string(15, '\0'));
     }
-    ASSERT_TRUE(std::filesystem::exists(carpeta + "Players.dat"));
-    EXPECT_EQ(std::filesystem::file_size(carpeta + "Players.dat"), 0u);
+    EXPECT_EQ(J::Puntuaciones[3].Puntos, 0);
+    ASSERT_TRUE(std::filesystem::exists(J::RutaGuardado + "Players.dat"));
+    EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "Players.dat"), 0u);
+    EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "HighScores.dat"), 0u);
     XF::GuardarJugadores();
-    EXPECT_EQ(std::filesystem::file_size(carpeta + "Players.dat"), 290u);
+    XF::GuardarPuntuaciones();
+    EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "Players.dat"), 290u);
+    EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "HighScores.dat"), 297u);
 }
 
 TEST_F(Ficheros, JugadoresEnSusDesplazamientosYDeVuelta) {
@@ -252,15 +265,16 @@ TEST_F(Ficheros, JugadoresEnSusDesplazamientosYDeVuelta) {
 TEST_F(Ficheros, JugadoresDeFicheroCortoDanadoOLargo) {
     // A file that ends inside record 1: record 0 is read, the rest is cleared.
     std::vector<uint8_t> b(40, 0);
-    b[0] = 0;
+    b[0] = 4;            // record 0 names another profile's slot
     b[2] = b[3] = 0xFF;  // in use
     b[4] = 'Z';
     b[29] = 37;          // record 1 names a slot that does not exist
-    b[31] = b[32] = 0xFF;
+    b[31] = 1;           // in use, though not written as -1
     b[33] = 'Y';
     b[38] = 99;          // and an episode past the last
     Escribir(carpeta + "Players.dat", b);
     XF::CargarJugadores();
+    EXPECT_EQ(J::Jugadores[0].Id, 0);
     EXPECT_EQ(J::Jugadores[0].EnUso, -1);
     EXPECT_EQ(J::Jugadores[0].Nombre[0], 'Z');
     EXPECT_EQ(J::Jugadores[1].Id, 1);
@@ -298,9 +312,11 @@ TEST_F(Ficheros, PuntuacionesEnSusDesplazamientosYFicheroCorto) {
     EXPECT_EQ(I16(b, 79), 3);
 
     b.resize(60);
+    b[27] = 10;  // row 1 claims to be a score just entered
     Escribir(carpeta + "HighScores.dat", b);
     J::Puntuaciones[9].Puntos = 42;
     XF::CargarPuntuaciones();
+    EXPECT_EQ(J::Puntuaciones[1].Posicion, 1);
     EXPECT_EQ(J::Puntuaciones[2].Posicion, 2);
     EXPECT_EQ(J::Puntuaciones[2].Puntos, 0);
     EXPECT_EQ(J::Puntuaciones[9].Puntos, 0);

@@ -122,7 +122,7 @@ TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
         if (vb::Int(plat::Rnd() * 25.0f) == 0) muestras.push_back(paso);
     plat::Randomize(semilla);
     mKRSE::FPS = 5;
-    // 23 samples of 5 and two of 200 average 20.6; the 24th makes 14.8.
+    // 23 samples of 5 and two of 200 average 20.6; the 24th makes 12.8.
     for (int paso = 1; paso < muestras[23]; ++paso) mKRUS::ActualizarEstado();
     EXPECT_EQ(J::EfectosActivos, VERDADERO);
     EXPECT_EQ(J::HistorialFPS[22], 5);

@@ -8,6 +8,7 @@
 
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
+#include "platform/Files.h"
 #include "tests/fakes/FakeDialogs.h"
 #include "tests/fakes/FakeSystemFont.h"
 #include "tests/fakes/HeadlessHost.h"
@@ -134,6 +135,16 @@ TEST_F(Imagenes, MissingFileIsNamedThenTheGameEndsAndTheImageDrawsNothing) {
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, r, im, 1, 1, 1);
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 0.5f);
     EXPECT_EQ(Cubierto(), RECT{});
+    // A folder where the picture should be is a missing picture too, as is a file that is no bitmap.
+    const std::string carpeta = fakes::CarpetaTemporal() + "carpeta.vki";
+    ASSERT_TRUE(plat::CrearCarpeta(carpeta));
+    std::ofstream(fakes::CarpetaTemporal() + "texto.vki") << "BM but not a bitmap";
+    for (const std::string& ruta : {carpeta, fakes::CarpetaTemporal() + "texto.vki"}) {
+        const int antes = fakes::VecesSalida();
+        mKRIM::CargarImagen(im, ruta, 255, 0, 255, 0, 0);
+        EXPECT_EQ(fakes::VecesSalida(), antes + 1) << ruta;
+        EXPECT_EQ(im.Descripcion.lWidth, 0) << ruta;
+    }
 }
 
 TEST_F(Imagenes, RotationsMovePixelsAndHotSpots) {

@@ -8,6 +8,7 @@
 
 #include "framework/mEstCargandoDatos.h"
 #include "tests/ApoyoPantallas.h"
+#include "tests/bot/Bot.h"
 
 using namespace apoyo;
 
@@ -152,7 +153,8 @@ TEST_F(Ruta, QuitarDesdeElJuegoPasaPorElAvisoYNoVuelveAlJuego) {
 // ---- The whole road, headless -----------------------------------------------------
 
 // The game as a person starts it: the build's generated data (pictures, sounds, music,
-// levels) under the program folder, an empty save folder, the clock moving 20 ms a step.
+// levels) under the program folder, an empty save folder, the render window loaded so
+// clicks and typed keys arrive as window events, the clock moving 20 ms a step.
 class Camino : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,11 +170,15 @@ protected:
             if (fs::exists(origen / d)) fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
         fs::copy_file(origen / "Save" / "Game.ini", destino / "Save" / "Game.ini");
         fakes::Reloj().FijarTick(1000);
+        frmKRSEWindow::Reiniciar();
+        frmKRSEWindow::Cargar();  // asks for the start-up loading state
         mKRSE::PrepararBucle();
     }
+    void TearDown() override { frmKRSEWindow::Reiniciar(); }
 
     static void Avanzar(int n = 1) {
         for (int i = 0; i < n; ++i) {
+            fakes::Pantalla().DoEvents();
             fakes::Reloj().Avanzar(20);
             Paso();
         }
@@ -181,44 +187,21 @@ protected:
         for (int i = 0; i < limite && mKRSE::EstadoActual != estado; ++i) Avanzar();
         return mKRSE::EstadoActual == estado;
     }
-    // A button pressed and released the way a person clicks it.
+    // A button clicked the way a person clicks it: pointer there, button down, up.
     static void Pulsar(const clsBoton& b) {
         Puntero(b.X, b.Y);
-        BotonAbajo();
+        fakes::Pantalla().Raton(1, true, b.X, b.Y);
         Avanzar();
-        BotonArriba();
+        fakes::Pantalla().Raton(1, false, b.X, b.Y);
         Avanzar();
     }
-
-    // A simple player: recolours a right-hand fairy that does not match the fairy she
-    // will meet, one click at a time, until the level ends.
-    static int32_t JugarNivel(int limite = 60000) {
-        for (int i = 0; i < limite && mKRSE::EstadoActual == EST_JUGANDO; ++i) {
-            const tHada* objetivo = nullptr;
-            for (int h = 0; h <= 4 && !objetivo; ++h)
-                for (int c = 0; c <= 3 && !objetivo; ++c) {
-                    const tHada& izq = J::Hadas[0][c][h];
-                    const tHada& der = J::Hadas[1][c][h];
-                    if (izq.Activa == VERDADERO && der.Activa == VERDADERO && der.Estado == -1 && izq.Color != -1 &&
-                        der.Color != -1 && izq.Color != der.Color && der.X < 780.0f)
-                        objetivo = &der;
-                }
-            if (objetivo && mKRSE::Raton[1] == 0) {
-                Puntero(vb::Int(objetivo->X + objetivo->Caja.Left + 30), vb::Int(objetivo->Y + objetivo->Caja.Top + 40));
-                BotonAbajo();
-            } else {
-                BotonArriba();
-            }
-            Avanzar();
-        }
-        BotonArriba();
+    static void Escribir(const std::string& texto) {
+        for (char c : texto) fakes::Pantalla().Caracter(c);
         Avanzar();
-        return mKRSE::EstadoActual == EST_JUGANDO ? mKRSE::EstadoFuturo : mKRSE::EstadoActual;
     }
 };
 
 TEST_F(Camino, DeLasIntrosAlPrimerNivelYVueltaAContinuar) {
-    mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
     ASSERT_TRUE(Esperar(EST_INTRO_QUENORLI));
     Avanzar(30);
     Pulsar(J::BotonesIntroQuenorli[0]);
@@ -229,7 +212,7 @@ TEST_F(Camino, DeLasIntrosAlPrimerNivelYVueltaAContinuar) {
     Pulsar(J::BotonesCargandoDatos[0]);
     // No profile yet: the new-profile dialog.
     ASSERT_TRUE(Esperar(EST_CAMBIO_USUARIO_NUEVO, 25));
-    Teclear("ana");
+    Escribir("ana");
     Pulsar(J::BotonesCambioUsuarioNuevo[0]);
     ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL, 25));
     Pulsar(J::BotonesMenuPrincipal[0]);
@@ -246,7 +229,7 @@ TEST_F(Camino, DeLasIntrosAlPrimerNivelYVueltaAContinuar) {
         ASSERT_TRUE(Esperar(EST_JUGANDO, 25));
     }
     ASSERT_EQ(mKRSE::EstadoActual, EST_JUGANDO);
-    ASSERT_EQ(JugarNivel(), EST_FINAL_NIVEL);
+    ASSERT_EQ(bot::Jugador().Jugar().Final, EST_FINAL_NIVEL);
     ASSERT_TRUE(Esperar(EST_FINAL_NIVEL, 100));
     Pulsar(J::BotonesFinalNivel[1]);
     ASSERT_TRUE(Esperar(EST_JUEGO_GUARDADO, 25));

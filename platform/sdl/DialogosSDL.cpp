@@ -32,7 +32,11 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // The window that had the keyboard gets it back when the box closes, as the
     // owner of a modal box does. Without a window manager nobody else would give
     // it back, and the game would read its keys as up for the rest of the run.
-    SDL_Window* duenio = SDL_GetKeyboardFocus();
+    // The focus comes back asynchronously: a box opened right after another one
+    // finds nobody holding it yet and takes the previous box's owner.
+    static uint32_t ultimoDuenio = 0;
+    if (SDL_Window* foco = SDL_GetKeyboardFocus()) ultimoDuenio = SDL_GetWindowID(foco);
+    const uint32_t duenio = ultimoDuenio;
     SDL_Window* v = SDL_CreateWindow(tituloUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      static_cast<int>(kAncho), 140, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP);
     if (!v) {
@@ -126,9 +130,9 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(v);
     SDL_ShowCursor(cursorAntes);
-    if (duenio && duenio != v) {
-        SDL_RaiseWindow(duenio);
-        SDL_SetWindowInputFocus(duenio);
+    if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr) {
+        SDL_RaiseWindow(w);
+        SDL_SetWindowInputFocus(w);
     }
     return fin;
 }

@@ -379,6 +379,16 @@ int32_t PantallaSDL::MostrarCursor(bool mostrar) {
 
 void PantallaSDL::LeerPuntero(int32_t& x, int32_t& y) {
     int px = 0, py = 0;
+    // Over one of our windows the pointer comes from its motion events; SDL's global
+    // pointer state is only refreshed by some X servers, so it is the fallback.
+    if (SDL_Window* foco = SDL_GetMouseFocus()) {
+        int wx = 0, wy = 0;
+        SDL_GetMouseState(&px, &py);
+        SDL_GetWindowPosition(foco, &wx, &wy);
+        x = wx + px;
+        y = wy + py;
+        return;
+    }
     SDL_GetGlobalMouseState(&px, &py);
     x = px;
     y = py;

@@ -113,20 +113,27 @@ acorde() {
 xdotool mousemove --window "$RENDER" 3 300 click 1
 sleep 0.5
 
+# Answers the code box with Escape (a cancelled code), then closes the "Invalid Code!"
+# message that follows; both boxes come and go by themselves, without explicit focus.
+responder() {
+    local caja="$1" aviso
+    xdotool windowfocus --sync "$caja" 2>/dev/null
+    xdotool key Escape
+    aviso=$(esperar_ventana "^Debug$" 10) || fallo "a cancelled code showed no 'Invalid Code!' message"
+    xdotool windowfocus --sync "$aviso" 2>/dev/null
+    xdotool key Return
+    sleep 1
+    kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the debug boxes"
+}
+
 # Keys reach the game: the chord asks for the debug code.
 CODIGO=$(acorde) || fallo "the debug chord typed with xdotool did not reach the game"
 captura debug-command.png
-xdotool windowfocus --sync "$CODIGO" 2>/dev/null
-xdotool key Escape
-sleep 1
-kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the debug box"
+responder "$CODIGO"
 
-# The box gave the keyboard back to the render window: the chord works again at once.
-CODIGO=$(acorde) || fallo "after the debug box the render window no longer gets the keys"
-xdotool windowfocus --sync "$CODIGO" 2>/dev/null
-xdotool key Escape
-sleep 1
-kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the second debug box"
+# The boxes gave the keyboard back to the render window: the chord works again at once.
+CODIGO=$(acorde) || fallo "after the debug boxes the render window no longer gets the keys"
+responder "$CODIGO"
 
 echo "window start-up test passed"
 exit 0

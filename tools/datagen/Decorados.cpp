@@ -462,17 +462,27 @@ std::vector<Deco> Moviles() {
     // Beach.
     add(1, 90, 110, [](cairo_t* cr, double w, double h) { Arbol(cr, w / 2 - 6, h - 1, h - 2, {70, 196, 96}, 2); });
     add(2, 70, 84, [](cairo_t* cr, double w, double h) {
-        cairo_move_to(cr, w / 2, 14); cairo_line_to(cr, w / 2 + 4, h - 1);
+        // A striped beach umbrella: a dome of six panels with a scalloped rim, on a pole.
+        const double cx = w / 2, cy = 34, r = w / 2 - 3;
+        cairo_move_to(cr, cx, 10); cairo_line_to(cr, cx + 3, h - 1);
         cairo_set_line_width(cr, 3); Fuente(cr, {170, 140, 120}); cairo_stroke(cr);
-        for (int i = 0; i < 4; ++i) {
-            cairo_move_to(cr, w / 2, 6);
-            cairo_arc(cr, w / 2, 30, w / 2 - 3, M_PI + i * M_PI / 4, M_PI + (i + 1) * M_PI / 4);
+        auto cupula = [&](double a0, double a1) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx, cy - r * 0.78);
+            const double x0 = cx + r * std::cos(a0), x1 = cx + r * std::cos(a1);
+            cairo_curve_to(cr, cx + (x0 - cx) * 0.5, cy - r * 0.78, x0, cy - r * 0.45, x0, cy);
+            cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, cy - 5, x1 - (x1 - x0) * 0.3, cy - 5, x1, cy);
+            cairo_curve_to(cr, x1, cy - r * 0.45, cx + (x1 - cx) * 0.5, cy - r * 0.78, cx, cy - r * 0.78);
             cairo_close_path(cr);
+        };
+        for (int i = 0; i < 6; ++i) {
+            cupula(M_PI + i * M_PI / 6, M_PI + (i + 1) * M_PI / 6);
             Fuente(cr, i % 2 ? Color{255, 255, 250} : Color{250, 100, 120});
-            cairo_fill(cr);
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 1.1); Fuente(cr, {170, 70, 90}); cairo_stroke(cr);
         }
-        cairo_move_to(cr, 3, 30); cairo_arc(cr, w / 2, 30, w / 2 - 3, M_PI, 2 * M_PI); cairo_line_to(cr, w / 2, 6);
-        cairo_close_path(cr); cairo_set_line_width(cr, 1.3); Fuente(cr, {160, 60, 80}); cairo_stroke(cr);
+        cairo_arc(cr, cx, cy - r * 0.78 - 2, 2.5, 0, 2 * M_PI);
+        Fuente(cr, {250, 100, 120}); cairo_fill(cr);
     });
     add(3, 72, 62, [arena](cairo_t* cr, double w, double h) {
         for (auto [x, bw, bh] : {std::tuple{6.0, 18.0, 34.0}, {48.0, 18.0, 34.0}, {20.0, 32.0, 48.0}}) {

@@ -148,17 +148,20 @@ const char* const kCuerpoI = "........ ........ ..###... ...##... ...##... ...##
 const char* const kCuerpoIMayus = ".######. ...##... ...##... ...##... ...##... .######.";
 
 // Marks over accented letters, on rows 0-1 above a body that starts on row 2.
+// A capital whose shortened body would match its lower case letter (O and o) keeps a taller
+// body instead and takes the one-row form of the mark.
 struct Marca {
     char tipo;
     const char* filas;
+    const char* unaFila;
 };
 const Marca kMarcas[] = {
-    {'a', ".....##. ....##.."},  // acute
-    {'g', ".##..... ..##...."},  // grave
-    {'c', "...##... ..#..#.."},  // circumflex
-    {'d', ".##..##. ........"},  // diaeresis
-    {'t', "..##..#. .#..##.."},  // tilde
-    {'r', "..####.. ..#..#.."},  // ring
+    {'a', ".....##. ....##..", "....##.."},  // acute
+    {'g', ".##..... ..##....", "..##...."},  // grave
+    {'c', "...##... ..#..#..", "..####.."},  // circumflex
+    {'d', ".##..##. ........", ".##..##."},  // diaeresis
+    {'t', "..##..#. .#..##..", ".###.##."},  // tilde
+    {'r', "..####.. ..#..#..", "..####.."},  // ring
 };
 
 struct Acentuada {
@@ -227,7 +230,12 @@ std::map<int, Celda> GlifosFuente() {
         else if (a.base == 'I') Leer(kCuerpoIMayus, m, 2);
         else m = mayus ? Acortar(g[a.base], 6) : g[a.base];
         Celda arriba{};
-        Leer(marca->filas, arriba);
+        if (mayus && m == g[a.base - 'A' + 'a']) {
+            m = Acortar(g[a.base], 7);
+            Leer(marca->unaFila, arriba);
+        } else {
+            Leer(marca->filas, arriba);
+        }
         for (int f = 0; f < 2; ++f)
             for (int c = 0; c < 8; ++c) m[f][c] = m[f][c] || arriba[f][c];
         g[a.c] = m;

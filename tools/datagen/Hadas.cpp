@@ -291,7 +291,6 @@ void Hada(cairo_t* cr, Cara cara, const Vestido& v, bool conPiernas = true) {
     cairo_stroke_preserve(cr);
     Fuente(cr, {255, 230, 76});
     cairo_fill(cr);
-    Destello(cr, 56.5, 25, 2.4, {255, 250, 200});
     Cabeza(cr, cara);
 }
 
@@ -367,25 +366,26 @@ Imagen Reina() {
     Lienzo lz(200, 260, 2);
     cairo_t* cr = lz.cr();
     // A little cloud to stand on.
-    for (auto [x, y, r] : {std::tuple{60.0, 226.0, 22.0}, {92.0, 218.0, 28.0}, {128.0, 222.0, 26.0},
-                           {154.0, 232.0, 18.0}, {78.0, 238.0, 18.0}, {114.0, 240.0, 20.0}}) {
+    for (auto [x, y, r] : {std::tuple{60.0, 221.0, 22.0}, {92.0, 213.0, 28.0}, {128.0, 217.0, 26.0},
+                           {154.0, 227.0, 18.0}, {78.0, 233.0, 18.0}, {114.0, 235.0, 20.0}}) {
         cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         cairo_new_sub_path(cr);
     }
     cairo_set_line_width(cr, 3);
     Fuente(cr, {150, 170, 224});
     cairo_stroke_preserve(cr);
-    RellenarDegradado(cr, 190, 258, {255, 255, 255}, {214, 226, 255});
+    RellenarDegradado(cr, 185, 257, {255, 255, 255}, {214, 226, 255});
     // Big wings behind everything.
     SinMarcador(cr);
-    Ala(cr, 48, 96, 44, 28, -30);
-    Ala(cr, 152, 96, 44, 28, 30);
-    Ala(cr, 54, 138, 30, 17, 25);
-    Ala(cr, 146, 138, 30, 17, -25);
-    // The queen herself: the fairy figure, larger, in a lilac gown.
+    Ala(cr, 50, 102, 42, 27, -30);
+    Ala(cr, 150, 102, 42, 27, 30);
+    Ala(cr, 56, 142, 29, 16, 25);
+    Ala(cr, 144, 142, 29, 16, -25);
+    // The queen herself: the fairy figure, larger, in a lilac gown, her crown clear of the top.
+    const double talla = 2.38;
     cairo_save(cr);
-    cairo_translate(cr, 100 - 27 * 2.55, 210 - 79 * 2.55);
-    cairo_scale(cr, 2.55, 2.55);
+    cairo_translate(cr, 100 - 27 * talla, 210 - 79 * talla);
+    cairo_scale(cr, talla, talla);
     // Long gown over the legs.
     cairo_move_to(cr, 21, 44);
     cairo_curve_to(cr, 15, 54, 8, 66, 5.5, 79);

@@ -5,6 +5,7 @@
 #include "Figuras.h"
 #include "Generadores.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -96,7 +97,10 @@ Imagen TituloJuego() {
     for (int i = 0; i < 14; ++i) {
         double a = M_PI * (1.05 + 0.9 * i / 13.0);
         double r = 166 + az.Entre(-4, 10);
-        Destello(cr, 170 + std::cos(a) * r, 200 + std::sin(a) * r, az.Entre(4, 8), {255, 236, 120});
+        const double tam = az.Entre(5.5, 8);
+        // Twinkles stay whole inside the picture.
+        const double x = std::clamp(170 + std::cos(a) * r, tam + 2, 338 - tam);
+        Destello(cr, x, 200 + std::sin(a) * r, tam, {255, 236, 120});
     }
     cairo_save(cr);
     cairo_translate(cr, 238, 4);
@@ -240,7 +244,13 @@ Imagen EstrellaBonus(int tipo) {
     Color cuerpo = tipo == 2 ? Color{246, 246, 255} : tipo == 1 ? Color{130, 210, 255} : Color{255, 214, 60};
     for (int i = 0; i < 5; ++i) {
         double a = (-90 + 36 + i * 72) * M_PI / 180;
-        Destello(cr, 26.5 + std::cos(a) * 20, 28.5 + std::sin(a) * 20, 4, {255, 255, 230});
+        // A twinkle between two points: a round core with short rays, solid enough to read
+        // as one sparkle rather than loose pixels.
+        const double x = 26.5 + std::cos(a) * 21, y = 28.5 + std::sin(a) * 21;
+        Destello(cr, x, y, 5, {255, 250, 200});
+        cairo_arc(cr, x, y, 1.6, 0, 2 * M_PI);
+        Fuente(cr, {255, 250, 200});
+        cairo_fill(cr);
     }
     EstrellaRedonda(cr, 26.5, 28.5, 24.5, 11.5, 0.16);
     cairo_set_line_width(cr, 2.4);

@@ -1,0 +1,637 @@
+// The designer's side around the editor model: the preview state, the developer
+// buttons of the render window, the design log, the batch tools over the 75 level
+// files, and the editor windows as the view receives them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/frmMenuDelEditor.h"
+#include "editor/mBotonesDesarrollo.h"
+#include "editor/mEstEditor.h"
+#include "editor/mNumerosEditor.h"
+#include "editor/mVentanasEditor.h"
+#include "platform/Ini.h"
+#include "platform/Random.h"
+#include "tests/ApoyoPantallas.h"
+#include "tests/fakes/FakeEditorUI.h"
+
+using plat::RespuestaMensaje;
+
+namespace {
+
+uint16_t Color565(int r, int g, int b) { return static_cast<uint16_t>(mKRIM::RGBAPixel(r, g, b)); }
+
+class EditorWin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        apoyo::Preparar();
+        XV::Reiniciar();
+        mEditor::Reiniciar();
+        mVentanasEditor::Reiniciar();
+        plat::CrearCarpeta(Carpeta());
+        mKRIM::CrearImagenVacia(SFs::FondoNivel, 800, 540, 255, 0, 255, 0, 0);
+        apoyo::Puntero(400, 300);
+    }
+    static std::string Carpeta() { return fakes::CarpetaTemporal() + "NivelesTemp/"; }
+    static fakes::FakeDialogs& Dlg() { return fakes::Dialogos(); }
+    static fakes::FakeEditorUI& Ui() { return fakes::VentanasEditor(); }
+    // The editor's new level in N::Nivel, its question answered Yes.
+    static void NivelNuevo() { frmMenuDelEditor.cmdNuevoNivel_Click(); }
+    static uint16_t Fondo(int x, int y) { return SFs::FondoNivel.Superficie->Pixel(x, y); }
+    static uint16_t Pantalla(int x, int y) { return mKRSE::BackBuffer.Superficie->Pixel(x, y); }
+    static void Imagen(tImagen& im, int w, int h, uint16_t color) {
+        mKRIM::CrearImagenVacia(im, w, h, 255, 0, 255, 0, 0);
+        im.Superficie->Rellenar(nullptr, color);
+    }
+};
+
+// ---- The preview state ---------------------------------------------------------------
+
+TEST_F(EditorWin, PreviewPlacesEveryTileFromItsMeetingPointAndPathHeight) {
+    NivelNuevo();
+    N::Nivel.matCaminos[2].Activo = FALSO;  // an inactive path gets its positions all the same
+    for (auto& c : N::Nivel.matBaldosas_Y)
+        for (auto& l : c) l.fill(777);
+    mEstEditor::Dibujar();
+    for (int c = 0; c < 4; ++c)
+        for (int k = 0; k < 20; ++k) {
+            EXPECT_EQ(N::Nivel.matBaldosas_X[c][0][k], 336 - 50 * k);
+            EXPECT_EQ(N::Nivel.matBaldosas_X[c][1][k], 414 + 50 * k);
+            for (int l = 0; l < 2; ++l)
+                EXPECT_EQ(N::Nivel.matBaldosas_Y[c][l][k], k < 10 ? 100 * c + 130 : 777) << c << l << k;
+        }
+    // Moving a vertex and the meeting point moves the heights and tiles on the next frame.
+    N::Nivel.matCaminos[1].matVertices[4].Y = 350;  // x 300: the peak of path 1
+    N::Nivel.matCaminos[1].PuntoEncuentroX = 364;
+    mEstEditor::Dibujar();
+    EXPECT_EQ(N::Nivel.matCaminos[1].matYPorX[300 + 100], 350);
+    EXPECT_EQ(N::Nivel.matBaldosas_X[1][1][0], 378);
+    EXPECT_EQ(N::Nivel.matBaldosas_Y[1][0][0], N::Nivel.matCaminos[1].matYPorX[300 + 125] - 20);
+}
+
+TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithTheOverlay) {
+    NivelNuevo();
+    N::Nivel.SueloRGB = {10, 200, 30};
+    N::Nivel.matDecoradoFijo_ArchivoID[5] = 0;                                   // no label
+    N::Nivel.matDecoradoFijo_ArchivoID[6] = 7;                                   // "F6"
+    N::Nivel.matDecoradoFijo_X[6] = 600;
+    N::Nivel.matDecoradoFijo_Y[6] = 450;
+    SFs::FondoNivel.Superficie->Rellenar(nullptr, Color565(0, 0, 255));
+    mEstEditor::Dibujar();
+    EXPECT_EQ(Fondo(50, 250), Color565(10, 200, 30));
+    EXPECT_EQ(Fondo(50, 99), Color565(0, 0, 255));          // above the ground box: untouched
+    EXPECT_EQ(Pantalla(50, 570), Color565(0, 255, 255));    // below the picture: the clear colour
+    EXPECT_EQ(Pantalla(618, 462), Color565(10, 200, 30));
+    EXPECT_EQ(Pantalla(100 + 17, 250 + 14), Color565(10, 200, 30));
+
+    J::MostrarDepuracion = VERDADERO;
+    mEstEditor::Dibujar();
+    EXPECT_EQ(Pantalla(618, 462), Color565(255, 255, 150));          // the fixed slot's tag
+    EXPECT_EQ(Pantalla(100 + 17, 250 + 14), Color565(255, 255, 255));  // vertex 1:2 at (100, 250)
+    EXPECT_EQ(Pantalla(100 + 17, 300 + 14), Color565(10, 200, 30));    // slot 5 (ID 0) has none
+    EXPECT_EQ(Pantalla(400, 240), Color565(255, 0, 0));              // meeting mark of path 1
+}
+
+TEST_F(EditorWin, RainbowAndBottleLightTheirShareOfTheStrip) {
+    const uint16_t encendido = Color565(255, 0, 0), apagado = Color565(0, 0, 255);
+    Imagen(SFs::GameGUI_RainbowOn, 150, 40, encendido);
+    Imagen(SFs::GameGUI_RainbowOff, 150, 40, apagado);
+    Imagen(SFs::GameGUI_MagicWaterOn, 220, 40, encendido);
+    Imagen(SFs::GameGUI_MagicWaterOff, 220, 40, apagado);
+    NivelNuevo();
+    N::Nivel.NumColorMax = 2;
+    N::Nivel.UnidadesAguaLlenarBotella = 100;
+    J::AguaConseguida = 50;
+    mEstEditor::Dibujar();
+    EXPECT_EQ(Pantalla(110 + 65, 570), encendido);
+    EXPECT_EQ(Pantalla(110 + 66, 570), apagado);
+    EXPECT_EQ(Pantalla(290 + 109, 570), encendido);
+    EXPECT_EQ(Pantalla(290 + 110, 570), apagado);
+    struct Caso {
+        int16_t agua, necesaria;
+        uint16_t final;
+    };
+    for (Caso c : {Caso{0, 100, apagado}, Caso{100, 100, encendido}, Caso{3, 0, encendido}}) {
+        J::AguaConseguida = c.agua;
+        N::Nivel.UnidadesAguaLlenarBotella = c.necesaria;
+        mEstEditor::Dibujar();
+        EXPECT_EQ(Pantalla(290 + 219, 570), c.final) << c.agua << "/" << c.necesaria;
+        EXPECT_EQ(Pantalla(290, 570), c.final);
+    }
+    N::Nivel.NumColorMax = 6;
+    mEstEditor::Dibujar();
+    EXPECT_EQ(Pantalla(110 + 149, 570), encendido);
+}
+
+TEST_F(EditorWin, FairiesShowWhileWalkingAndBlinkAfterTheirMeeting) {
+    const uint16_t hada = Color565(250, 100, 200), resalte = Color565(0, 200, 0);
+    Imagen(SFs::Fairy[0][3], 10, 10, hada);  // colour 2, side 0
+    Imagen(SFs::FairySelected[0], 12, 12, resalte);
+    NivelNuevo();
+    tHada& h = J::Hadas[0][1][2];
+    h.Activa = VERDADERO;
+    h.Color = 2;
+    h.Cara = 0;
+    h.X = 500.4f;
+    h.Y = 480.0f;
+    const std::pair<int16_t, bool> casos[] = {{-1, true}, {0, true},   {4, true},  {5, false}, {14, true},
+                                              {15, false}, {44, true}, {45, false}, {50, false}};
+    for (auto [estado, visible] : casos) {
+        h.Estado = estado;
+        mEstEditor::Dibujar();
+        EXPECT_EQ(Pantalla(505, 485) == hada, visible) << estado;
+    }
+    // With the pair hint her partner's hover lights her too.
+    h.Estado = VERDADERO;
+    J::Hadas[1][1][2].Resaltada = VERDADERO;
+    J::MuestraPareja = VERDADERO;
+    mEstEditor::Dibujar();
+    EXPECT_EQ(Pantalla(511, 491), resalte);
+    J::MuestraPareja = FALSO;
+    mEstEditor::Dibujar();
+    EXPECT_NE(Pantalla(511, 491), resalte);
+}
+
+TEST_F(EditorWin, KeyboardSelectsAndPressesMainMenuOnlyWhileTheRenderWindowIsActive) {
+    apoyo::Entrar(EST_EDITOR);
+    EXPECT_EQ(mKRSE::EstadoActual, EST_EDITOR);
+    EXPECT_EQ(mKRSE::FramesEnEstado, 1);
+    fakes::Pantalla().FijarActiva(false);
+    apoyo::Tecla(40);
+    apoyo::Paso(60);
+    apoyo::Tecla(13);
+    apoyo::Paso(60);
+    EXPECT_EQ(J::BotonesEditor[0].Estado, 0);
+    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+
+    fakes::Pantalla().FijarActiva(true);
+    apoyo::Paso();
+    apoyo::Tecla(40);
+    EXPECT_EQ(J::BotonesEditor[0].Estado, 1);
+    apoyo::Tecla(13);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MENU_PRINCIPAL);
+    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    EXPECT_TRUE(apoyo::PasosHasta(EST_MENU_PRINCIPAL, 20));
+}
+
+// ---- Developer buttons ---------------------------------------------------------------
+
+TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindow) {
+    for (auto& lado : J::Hadas)
+        for (auto& c : lado)
+            for (tHada& h : c) {
+                h.Activa = VERDADERO;
+                h.Color = 3;
+            }
+    mBotonesDesarrollo::Command1_Click();
+    for (auto& lado : J::Hadas)
+        for (auto& c : lado)
+            for (tHada& h : c) {
+                EXPECT_EQ(h.Activa, FALSO);
+                EXPECT_EQ(h.Color, 3);
+            }
+    mVentanasEditor::Pasada();
+    ASSERT_TRUE(Ui().Abierta(mVentanasEditor::ID_EDITOR));
+    apoyo::Paso();
+    EXPECT_EQ(mKRSE::EstadoActual, EST_EDITOR);
+
+    frmMenuDelEditor.txtNombreArchivo = "mio";
+    mBotonesDesarrollo::Command1_Click();
+    mVentanasEditor::Pasada();
+    EXPECT_EQ(Ui().VecesMostrada(mVentanasEditor::ID_EDITOR), 2);
+    EXPECT_EQ(frmMenuDelEditor.txtNombreArchivo, "mio");
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_EDITOR);
+}
+
+TEST_F(EditorWin, PairHintFlipsAndFlipsBack) {
+    J::MuestraPareja = FALSO;
+    mBotonesDesarrollo::Command2_Click();
+    EXPECT_EQ(J::MuestraPareja, VERDADERO);
+    mBotonesDesarrollo::Command2_Click();
+    EXPECT_EQ(J::MuestraPareja, FALSO);
+}
+
+TEST_F(EditorWin, JumpToALevelThroughTheMap) {
+    J::Episodio = 5;
+    J::Diamantes = 1234;
+    XV::Segundos = 99;
+    XV::AguaPosibleTotal = 40;
+    mBotonesDesarrollo::Command3_Click();  // the three default answers
+    EXPECT_EQ(J::Episodio, 0);
+    EXPECT_EQ(J::Nivel, 0);
+    EXPECT_EQ(J::Dificultad, 2);
+    EXPECT_EQ(J::Diamantes, 0);
+    EXPECT_EQ(XV::Segundos, 0);
+    EXPECT_EQ(XV::AguaPosibleTotal, 0);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MAPA_PROGRESO);
+    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    std::vector<std::string> preguntas;
+    for (const auto& m : Dlg().Mostrados()) preguntas.push_back(m.Texto + "=" + m.PorDefecto);
+    EXPECT_EQ(preguntas, (std::vector<std::string>{"episodio 0-14=0", "nivel 0-4=0", "dificultad 0-2=2"}));
+
+    // Out of range answers come into range; a half goes to the even number.
+    for (auto t : {"20", "2.5", "-3"}) Dlg().EncolarTexto(t);
+    mBotonesDesarrollo::Command3_Click();
+    EXPECT_EQ(J::Episodio, 14);
+    EXPECT_EQ(J::Nivel, 2);
+    EXPECT_EQ(J::Dificultad, 0);
+
+    // A cancelled box or a word changes nothing.
+    XV::Segundos = 7;
+    J::Diamantes = 55;
+    Dlg().EncolarTexto("3");
+    Dlg().EncolarTexto(std::nullopt);
+    mBotonesDesarrollo::Command3_Click();
+    Dlg().EncolarTexto("uno");
+    mBotonesDesarrollo::Command3_Click();
+    EXPECT_EQ(J::Episodio, 14);
+    EXPECT_EQ(XV::Segundos, 7);
+    EXPECT_EQ(J::Diamantes, 55);
+}
+
+TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
+    struct Caso {
+        int16_t episodio, nivel;
+        int16_t episodioLuego, nivelLuego;
+        int32_t estado;
+    };
+    for (Caso c : {Caso{3, 4, 4, 0, EST_FINAL_NIVEL}, Caso{3, 2, 3, 3, EST_FINAL_NIVEL},
+                   Caso{14, 4, 15, 0, EST_FINAL_JUEGO}}) {
+        J::Episodio = c.episodio;
+        J::Nivel = c.nivel;
+        mBotonesDesarrollo::Command4_Click();
+        EXPECT_EQ(J::EpisodioTerminado, c.episodio);
+        EXPECT_EQ(J::NivelTerminado, c.nivel);
+        EXPECT_EQ(J::Episodio, c.episodioLuego);
+        EXPECT_EQ(J::Nivel, c.nivelLuego);
+        EXPECT_EQ(mKRSE::EstadoFuturo, c.estado);
+        EXPECT_EQ(mKRSE::CuentaCambio, 0);
+    }
+    EXPECT_EQ(Dlg().UltimoTexto(), "\xBFPasa nivel (Y) o Repite (N)?");
+
+    J::Episodio = 6;
+    J::Nivel = 1;
+    J::OlaActual = 3;
+    J::Diamantes = 9000;
+    J::DiamantesInicioNivel = 4000;
+    Dlg().EncolarRespuesta(RespuestaMensaje::No);
+    mBotonesDesarrollo::Command4_Click();
+    EXPECT_EQ(J::Episodio, 6);
+    EXPECT_EQ(J::Nivel, 1);
+    EXPECT_EQ(J::EpisodioTerminado, 6);
+    EXPECT_EQ(J::NivelTerminado, 1);
+    EXPECT_EQ(J::OlaActual, 0);
+    EXPECT_EQ(J::Diamantes, 4000);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
+}
+
+// ---- The design log ------------------------------------------------------------------
+
+class LogDiseno : public EditorWin {
+protected:
+    void SetUp() override {
+        EditorWin::SetUp();
+        J::Episodio = 3;
+        J::Nivel = 3;
+        J::Dificultad = 1;
+        XV::AguaPosibleTotal = 120;
+        N::Nivel.UnidadesAguaLlenarBotella = 85;
+        J::AguaConseguida = 97;
+        XV::ParejasIncorrectas = 4;
+        XV::Segundos = 1234;
+        XV::PuntosHadas = 5600;
+        XV::PuntosBonus = 2000;
+        XV::PuntosTurbo = 130;
+        fakes::Reloj().FijarFechaHora({2024, 12, 5, 9, 7, 3});
+    }
+    static std::string Clave(const std::string& clave) {
+        return plat::LeerIni(mBotonesDesarrollo::RutaLog(), "05/12/2024 09:07:03", clave, "<none>");
+    }
+};
+
+TEST_F(LogDiseno, SummaryEntryAndResetOnTheLevelFinishedScreen) {
+    mKRSE::EstadoActual = EST_FINAL_NIVEL;  // the position already names the next level
+    Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
+    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
+    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
+    Dlg().EncolarTexto("demasiado facil");
+    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
+    mBotonesDesarrollo::Command7_Click();
+
+    const auto& boxes = Dlg().Mostrados();
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes[0].Texto,
+              "epi(0-14): 3\r\nniv(0-4): 2\r\ndif(0-2): 1\r\nagua posible total: 120\r\n"
+              "agua necesaria total: 85\r\nagua que ha faltado (<0 -> ha sobrado): -12\r\n"
+              "num PAREJAS incorrectas: 4\r\nsegundos: 24.68\r\nPuntos hadas: 5600\r\n"
+              "Puntos bonus: 2000\r\nPuntos turbo: 130\r\n");
+    EXPECT_EQ(boxes[1].Texto, "\xBFQuieres guardar los datos en el LogNivelesDise\xF1o.ini?");
+    EXPECT_EQ(boxes[2].Texto, "\xBF" "El nivel est\xE1 PERFECTO, listo para publicar?");
+    EXPECT_EQ(boxes[3].Texto, "\xBF" "Alg\xFAn comentario?");
+    EXPECT_EQ(boxes[4].Texto, "Inicializar datos? (normalmente s\xED)");
+
+    EXPECT_EQ(Clave("epi(0-14)"), "3");
+    EXPECT_EQ(Clave("niv(0-4)"), "2");
+    EXPECT_EQ(Clave("agua que ha faltado (<0 -> ha sobrado)"), "-12");
+    EXPECT_EQ(Clave("segundos"), "24.68");
+    EXPECT_EQ(Clave("Puntos turbo"), "130");
+    EXPECT_EQ(Clave("Conclusiones"), std::string(40, '-'));
+    EXPECT_EQ(Clave("Nivel Perfecto"), "S\xED! ##########");
+    EXPECT_EQ(Clave("Comentarios"), "demasiado facil");
+    EXPECT_EQ(Clave(std::string(10, '-')), std::string(40, '-'));
+    EXPECT_EQ(XV::Segundos, 0);
+    EXPECT_EQ(XV::PuntosHadas, 0);
+    EXPECT_EQ(XV::AguaPosibleTotal, 0);
+    EXPECT_EQ(J::AguaConseguida, 97);
+    EXPECT_EQ(J::Episodio, 3);
+    EXPECT_EQ(J::Nivel, 3);
+
+    // After winning the last level of an episode the entry names that level.
+    J::Episodio = 4;
+    J::Nivel = 0;
+    Dlg().Reiniciar();
+    Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
+    Dlg().EncolarRespuesta(RespuestaMensaje::No);
+    Dlg().EncolarRespuesta(RespuestaMensaje::No);
+    mBotonesDesarrollo::Command7_Click();
+    EXPECT_EQ(Dlg().Mostrados()[0].Texto.substr(0, 26), "epi(0-14): 3\r\nniv(0-4): 4\r");
+}
+
+TEST_F(LogDiseno, NoSavesNothingAndACancelledCommentLeavesNoCommentKey) {
+    Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
+    Dlg().EncolarRespuesta(RespuestaMensaje::No);
+    Dlg().EncolarRespuesta(RespuestaMensaje::No);
+    mBotonesDesarrollo::Command7_Click();
+    EXPECT_FALSE(plat::ExisteArchivo(mBotonesDesarrollo::RutaLog()));
+    EXPECT_EQ(Dlg().Mostrados().size(), 3u);
+    EXPECT_EQ(Dlg().UltimoTexto(), "Inicializar datos? (normalmente s\xED)");
+    EXPECT_EQ(XV::Segundos, 1234);  // the reset was refused
+    EXPECT_EQ(Dlg().Mostrados()[0].Texto.substr(0, 26), "epi(0-14): 3\r\nniv(0-4): 3\r");
+
+    Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
+    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
+    Dlg().EncolarRespuesta(RespuestaMensaje::No);
+    Dlg().EncolarTexto(std::nullopt);
+    mBotonesDesarrollo::Command7_Click();
+    EXPECT_EQ(Clave("Nivel Perfecto"), "No");
+    EXPECT_EQ(Clave("Comentarios"), "<none>");
+    EXPECT_EQ(Clave(std::string(10, '-')), std::string(40, '-'));
+}
+
+TEST_F(LogDiseno, SecondsShowTheDecimalsTheyNeed) {
+    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1234), "24.68");
+    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1000), "20");
+    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1025), "20.5");
+    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1), "0.02");
+    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(0), "0");
+}
+
+// ---- Batch tools over the 75 level files -------------------------------------------
+
+class Lotes : public EditorWin {
+protected:
+    // 75 new levels; every seventh has only path 0 active. Bonus slots carry marks
+    // that the tools must keep.
+    void SetUp() override {
+        EditorWin::SetUp();
+        NivelNuevo();
+        const tNivel base = N::Nivel;
+        for (int e = 0; e <= 14; ++e)
+            for (int l = 0; l <= 4; ++l) {
+                tNivel n = base;
+                n.NumEpisodio = 77;
+                if ((5 * e + l) % 7 == 0)
+                    for (int c = 1; c < 4; ++c) n.matCaminos[c].Activo = FALSO;
+                for (auto& ola : n.matOlas) {
+                    ola.matBonus_numparejashechas = {55, 55, 55, 99, 98};
+                    ola.matBonus_tipobonus = {7, 7, 7, 7, 7};
+                }
+                ASSERT_TRUE(XF::EscribirNivel(Ruta(e, l), n));
+            }
+    }
+    static std::string Ruta(int e, int l) { return Carpeta() + XF::NombreFicheroNivel(e, l); }
+    static tNivel Leer(int e, int l) {
+        tNivel n;
+        EXPECT_TRUE(XF::LeerNivel(Ruta(e, l), n));
+        return n;
+    }
+    static std::vector<std::vector<uint8_t>> Todos() {
+        std::vector<std::vector<uint8_t>> r;
+        for (int e = 0; e <= 14; ++e)
+            for (int l = 0; l <= 4; ++l) r.push_back(*plat::LeerArchivo(Ruta(e, l)));
+        return r;
+    }
+};
+
+TEST_F(Lotes, ConceptualRewriteFollowsTheRulesAndKeepsTheLooks) {
+    const tNivel antes = Leer(14, 4);
+    plat::Randomize(11.0);
+    frmMenuDelEditor.Command8_Click();
+    EXPECT_EQ(Dlg().UltimoTexto(), "Niveles modificados");
+
+    tNivel n = Leer(0, 0);
+    EXPECT_EQ(mNumerosEditor::Recortar(n.NombreNivel), "EPISODE 1/15 - LEVEL 1/5 : THE HAPPY BEACH");
+    EXPECT_EQ(n.NumOlaMax, 0);
+    EXPECT_EQ(n.matOlas[0].VelMediaHada, 0.4f);
+    EXPECT_EQ(n.matOlas[0].ProbHadaBlanca, 0.0f);
+    EXPECT_EQ(n.matOlas[0].matCaminos_NumParHadasNormales[0], 5);
+    EXPECT_EQ(n.matOlas[0].matCaminos_NumParHadasPrincesa[0], 0);
+    EXPECT_EQ(n.NumColorMax, 1);
+    EXPECT_EQ(n.UnidadesAguaLlenarBotella, 6);
+    EXPECT_EQ(n.MuestraPareja, FALSO);
+
+    n = Leer(6, 0);  // n = 30: two waves, base 30
+    EXPECT_EQ(n.NumOlaMax, 1);
+    EXPECT_NE(mNumerosEditor::Recortar(n.NombreNivel).find(": THE home of DARK TREE"), std::string::npos);
+    EXPECT_EQ(n.MuestraPareja, VERDADERO);
+
+    n = Leer(14, 4);  // n = 74: three waves over four paths, T = 25
+    EXPECT_EQ(n.NumOlaMax, 2);
+    int32_t posible = mEditor::AguaPosible(n);
+    EXPECT_EQ(n.UnidadesAguaLlenarBotella, vb::CInt((30.0 / 75.0 * 74 + 60.0) * (posible / 100.0)));
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_GE(n.matOlas[0].matCaminos_NumParHadasNormales[c], 12);
+        EXPECT_LE(n.matOlas[0].matCaminos_NumParHadasNormales[c], 15);
+        EXPECT_GE(n.matOlas[1].matCaminos_NumParHadasNormales[c], 8);
+        EXPECT_LE(n.matOlas[1].matCaminos_NumParHadasNormales[c], 9);
+        EXPECT_GE(n.matOlas[2].matCaminos_NumParHadasNormales[c], 5);
+        EXPECT_LE(n.matOlas[2].matCaminos_NumParHadasNormales[c], 6);
+    }
+    EXPECT_EQ(n.matOlas[0].matBonus_tipobonus[2], 2);  // wave 0 stars of the base rule
+    EXPECT_EQ(n.matOlas[1].matBonus_tipobonus[0], 11);
+    EXPECT_EQ(n.matOlas[2].matBonus_tipobonus[0], 12);
+    EXPECT_EQ(n.matOlas[2].matBonus_tipobonus[1], 1);
+    // The looks and the untouched fields stay as they were.
+    EXPECT_EQ(n.NumEpisodio, 77);
+    EXPECT_EQ(n.SueloRGB.R, antes.SueloRGB.R);
+    EXPECT_EQ(n.matBaldosas_ArchivoID, antes.matBaldosas_ArchivoID);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(n.matCaminos[c].matVertices[5].Y, antes.matCaminos[c].matVertices[5].Y);
+
+    for (int e = 0; e <= 14; ++e)
+        for (int l = 0; l <= 4; ++l) {
+            const int num = 5 * e + l;
+            n = Leer(e, l);
+            for (int w = 0; w < 10; ++w) {
+                EXPECT_EQ(n.matOlas[w].matBonus_numparejashechas[3], 99);
+                EXPECT_EQ(n.matOlas[w].matBonus_numparejashechas[4], 98);
+            }
+            if (num < 30) EXPECT_EQ(n.matOlas[1].matBonus_numparejashechas[0], 55);
+            if (num < 60) EXPECT_EQ(n.matOlas[2].matBonus_numparejashechas[1], 55);
+            if (num % 7 == 0)  // only path 0 active: every pair goes there
+                for (int w = 0; w < 10; ++w)
+                    for (int c = 1; c < 4; ++c) EXPECT_EQ(n.matOlas[w].matCaminos_NumParHadasNormales[c], 0);
+            EXPECT_GT(n.matOlas[0].matCaminos_NumParHadasNormales[0], 0) << num;
+        }
+}
+
+TEST_F(Lotes, ConceptualRewriteIsTheSameForTheSameSeed) {
+    const auto original = Todos();
+    plat::Randomize(5.0);
+    frmMenuDelEditor.Command8_Click();
+    const auto primera = Todos();
+    for (int e = 0; e <= 14; ++e)
+        for (int l = 0; l <= 4; ++l) ASSERT_TRUE(plat::EscribirArchivoSeguro(Ruta(e, l), original[5 * e + l]));
+    plat::Randomize(5.0);
+    frmMenuDelEditor.Command8_Click();
+    EXPECT_EQ(Todos(), primera);
+}
+
+TEST_F(Lotes, WaterNeededIsThePossibleWaterLessTheMargin) {
+    frmMenuDelEditor.Command9_Click();
+    const auto una = Todos();
+    frmMenuDelEditor.Command9_Click();
+    EXPECT_EQ(Todos(), una);
+    EXPECT_EQ(Dlg().UltimoTexto(), "Niveles modificados");
+    tNivel n = Leer(9, 4);
+    EXPECT_EQ(n.UnidadesAguaLlenarBotella, mEditor::AguaPosible(n) - 9);
+    n = Leer(4, 0);
+    EXPECT_EQ(n.UnidadesAguaLlenarBotella, mEditor::AguaPosible(n));
+    EXPECT_EQ(N::Nivel.NumEpisodio, 77);  // the last level written stays under edit
+}
+
+TEST_F(Lotes, AMissingLevelIsNamedAndNoFileIsTouched) {
+    const auto antes = Todos();
+    const std::string falta = Ruta(7, 3);
+    std::filesystem::remove(plat::RutaNativa(falta));
+    frmMenuDelEditor.Command8_Click();
+    EXPECT_NE(Dlg().UltimoTexto().find(falta), std::string::npos);
+    EXPECT_EQ(*plat::LeerArchivo(Ruta(0, 0)), antes[0]);
+    EXPECT_EQ(*plat::LeerArchivo(Ruta(14, 4)), antes[74]);
+}
+
+// ---- Presets -------------------------------------------------------------------------
+
+TEST_F(EditorWin, HighScoresResetToTheFixedList) {
+    frmMenuDelEditor.Command10_Click();
+    const auto b = apoyo::LeerFichero(J::RutaGuardado + "HighScores.dat");
+    ASSERT_EQ(b.size(), 297u);
+    const int32_t puntos[11] = {5000000, 4000000, 3500000, 3000000, 2500000, 2000000,
+                                1500000, 1000000, 500000,  250000,  0};
+    for (int i = 0; i <= 10; ++i) {
+        const size_t o = 27 * static_cast<size_t>(i);
+        EXPECT_EQ(apoyo::Entero16(b, o), i);
+        EXPECT_EQ(std::string(b.begin() + o + 2, b.begin() + o + 17), "QUENORLI       ");
+        EXPECT_EQ(apoyo::Entero32(b, o + 17), puntos[i]);
+        EXPECT_EQ(apoyo::Entero16(b, o + 21), 2222);
+        EXPECT_EQ(apoyo::Entero16(b, o + 23), 2);
+        EXPECT_EQ(apoyo::Entero16(b, o + 25), 2);
+    }
+    EXPECT_TRUE(Dlg().Mostrados().empty());
+}
+
+TEST_F(EditorWin, HardestPresetFillsTheGameplayAndKeepsTheLooks) {
+    NivelNuevo();
+    const tNivel antes = N::Nivel;
+    frmMenuDelEditorMiniGra.Command2_Click();
+    const tNivel& n = N::Nivel;
+    EXPECT_EQ(mNumerosEditor::Recortar(n.NombreNivel), "el mas dificil");
+    EXPECT_EQ(n.UnidadesAguaLlenarBotella, 2052);
+    EXPECT_EQ(n.matOlas[0].ProbHadaBlanca, 0.1f);
+    EXPECT_EQ(n.matOlas[9].ProbHadaBlanca, static_cast<float>(0.1 - 9 * 0.01));
+    EXPECT_EQ(n.matOlas[9].matCaminos_NumParHadasNormales[3], 23);
+    EXPECT_EQ(n.matOlas[9].matCaminos_NumParHadasPrincesa[3], 11);
+    EXPECT_EQ(n.matCaminos[3].PuntoEncuentroX, 550);
+    EXPECT_EQ(n.matCaminos[2].matVertices[3].Y, antes.matCaminos[2].matVertices[3].Y);
+    EXPECT_EQ(n.matBaldosas_ArchivoID, antes.matBaldosas_ArchivoID);
+    EXPECT_EQ(n.matOlas[4].matBonus_numparejashechas, antes.matOlas[4].matBonus_numparejashechas);
+}
+
+// ---- The editor windows as the view receives them -----------------------------------
+
+TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnce) {
+    for (clsMenuDelEditor* f : {&frmMenuDelEditor, &frmMenuDelEditorMiniGra}) {
+        f->Mostrar();
+        const plat::VentanaEditor v = mVentanasEditor::Describir(*f);
+        std::set<std::string> nombres;
+        for (const auto& c : v.Controles) EXPECT_TRUE(nombres.insert(c.Nombre).second) << c.Nombre;
+        for (const auto& b : f->Botones)
+            EXPECT_TRUE(nombres.count(b.Indice < 0 ? b.Nombre : b.Nombre + "(" + std::to_string(b.Indice) + ")"));
+        for (const char* n : {"txtGraBaldosas(3)", "flbNiveles", "lstConOlas", "chkGraMovilesMoverTodos", "lblNumCar"})
+            EXPECT_TRUE(nombres.count(n)) << n;
+        for (size_t i = 0; i < v.Controles.size(); ++i)
+            for (size_t j = i + 1; j < v.Controles.size(); ++j) {
+                const auto& a = v.Controles[i];
+                const auto& b = v.Controles[j];
+                const bool solapan = a.Left < b.Left + b.Width && b.Left < a.Left + a.Width &&
+                                     a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
+                EXPECT_FALSE(solapan) << a.Nombre << " over " << b.Nombre;
+            }
+        for (const auto& c : v.Controles) {
+            EXPECT_GE(c.Left, 0) << c.Nombre;
+            EXPECT_LE(c.Top + c.Height, v.Alto) << c.Nombre;
+            if (!f->EsMini) EXPECT_LE(c.Left + c.Width, v.Ancho) << c.Nombre;
+        }
+    }
+    // The narrow window keeps the conceptual panels beyond its right edge.
+    const plat::VentanaEditor mini = mVentanasEditor::Describir(frmMenuDelEditorMiniGra);
+    for (const auto& c : mini.Controles)
+        if (c.Nombre == "lstConOlas" || c.Nombre == "chkMuestraPareja" || c.Nombre == "Command2")
+            EXPECT_GE(c.Left, 432) << c.Nombre;
+        else if (c.Nombre == "lstGraFijos" || c.Nombre == "cmdProbar")
+            EXPECT_LT(c.Left + c.Width, 204) << c.Nombre;
+}
+
+TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {
+    using mVentanasEditor::ID_EDITOR;
+    using mVentanasEditor::ID_MINI_EDITOR;
+    mBotonesDesarrollo::Command1_Click();
+    mVentanasEditor::Pasada();
+    ASSERT_TRUE(Ui().Pulsar(ID_EDITOR, "cmdNuevoNivel"));
+    EXPECT_EQ(frmMenuDelEditor.txtNombreArchivo, "< NUEVO >");
+    mVentanasEditor::Pasada();  // the timer refreshes the counters
+    EXPECT_EQ(frmMenuDelEditor.lblNumAguaPosible, "AguaPosible:240\r\nAguaNecesaria:100");
+
+    ASSERT_TRUE(Ui().Elegir(ID_EDITOR, "lstConGeneral", 2));
+    EXPECT_EQ(frmMenuDelEditor.txtConGeneralValor, "Nombre Nivel");
+    ASSERT_TRUE(Ui().Escribir(ID_EDITOR, "txtConGeneralValor", "Otro"));
+    ASSERT_TRUE(Ui().Pulsar(ID_EDITOR, "cmdConGeneralOK"));
+    EXPECT_EQ(mNumerosEditor::Recortar(N::Nivel.NombreNivel), "Otro");
+
+    ASSERT_TRUE(Ui().Pulsar(ID_EDITOR, "Command7"));  // "MiniEditor Gráfico"
+    mVentanasEditor::Pasada();
+    EXPECT_TRUE(Ui().Abierta(ID_MINI_EDITOR));
+    EXPECT_EQ(Ui().Control(ID_MINI_EDITOR, "Command8"), nullptr);
+
+    // A test play from the narrow window closes only that one.
+    J::Episodio = 2;
+    J::Nivel = 3;
+    ASSERT_TRUE(Ui().Pulsar(ID_MINI_EDITOR, "cmdProbar"));
+    mVentanasEditor::Pasada();
+    EXPECT_FALSE(Ui().Abierta(ID_MINI_EDITOR));
+    EXPECT_TRUE(Ui().Abierta(ID_EDITOR));
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUGANDO);
+
+    // The close box closes the form; "Editor" opens it afresh.
+    ASSERT_TRUE(Ui().CerrarConCaja(ID_EDITOR));
+    EXPECT_FALSE(frmMenuDelEditor.Abierta);
+    mBotonesDesarrollo::Command1_Click();
+    mVentanasEditor::Pasada();
+    EXPECT_TRUE(Ui().Abierta(ID_EDITOR));
+    EXPECT_EQ(frmMenuDelEditor.txtNombreArchivo, "");
+}
+
+}  // namespace
