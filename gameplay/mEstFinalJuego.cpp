@@ -19,9 +19,6 @@ bool PuntuacionRegistrada = false;
 
 namespace {
 
-// The host name of the maker's web site, as the web-page notice opens it.
-const char* const SITIO_WEB = "www.fennowick.invalid";
-
 void Pintar(tImagen& img, int32_t x, int32_t y) {
     mKRIM::DibujarImagen(mKRSE::BackBuffer, x, y, RECT{}, img, 1.0f, 1.0f, 1.0f);
 }
@@ -99,7 +96,8 @@ void Dibujar() {
     Texto("Now we can sleep and rest to come back", 140);
     Texto("in spring full of magic and, this way,", 160);
     Texto("be able to help every being in orliball.", 180);
-    Texto(std::string("Anyway, Would you like to visit ") + SITIO_WEB + "?", 220);
+    // The maker's site, the one the web-page notice opens.
+    Texto(std::string("Anyway, Would you like to visit ") + J::SITIO_WEB + "?", 220);
     Texto("You may find some other game of your interest.", 240);
     Texto("Enough for now? Do you need a rest?", 300);
     for (int32_t k = 0; k <= 6; ++k) {

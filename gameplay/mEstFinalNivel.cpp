@@ -21,8 +21,19 @@ const tAnimacionEstrellas ESTRELLAS_CAEN{200 + 256 * 200 + 65536 * 200, 0, 0, tr
 
 namespace {
 
-// A colour index 0..6 from one draw.
-int16_t ColorAlAzar() { return static_cast<int16_t>(std::min<int32_t>(vb::Int(static_cast<double>(plat::Rnd()) * 7), 6)); }
+// A colour index 0..6 from one draw (the product taken in single precision).
+int16_t ColorAlAzar() {
+    const float producto = plat::Rnd() * 7.0f;
+    return static_cast<int16_t>(std::clamp<int32_t>(vb::Int(producto), 0, 6));
+}
+
+// A slow star can circle inside the box for ever, its heading growing (first star) or
+// shrinking (second star) by 0.3 degrees a step without end. Once it passes two turns
+// a whole turn is taken off: the same heading, so the same flight, in a small range.
+void AcotarAngulos(tParticula& p) {
+    if (p.Angulo >= 720.0f) p.Angulo -= 360.0f;
+    if (p.Angulo2 <= -720.0f) p.Angulo2 += 360.0f;
+}
 
 float Velocidad(const tAnimacionEstrellas& a) {
     const float r = plat::Rnd();
@@ -103,6 +114,7 @@ void MoverEstrellas(const tAnimacionEstrellas& a) {
         p.X2 = q.X;
         p.Y2 = q.Y;
         p.Angulo2 = static_cast<float>(static_cast<double>(p.Angulo2) - 0.3);
+        AcotarAngulos(p);
     }
 }
 

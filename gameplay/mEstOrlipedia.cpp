@@ -164,7 +164,9 @@ void EscenaPareja() {
     const int32_t t = ContadorDemo;
     if (t < 0) return;
     const int32_t ox = 400, oy = 300;
-    const bool sobreHada = (t / 50) % 2 == 1;
+    // The pointer rests on the right-hand fairy for 50 to 99, 150 to 199 and 250 to 300
+    // (the last phase takes the clock's final value 300 too).
+    const bool sobreHada = (t >= 50 && t < 100) || (t >= 150 && t < 200) || t >= 250;
     Pintar(SFs::HelpScreen_WayBack, ox, oy);
     if (sobreHada) Pintar(SFs::FairySelected[0], ox + 70, oy + 95);
     Pintar(SFs::Fairy[0][1], ox + 70, oy + 95);

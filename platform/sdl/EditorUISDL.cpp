@@ -64,9 +64,19 @@ struct EditorUISDL::VentanaSDL {
     uint32_t UltimoCuadro = 0;
     std::map<std::string, Caja> Cajas;
     std::map<std::string, int16_t> SeleccionVista;  // the selection each list showed last
+    uint32_t IdAnterior = 0;  // the window that had the keyboard when this one opened
 
     ~VentanaSDL() {
         if (IdSDL) QuitarVentana(IdSDL);
+        // Closing the window that has the keyboard (or right after a modal box, when
+        // no window has it) hands it back to the window that had it before, as a
+        // tool window gives the focus back to its owner.
+        SDL_Window* foco = SDL_GetKeyboardFocus();
+        if (Ventana && (foco == Ventana || foco == nullptr))
+            if (SDL_Window* anterior = IdAnterior ? SDL_GetWindowFromID(IdAnterior) : nullptr) {
+                SDL_RaiseWindow(anterior);
+                SDL_SetWindowInputFocus(anterior);
+            }
         if (Contexto) {
             ImGuiContext* anterior = ImGui::GetCurrentContext();
             ImGui::SetCurrentContext(Contexto);
@@ -82,6 +92,7 @@ struct EditorUISDL::VentanaSDL {
     bool Abrir(const plat::VentanaEditor& d) {
         Descripcion = d;
         Escala = EscalaPara(d.Alto);
+        if (SDL_Window* foco = SDL_GetKeyboardFocus()) IdAnterior = SDL_GetWindowID(foco);
         const int ancho = static_cast<int>(std::lround(d.Ancho * Escala));
         const int alto = static_cast<int>(std::lround(d.Alto * Escala));
         Ventana = SDL_CreateWindow(Utf8(d.Titulo).c_str(), static_cast<int>(std::lround(d.Left * Escala)),

@@ -995,6 +995,7 @@ Imagen Baldosa(int diseno, int variante) {
     case 6: {  // mossy stones
         for (int i = 0; i < 3; ++i) {
             double x = 4 + i * 14 + az.Entre(-2, 2), y = 8 + az.Entre(0, 14), w = az.Entre(14, 18);
+            x = std::min(x, 47 - w);  // the last stone stays whole inside the tile
             Elipse(cr, x + w / 2, y + 6, w / 2, 6.5);
             Borde(cr, {90, 120, 90}, 1.2);
             RellenarDegradado(cr, y, y + 12, tono({176, 200, 160}), {130, 170, 120});
