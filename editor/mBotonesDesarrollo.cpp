@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Plataforma.h"
+#include "platform/Texto.h"
 
 using plat::BotonesMensaje;
 using plat::RespuestaMensaje;
@@ -175,6 +176,7 @@ void Command7_Click() {
     for (const auto& [clave, valor] : datos) resumen += std::string(clave) + ": " + valor + "\r\n";
     Aviso(resumen);
     // 3. to 7. The entry.
+    // The log is a text for people to read: it is written in UTF-8, as the names of its file.
     if (Pregunta("\xBFQuieres guardar los datos en el LogNivelesDise\xF1o.ini?")) {
         const std::string fichero = RutaLog();
         const std::string seccion = SeccionAhora();
@@ -182,9 +184,11 @@ void Command7_Click() {
         for (const auto& [clave, valor] : datos) mKRUT::EscribirINI(fichero, seccion, clave, valor);
         mKRUT::EscribirINI(fichero, seccion, "Conclusiones", guiones);
         const bool perfecto = Pregunta("\xBF" "El nivel est\xE1 PERFECTO, listo para publicar?");
-        mKRUT::EscribirINI(fichero, seccion, "Nivel Perfecto", perfecto ? "S\xED! ##########" : "No");
+        const std::string veredicto = perfecto ? "S\xED! ##########" : "No";
+        mKRUT::EscribirINI(fichero, seccion, "Nivel Perfecto", plat::Win1252AUtf8(veredicto));
         std::optional<std::string> comentario;
         if (auto* d = plat::S().dialogos) comentario = d->InputBox("\xBF" "Alg\xFAn comentario?", "", "");
+        if (comentario) comentario = plat::Win1252AUtf8(*comentario);
         mKRUT::EscribirINI(fichero, seccion, "Comentarios", comentario);
         mKRUT::EscribirINI(fichero, seccion, std::string(10, '-'), guiones);
     }

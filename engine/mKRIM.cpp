@@ -96,8 +96,10 @@ struct TablaMezcla {
     std::array<uint16_t, 32 * 32> Azul{};
 
     uint16_t Pixel(uint16_t d, uint16_t s) const {
-        return static_cast<uint16_t>(Rojo[(d >> 11) * 32u + (s >> 11)] |
-                                     Verde[((d >> 5) & 63u) * 64u + ((s >> 5) & 63u)] | Azul[(d & 31u) * 32u + (s & 31u)]);
+        const uint32_t r = (d >> 11) * 32u + (s >> 11);
+        const uint32_t g = ((d >> 5) & 63u) * 64u + ((s >> 5) & 63u);
+        const uint32_t b = (d & 31u) * 32u + (s & 31u);
+        return static_cast<uint16_t>(Rojo[r] | Verde[g] | Azul[b]);
     }
 };
 

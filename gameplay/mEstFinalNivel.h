@@ -27,7 +27,8 @@ extern const tAnimacionEstrellas ESTRELLAS_CAEN;
 // First step of an end screen: paints the picture and fills all 20 records.
 void PintarLienzo(const tAnimacionEstrellas& a);
 void IniciarEstrellas(const tAnimacionEstrellas& a);
-// Every step: restarts the stars that left the box, then moves all of them.
+// Every step: restarts the stars that left the box, then moves all of them (a star
+// circling inside the box keeps its heading within two turns).
 void MoverEstrellas(const tAnimacionEstrellas& a);
 // Every pass: the picture is drawn by the screen; this draws the echo pass, then the main pass.
 void DibujarEstrellas(const tAnimacionEstrellas& a);

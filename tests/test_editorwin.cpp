@@ -318,7 +318,7 @@ TEST_F(LogDiseno, SummaryEntryAndResetOnTheLevelFinishedScreen) {
     Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
     Dlg().EncolarRespuesta(RespuestaMensaje::Si);
     Dlg().EncolarRespuesta(RespuestaMensaje::Si);
-    Dlg().EncolarTexto("demasiado facil");
+    Dlg().EncolarTexto("demasiado f\xE1" "cil");
     Dlg().EncolarRespuesta(RespuestaMensaje::Si);
     mBotonesDesarrollo::Command7_Click();
 
@@ -340,8 +340,8 @@ TEST_F(LogDiseno, SummaryEntryAndResetOnTheLevelFinishedScreen) {
     EXPECT_EQ(Clave("segundos"), "24.68");
     EXPECT_EQ(Clave("Puntos turbo"), "130");
     EXPECT_EQ(Clave("Conclusiones"), std::string(40, '-'));
-    EXPECT_EQ(Clave("Nivel Perfecto"), "S\xED! ##########");
-    EXPECT_EQ(Clave("Comentarios"), "demasiado facil");
+    EXPECT_EQ(Clave("Nivel Perfecto"), "S\xC3\xAD! ##########");  // the log is UTF-8
+    EXPECT_EQ(Clave("Comentarios"), "demasiado f\xC3\xA1" "cil");
     EXPECT_EQ(Clave(std::string(10, '-')), std::string(40, '-'));
     EXPECT_EQ(XV::Segundos, 0);
     EXPECT_EQ(XV::PuntosHadas, 0);

@@ -3,8 +3,11 @@
 // and the game-finished screen (high-score entry once, saved game cleared).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/mKRIM.h"
+#include "framework/SFs.h"
 #include "gameplay/mEstFinalNivel.h"
 #include "gameplay/mEstMapaProgreso.h"
 #include "tests/ayuda_juego.h"
@@ -15,6 +18,7 @@ class Finales : public ::testing::Test {
 protected:
     void SetUp() override {
         prueba::Arrancar();
+        SFs::Reiniciar();
         tJugador j;
         j.Id = 3;
         j.EnUso = VERDADERO;
@@ -100,6 +104,54 @@ TEST_F(Finales, LaEnciclopediaLlevaAJugarYSuRelojDaLaVuelta) {
     EXPECT_EQ(mEstOrlipedia::ContadorDemo, -50);
     Pulsar(150, 500);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUGANDO);
+    Pulsar(150, 500);  // a second press during the delay asks for nothing more
+    EXPECT_EQ(mKRSE::CuentaCambio, 19);
+}
+
+// The animated scenes drawn with small solid stand-in pictures (hot-spot at their top
+// left), so the back buffer tells where each one went.
+class EscenasAnimadas : public Finales {
+protected:
+    static void Bloque(tImagen& img, uint16_t color, int32_t lado = 4) {
+        mKRIM::CrearImagenVacia(img, lado, lado, -1, -1, -1, 0, 0);
+        for (int32_t y = 0; y < lado; ++y)
+            for (int32_t x = 0; x < lado; ++x) img.Superficie->Pixel(x, y) = color;
+    }
+    void SetUp() override {
+        Finales::SetUp();
+        mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
+        Bloque(SFs::Cursor, CURSOR);
+        Bloque(SFs::FairySelected[0], RESALTE_IZQ, 8);
+        Bloque(SFs::FairySelected[1], RESALTE_DER, 8);
+    }
+    // The page at the given clock, drawn on a cleared back buffer.
+    static void DibujarA(int16_t reloj) {
+        std::fill_n(mKRSE::BackBuffer.Superficie->Pixeles(), 800 * 600, uint16_t{0});
+        mEstOrlipedia::ContadorDemo = reloj;
+        mEstOrlipedia::Dibujar();
+    }
+    static uint16_t En(int32_t x, int32_t y) { return mKRSE::BackBuffer.Superficie->Pixel(x, y); }
+    static constexpr uint16_t CURSOR = 0xF800, RESALTE_IZQ = 0x001F, RESALTE_DER = 0x07E0;
+};
+
+TEST_F(EscenasAnimadas, LaEscenaDeLaParejaResaltaAmbasHadasEnSusFases) {
+    J::Episodio = 2;
+    J::Nivel = 1;
+    // Origin (400, 300): the pointer on the right-hand fairy at (590, 360), away at (625, 375).
+    for (int16_t reloj : {50, 99, 150, 250, 299, 300}) {
+        DibujarA(reloj);
+        EXPECT_EQ(En(591, 361), CURSOR) << reloj;
+        EXPECT_EQ(En(476, 400), RESALTE_IZQ) << reloj;
+        EXPECT_EQ(En(596, 400), RESALTE_DER) << reloj;
+    }
+    for (int16_t reloj : {0, 49, 100, 249}) {
+        DibujarA(reloj);
+        EXPECT_EQ(En(626, 376), CURSOR) << reloj;
+        EXPECT_EQ(En(476, 400), 0) << reloj;
+    }
+    DibujarA(-1);  // between two runs the scene is not drawn
+    EXPECT_EQ(En(626, 376), 0);
+    EXPECT_EQ(En(591, 361), 0);
 }
 
 TEST_F(Finales, NivelTerminadoSigueOGuardaYVaAlAviso) {
@@ -139,6 +191,29 @@ TEST_F(Finales, LasEstrellasSalenDeLaCajaYVuelvenPorAbajo) {
     EXPECT_GT(J::Particulas[0].Y, 620.0f);
     EXPECT_NE(J::Particulas[1].X, x1);
     EXPECT_LT(J::Particulas[1].Y, 300.0f);  // moving up the screen
+}
+
+TEST_F(Finales, UnaEstrellaQueDaVueltasSinSalirGuardaSuRumboAcotado) {
+    prueba::Entrar(EST_FINAL_NIVEL);
+    tParticula& p = J::Particulas[0];
+    // Both stars fly circles of radius 382 that stay inside the box.
+    p.X = 400;
+    p.Y = 680;
+    p.Velocidad = 2;
+    p.Angulo = 719.9f;  // two turns and a bit: the same heading as 359.9
+    p.X2 = 400;
+    p.Y2 = -80;
+    p.Velocidad2 = 2;
+    p.Angulo2 = -719.9f;
+    prueba::Paso();
+    EXPECT_NEAR(p.X, 402.0f, 0.01f);  // moved along its heading first
+    EXPECT_NEAR(p.Angulo, 360.2f, 0.001f);
+    // A long flight in circles keeps both headings within two turns.
+    prueba::Pasos(5000);
+    EXPECT_GE(p.Angulo, 360.0f);  // still circling, never restarted
+    EXPECT_LT(p.Angulo, 720.0f);
+    EXPECT_LE(p.Angulo2, -360.0f);
+    EXPECT_GT(p.Angulo2, -720.0f);
 }
 
 class FinalJuego : public Finales {

@@ -29,15 +29,15 @@
 namespace bot {
 
 struct Resultado {
-    int32_t Final = 0;        // the screen the level asked for at its end (0: none)
-    int32_t Pasos = 0;        // logic steps played
-    int32_t Clics = 0;        // clicks on fairies
-    int32_t Estrellas = 0;    // bonus stars collected
+    int32_t Final = 0;            // the screen the level asked for at its end (0: none)
+    int32_t Pasos = 0;            // logic steps played
+    int32_t Clics = 0;            // clicks on fairies
+    int32_t Estrellas = 0;        // bonus stars collected
     int32_t EstrellasVistas = 0;  // bonus stars that came out
-    int16_t Parejas = 0;      // pairs met
-    int16_t Incorrectas = 0;  // mismatched pairs
-    int16_t Agua = 0;         // water gathered
-    int16_t Necesaria = 0;    // water the level needs
+    int16_t Parejas = 0;          // pairs met
+    int16_t Incorrectas = 0;      // mismatched pairs
+    int16_t Agua = 0;             // water gathered
+    int16_t Necesaria = 0;        // water the level needs
 };
 
 class Jugador {
@@ -90,7 +90,7 @@ private:
     bool haceClics_;
     int32_t pasos_ = 0, clics_ = 0, estrellas_ = 0, estrellasVistas_ = 0;
     std::array<std::array<std::array<Vista, 5>, 4>, 2> vista_{};
-    std::array<int32_t, 3> libre_{0, 0, 0};     // step from which each button may press again
+    std::array<int32_t, 3> libre_{0, 0, 0};  // step from which each button may press again
     std::array<bool, 3> abajo_{false, false, false};
 
     static bool FinPedido() {
@@ -210,7 +210,8 @@ private:
                 for (int s = 0; s <= 1 && libre; ++s)
                     for (int c = 0; c <= 3 && libre; ++c)
                         for (int h = 0; h <= 4 && libre; ++h)
-                            if (vista_[s][c][h].Visible && EnCaja(s, c, h, static_cast<float>(x), static_cast<float>(y), MARGEN))
+                            if (vista_[s][c][h].Visible &&
+                                EnCaja(s, c, h, static_cast<float>(x), static_cast<float>(y), MARGEN))
                                 libre = false;
                 if (libre) {
                     Pulsar(1, x, y);
@@ -240,7 +241,8 @@ private:
                 const int boton = adelante <= colores - adelante ? 1 : 2;
                 lista.push_back({h * 10000.0f + (b.X - a.X), c, h, boton});
             }
-        std::sort(lista.begin(), lista.end(), [](const Candidata& x, const Candidata& y) { return x.Urgencia < y.Urgencia; });
+        std::sort(lista.begin(), lista.end(),
+                  [](const Candidata& x, const Candidata& y) { return x.Urgencia < y.Urgencia; });
         for (const Candidata& k : lista) {
             if (pasos_ < libre_[k.boton]) continue;
             int32_t x = 0, y = 0;

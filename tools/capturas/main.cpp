@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/frmKRSEWindow.h"
+#include "framework/XF.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/bot/Bot.h"
-#include "framework/XF.h"
 
 namespace {
 
@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
     fs::create_directories(destino / "Save");
     for (const char* d : {"Image", "Sound", "Music", "Levels"})
         if (fs::exists(origen / d)) fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
-    if (fs::exists(origen / "Save" / "Game.ini")) fs::copy_file(origen / "Save" / "Game.ini", destino / "Save" / "Game.ini");
+    if (fs::exists(origen / "Save" / "Game.ini"))
+        fs::copy_file(origen / "Save" / "Game.ini", destino / "Save" / "Game.ini");
     frmKRSEWindow::Reiniciar();
     frmKRSEWindow::Cargar();
     fakes::Reloj().FijarTick(1000);
