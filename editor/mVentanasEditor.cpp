@@ -272,14 +272,6 @@ void Sincronizar(clsMenuDelEditor& forma, Vista& vista) {
     }
 }
 
-void (*dibujoDelJuego)() = nullptr;
-
-// The game's drawing of each pass, followed by the editor windows.
-void DibujarPasada() {
-    if (dibujoDelJuego) dibujoDelJuego();
-    Pasada();
-}
-
 }  // namespace
 
 plat::VentanaEditor Describir(clsMenuDelEditor& f) {
@@ -366,10 +358,7 @@ void Reiniciar() {
 
 void Instalar() {
     mBotonesDesarrollo::InstalarManejadores();
-    if (mKRSE::Ganchos.DibujarEstado != &DibujarPasada) {
-        dibujoDelJuego = mKRSE::Ganchos.DibujarEstado;
-        mKRSE::Ganchos.DibujarEstado = &DibujarPasada;
-    }
+    mKRSE::Ganchos.VentanasHerramienta = &Pasada;
 }
 
 }  // namespace mVentanasEditor

@@ -382,6 +382,7 @@ void PasadaBucle() {
             d->Presentar(s->Pixeles(), AnchoPantalla, AltoPantalla);
         d->DoEvents();
     }
+    if (Ganchos.VentanasHerramienta) Ganchos.VentanasHerramienta();
 }
 
 void BuclePrincipal() {

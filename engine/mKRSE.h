@@ -92,6 +92,7 @@ struct tGanchos {
     void (*DibujarEstado)() = nullptr;            // once per pass, from mKRIM::DibujarFrame
     void (*DefinirAccionesJuego)() = nullptr;     // from mKRIN::InicializarEntrada
     void (*ActualizarAccionesJuego)() = nullptr;  // from mKRIN::ActualizarEntrada
+    void (*VentanasHerramienta)() = nullptr;      // once per pass, after the events: the editor windows
 };
 extern tGanchos Ganchos;
 

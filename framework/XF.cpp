@@ -349,6 +349,17 @@ void SanearNivel(tNivel& n) {
             for (int16_t& id : lado) dentro(id, 99);
 }
 
+namespace {
+// A record the game wrote has a flag of True or False and a name of printable text
+// (blank-padded, or NUL where never assigned).
+bool RegistroDePerfilLegible(const tJugador& j) {
+    if (j.EnUso != VERDADERO && j.EnUso != FALSO) return false;
+    for (unsigned char c : j.Nombre)
+        if ((c > 0 && c < 32) || c == 127) return false;
+    return true;
+}
+}  // namespace
+
 void CargarJugadores() {
     const std::string ruta = J::RutaGuardado + "Players.dat";
     CrearSiFalta(ruta);
@@ -361,7 +372,13 @@ void CargarJugadores() {
         // A damaged file must not send the game outside its tables, nor make one
         // profile's progress land in another's slot: a record's slot is where it lies.
         j.Id = static_cast<int16_t>(k);
-        j.EnUso = (j.EnUso != FALSO) ? VERDADERO : FALSO;
+        if (!RegistroDePerfilLegible(j)) {
+            // The file is not one the game wrote: no profile is trusted from it, so the
+            // player is asked for a new one; the file is rewritten whole at the next save.
+            J::Jugadores = {};
+            for (size_t m = 0; m < J::Jugadores.size(); ++m) J::Jugadores[m].Id = static_cast<int16_t>(m);
+            return;
+        }
         j.Dificultad = Acotar<int16_t>(j.Dificultad, 0, 2);
         j.Episodio = Acotar<int16_t>(j.Episodio, 0, 14);
         j.Nivel = Acotar<int16_t>(j.Nivel, 0, 4);

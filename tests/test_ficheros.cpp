@@ -269,7 +269,7 @@ TEST_F(Ficheros, JugadoresDeFicheroCortoDanadoOLargo) {
     b[2] = b[3] = 0xFF;  // in use
     b[4] = 'Z';
     b[29] = 37;          // record 1 names a slot that does not exist
-    b[31] = 1;           // in use, though not written as -1
+    b[31] = b[32] = 0xFF;
     b[33] = 'Y';
     b[38] = 99;          // and an episode past the last
     Escribir(carpeta + "Players.dat", b);
@@ -279,7 +279,19 @@ TEST_F(Ficheros, JugadoresDeFicheroCortoDanadoOLargo) {
     EXPECT_EQ(J::Jugadores[0].Nombre[0], 'Z');
     EXPECT_EQ(J::Jugadores[1].Id, 1);
     EXPECT_EQ(J::Jugadores[1].EnUso, -1);
+    EXPECT_LE(J::Jugadores[1].Episodio, 14);
     for (int k = 2; k < 10; ++k) EXPECT_EQ(J::Jugadores[k].EnUso, 0);
+
+    // A garbled file (a flag that is neither True nor False, control bytes in a name)
+    // holds no profile at all, so the game asks for a new one.
+    std::vector<uint8_t> basura(290);
+    for (size_t i = 0; i < basura.size(); ++i) basura[i] = static_cast<uint8_t>(i * 37 + 11);
+    Escribir(carpeta + "Players.dat", basura);
+    XF::CargarJugadores();
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(J::Jugadores[k].EnUso, 0);
+        EXPECT_EQ(J::Jugadores[k].Id, k);
+    }
 
     // A longer file keeps its bytes past the table when the table is written.
     std::vector<uint8_t> largo(300, 0x5A);
