@@ -107,6 +107,7 @@ double LecturaInicial(const std::string& texto) {
 std::string FormatoEntero(int32_t valor) { return std::to_string(valor); }
 
 std::string FormatoReal(float valor) {
+    if (valor == 0.0f) return "0";  // a negative zero shows as plain 0
     char b[48];
     std::snprintf(b, sizeof b, "%.7G", static_cast<double>(valor));
     std::string s = b;

@@ -65,7 +65,7 @@ void Procesar() {
         J::JugadorActual.Diamantes = 0;
         J::JugadorActual.Dificultad = J::Dificultad;
         const int32_t id = J::JugadorActual.Id;
-        if (id >= 0 && id <= 9) {
+        if (id >= 0 && id <= 9 && J::JugadorActual.EnUso == VERDADERO) {
             J::Jugadores[id] = J::JugadorActual;
             XF::GuardarJugadores();
         }

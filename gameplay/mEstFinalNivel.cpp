@@ -135,7 +135,9 @@ void GuardarProgreso() {
     J::JugadorActual.Diamantes = J::Diamantes;
     J::JugadorActual.Dificultad = J::Dificultad;
     const int32_t id = J::JugadorActual.Id;
-    if (id < 0 || id > 9) return;  // no valid profile slot: nothing is written
+    // No profile in use (a settings file naming none): nothing is written, so an empty
+    // record never lands over somebody's profile.
+    if (id < 0 || id > 9 || J::JugadorActual.EnUso != VERDADERO) return;
     J::Jugadores[id] = J::JugadorActual;
     XF::GuardarJugadores();
 }

@@ -236,6 +236,9 @@ TEST_F(Editor, ListClicksShowTheFieldFormatted) {
     EXPECT_EQ(ed.txtConOlas[1], "4");
     ed.lstConOlas.Seleccionar(2);
     EXPECT_EQ(ed.txtConOlas[1], "0.05");
+    N::Nivel.matOlas[7].ProbNuevaHada = -0.0f;  // as a typed "-0" stores it
+    ed.lstConOlas.Seleccionar(1);
+    EXPECT_EQ(ed.txtConOlas[1], "0");
 
     N::Nivel.matDecoradoFijo_Y[39] = 300;
     ed.txtGraFijos[0] = "39";
@@ -370,6 +373,11 @@ TEST_F(Editor, TwoWindowsKeepTheirOwnBoxes) {
     mini.Mostrar();
     EXPECT_EQ(mini.txtNombreArchivo, "");
     EXPECT_EQ(mini.chkMuestraPareja.Valor, 0);
+    // A test play from the second window closes only that one.
+    dlg().EncolarTexto(std::string("2"));
+    mini.cmdProbar_Click();
+    EXPECT_FALSE(mini.Abierta);
+    EXPECT_TRUE(ed.Abierta);
 }
 
 TEST_F(Editor, TestPlayCopiesTheLevelToTheGamePosition) {

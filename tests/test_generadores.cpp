@@ -255,6 +255,13 @@ TEST_F(Generadores, EpisodeDecorationPlacementAndDraws) {
     int16_t ep = 0;
     // Episode 0, paths 0, 2 and 3 active: 47 draws in the first stage, 2 per object of 4 layers.
     EXPECT_EQ(Sorteos([&] { EXPECT_TRUE(ed.GenerarDecoradoEpisodio(ep)); }), 47 + 40);
+    // Slots 1 to 10 take the first draws, in the order pick, X, Y.
+    plat::Randomize(99);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[i], 121 + vb::Int(plat::Rnd() * 5.0)) << i;
+        EXPECT_EQ(N::Nivel.matDecoradoFijo_X[i], vb::CInt(plat::Rnd() * 80.0 + 80 * (i - 1))) << i;
+        EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[i], vb::CInt(plat::Rnd() * 40.0 + 5)) << i;
+    }
     EXPECT_EQ(N::Nivel.matDecoradoMovil_ArchivoID[2][0], 77);
     EXPECT_EQ(N::Nivel.matDecoradoMovil_ArchivoID[0][7], 66);
     EXPECT_EQ(N::Nivel.SueloRGB.G, 222);
@@ -320,6 +327,17 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
     EXPECT_EQ(ed.txtConCaminos[0], "3");
     std::vector<std::vector<uint8_t>> primera;
     const std::string carpeta = clsMenuDelEditor::CarpetaNiveles();
+    {
+        // The first level's first draws: the new-fairy chance, then the meeting points
+        // of paths 0, 2, 1 and 3 in that order.
+        tNivel e00 = XF::BytesANivel(*plat::LeerArchivo(carpeta + "E00L00.lvl"));
+        plat::Randomize(5);
+        EXPECT_EQ(e00.matOlas[0].ProbNuevaHada, static_cast<float>(0.2 - plat::Rnd() * 0.1));
+        for (int c : {0, 2, 1, 3}) {
+            double r = plat::Rnd();
+            EXPECT_EQ(e00.matCaminos[c].PuntoEncuentroX, vb::CInt(c % 2 == 0 ? r * 50 + 400 : 400 - r * 50)) << c;
+        }
+    }
     for (int e = 0; e < 15; ++e)
         for (int l = 0; l < 5; ++l) {
             const int n = 5 * e + l;

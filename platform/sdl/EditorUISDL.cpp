@@ -35,12 +35,23 @@ struct Caja {
 
 // The layout is given at 96 dots per inch; the windows scale it to the desktop so
 // that their texts stay readable.
-float EscalaPara(int32_t altoCliente) {
+SDL_Rect Escritorio() {
+    SDL_Rect r{0, 0, 1024, 768};
     SDL_DisplayMode modo;
-    float alto = 768.0f;
-    if (SDL_GetDesktopDisplayMode(0, &modo) == 0 && modo.h > 0) alto = static_cast<float>(modo.h);
-    if (altoCliente <= 0) return 1.0f;
-    return std::clamp((alto - 48.0f) / static_cast<float>(altoCliente), 1.0f, 1.5f);
+    if (SDL_GetDesktopDisplayMode(0, &modo) == 0 && modo.w > 0 && modo.h > 0) {
+        r.w = modo.w;
+        r.h = modo.h;
+    }
+    return r;
+}
+
+// Large enough to read, small enough for the whole window to fit on the desktop.
+float EscalaPara(int32_t anchoCliente, int32_t altoCliente) {
+    if (anchoCliente <= 0 || altoCliente <= 0) return 1.0f;
+    const SDL_Rect e = Escritorio();
+    const float porAlto = (static_cast<float>(e.h) - 48.0f) / static_cast<float>(altoCliente);
+    const float porAncho = (static_cast<float>(e.w) - 16.0f) / static_cast<float>(anchoCliente);
+    return std::clamp(std::min(porAlto, porAncho), 1.0f, 1.5f);
 }
 
 std::string Utf8(const std::string& s) {
@@ -91,12 +102,14 @@ struct EditorUISDL::VentanaSDL {
 
     bool Abrir(const plat::VentanaEditor& d) {
         Descripcion = d;
-        Escala = EscalaPara(d.Alto);
+        Escala = EscalaPara(d.Ancho, d.Alto);
         if (SDL_Window* foco = SDL_GetKeyboardFocus()) IdAnterior = SDL_GetWindowID(foco);
         const int ancho = static_cast<int>(std::lround(d.Ancho * Escala));
         const int alto = static_cast<int>(std::lround(d.Alto * Escala));
-        Ventana = SDL_CreateWindow(Utf8(d.Titulo).c_str(), static_cast<int>(std::lround(d.Left * Escala)),
-                                   static_cast<int>(std::lround(d.Top * Escala)), ancho, alto, SDL_WINDOW_SHOWN);
+        const SDL_Rect e = Escritorio();
+        const int x = std::clamp(static_cast<int>(std::lround(d.Left * Escala)), 0, std::max(0, e.w - ancho));
+        const int y = std::clamp(static_cast<int>(std::lround(d.Top * Escala)), 0, std::max(0, e.h - alto));
+        Ventana = SDL_CreateWindow(Utf8(d.Titulo).c_str(), x, y, ancho, alto, SDL_WINDOW_SHOWN);
         if (!Ventana) {
             SDL_Log("The editor window cannot be opened: %s", SDL_GetError());
             return false;
