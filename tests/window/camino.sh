@@ -19,13 +19,10 @@ ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window di
 sleep 0.5
 # A double-click on the window picture (client 24,88 to 194,338).
 xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
-RENDER=$(esperar_ventana_de 800 600 10) || fallo "no 800x600 render window after the double-click"
+RENDER=$(esperar_ventana_de 800 600 15) || fallo "no 800x600 render window after the double-click"
 fijar_imagen "$RENDER"
 grep -q '^LastVideoModeId=0' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=0 was not stored"
 
-# The start-up loading gives the window its caption early on.
-esperar_que 15 bash -c "[ -n \"\$(xdotool getwindowname $RENDER 2>/dev/null)\" ]" ||
-    fallo "the render window never got its caption"
 sigue_vivo "during start-up loading"
 
 crear_perfil "$NOMBRE"

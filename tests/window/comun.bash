@@ -98,13 +98,17 @@ esperar_ventana() {
     return 1
 }
 
-# Waits up to $3 seconds for a visible window of $1 x $2 pixels; prints its id.
+# Waits up to $3 seconds for the game's render window of $1 x $2 pixels; prints
+# its id. The window counts once the start-up loading has given it its caption:
+# the display may replace the first window it opens by another one early on.
 esperar_ventana_de() {
     local ancho="$1" alto="$2" segundos="$3" i id WIDTH HEIGHT X Y SCREEN WINDOW
     for ((i = 0; i < segundos * 10; i++)); do
-        for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+        for id in $(xdotool search --onlyvisible --pid "$JUEGO" 2>/dev/null); do
+            WIDTH=0 HEIGHT=0
             eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-            if [ "${WIDTH:-0}" = "$ancho" ] && [ "${HEIGHT:-0}" = "$alto" ]; then
+            if [ "$WIDTH" = "$ancho" ] && [ "$HEIGHT" = "$alto" ] &&
+                [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
                 echo "$id"
                 return 0
             fi

@@ -6,7 +6,16 @@
 // level (episode 0, level 0, Normal unless given), lets the test player play it with
 // the mouse and saves the back buffer:
 //   playing.bmp         mid-level: fairies walking, one under the pointer, a pair met;
+//   playing-clock.bmp   the same frame as the full-screen modes draw it (with the clock);
+//   playing-debug.bmp   the same frame with the debug figures;
+//   playing-blink.bmp   the same frame with the visual effects off (blinks, no fades);
+//   princess.bmp        a princess walking in the middle of the screen, under the pointer;
+//   star.bmp            a bonus star out at the top of the screen;
+//   banner.bmp          the bonus banner after a star was caught;
+//   slow.bmp            the slow-down of a caught star at work;
+//   speed.bmp           speed mode held (Ctrl) for a while;
 //   level-finished.bmp  two seconds into the end screen the level asked for.
+// A moment that never comes in the level leaves its picture out.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +24,7 @@
 #include <vector>
 
 #include "engine/frmKRSEWindow.h"
+#include "gameplay/mEstJugando.h"
 #include "framework/XF.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/bot/Bot.h"
@@ -90,6 +100,31 @@ bool MomentoDeJuego() {
     return resaltada && pareja && caminando >= 4;
 }
 
+// A walking princess in the middle of the screen (side, path, slot), or false.
+bool PrincesaEnMedio(int& s, int& c, int& h) {
+    for (s = 1; s >= 0; --s)
+        for (c = 0; c <= 3; ++c)
+            for (h = 0; h <= 4; ++h) {
+                const tHada& f = J::Hadas[s][c][h];
+                if (f.Activa == VERDADERO && f.Princesa == 1 && f.Estado == -1 && f.X > 150 && f.X < 650) return true;
+            }
+    return false;
+}
+
+void Apuntar(float x, float y) {
+    const RECT r = plat::S().pantalla->RectRenderEnPantalla();
+    fakes::Pantalla().PonerPuntero(r.Left + vb::CLng(x), r.Top + vb::CLng(y));
+}
+
+// The pointer rests on a walking princess while the princess picture is still to take.
+bool SenalarPrincesa() {
+    int s = 0, c = 0, h = 0;
+    if (!PrincesaEnMedio(s, c, h)) return false;
+    const tHada& f = J::Hadas[s][c][h];
+    Apuntar(f.X + (s == 0 ? 5.0f : -5.0f), f.Y - 30);
+    return true;
+}
+
 // While a matched pair rises, the pointer rests on a right-hand fairy walking in the
 // middle of the screen, as a player's hand would between two clicks.
 void Senalar() {
@@ -102,8 +137,7 @@ void Senalar() {
         for (int h = 1; h <= 4; ++h) {
             const tHada& f = J::Hadas[1][c][h];
             if (f.Activa != VERDADERO || f.Estado != -1 || f.X < 480 || f.X > 700) continue;
-            const RECT r = plat::S().pantalla->RectRenderEnPantalla();
-            fakes::Pantalla().PonerPuntero(r.Left + vb::CLng(f.X - 5), r.Top + vb::CLng(f.Y - 30));
+            Apuntar(f.X - 5, f.Y - 30);
             return;
         }
 }
@@ -156,19 +190,67 @@ int main(int argc, char** argv) {
     XF::CargarNivelActual(J::Episodio, J::Nivel);
     mKRSE::CambiarEstado(EST_JUGANDO, 0);
     bot::Jugador jugador;
-    bool guardada = false;
+    auto guardar = [&](const char* nombre, int paso) {
+        if (GuardarBMP((salida / nombre).string()))
+            std::printf("%s at step %d, pointer at (%d, %d), effects %s\n", nombre, paso, mKRSE::RatonX(),
+                        mKRSE::RatonY(), J::EfectosActivos ? "on" : "off");
+    };
+    // The same moment drawn once more with one setting changed, then as it was.
+    auto variante = [&](const char* nombre, int paso, int32_t modo, Boolean depuracion, Boolean efectos) {
+        const int32_t modoAntes = mKRSE::ModoVideo;
+        const Boolean depAntes = J::MostrarDepuracion, efAntes = J::EfectosActivos;
+        mKRSE::ModoVideo = modo;
+        J::MostrarDepuracion = depuracion;
+        J::EfectosActivos = efectos;
+        mEstJugando::Dibujar();
+        guardar(nombre, paso);
+        mKRSE::ModoVideo = modoAntes;
+        J::MostrarDepuracion = depAntes;
+        J::EfectosActivos = efAntes;
+        Dibujar();
+    };
+    bool jugando = false, princesa = false, estrella = false, banda = false, lento = false, rapido = false;
+    int rapidoDesde = -1;
     jugador.Paso();
     for (int i = 0; i < 200000 && mKRSE::EstadoActual == EST_JUGANDO; ++i) {
-        Senalar();
+        const bool haciaPrincesa = !princesa && SenalarPrincesa();
+        if (!haciaPrincesa) Senalar();
+        // Speed mode: Ctrl held for 60 steps once the first picture is taken.
+        if (jugando && rapidoDesde < 0) rapidoDesde = i;
+        mKRSE::Teclas[17] = (rapidoDesde >= 0 && i - rapidoDesde < 60) ? 1 : 0;
         jugador.Paso();
         Dibujar();
-        if (!guardada && MomentoDeJuego()) {
-            guardada = GuardarBMP((salida / "playing.bmp").string());
-            std::printf("playing.bmp at step %d, pointer at (%d, %d), effects %s\n", i, mKRSE::RatonX(),
-                        mKRSE::RatonY(), J::EfectosActivos ? "on" : "off");
+        if (!jugando && MomentoDeJuego()) {
+            jugando = true;
+            guardar("playing.bmp", i);
+            variante("playing-clock.bmp", i, 3, FALSO, J::EfectosActivos);
+            variante("playing-debug.bmp", i, mKRSE::ModoVideo, VERDADERO, J::EfectosActivos);
+            variante("playing-blink.bmp", i, mKRSE::ModoVideo, FALSO, FALSO);
+        }
+        int s = 0, c = 0, h = 0;
+        if (!princesa && PrincesaEnMedio(s, c, h) && J::Hadas[s][c][h].Resaltada != 0) {
+            princesa = true;
+            guardar("princess.bmp", i);
+        }
+        if (!estrella && J::TiempoEstrella >= 50 && J::TiempoEstrella <= 400) {
+            estrella = true;
+            guardar("star.bmp", i);
+        }
+        if (!banda && J::TiempoMensajeBonus == 100) {
+            banda = true;
+            guardar("banner.bmp", i);
+        }
+        if (!lento && J::TiempoLento == 300) {
+            lento = true;
+            guardar("slow.bmp", i);
+        }
+        if (!rapido && rapidoDesde >= 0 && i - rapidoDesde == 40) {
+            rapido = true;
+            guardar(J::TurboActivo ? "speed.bmp" : "speed-not-held.bmp", i);
         }
     }
-    if (!guardada) GuardarBMP((salida / "playing.bmp").string());
+    mKRSE::Teclas[17] = 0;
+    if (!jugando) GuardarBMP((salida / "playing.bmp").string());
     const int32_t final = mKRSE::EstadoActual;
     for (int i = 0; i < 100; ++i) Paso();
     GuardarBMP((salida / "level-finished.bmp").string());

@@ -1,7 +1,7 @@
 // The base-level builder. Does what a designer does in the level editor: "Nuevo",
 // save the new level as NivelBase, "Crear Niveles Base", then shows every base level
 // in the editor preview's derived-data pass (path heights and tile positions) and
-// writes the 75 level files of the game.
+// writes the 75 level files of the game, and the first high-score table when none exists.
 //
 //   fennowick_levelbuilder <output folder> [seed] [program folder]
 //
@@ -86,6 +86,13 @@ int main(int argc, char** argv) {
             fs::remove(salida + nombre, ec);  // a fresh file: nothing of an older one stays past the record
             if (!XF::EscribirNivel(salida + nombre, N::Nivel)) return Fallar("cannot write " + salida + nombre);
         }
+    }
+    // A first high-score table to beat, as the editor's "Define HighScores" makes it. A table
+    // the player has already filled is never replaced.
+    J::RutaGuardado = programa + "Data/Save/";
+    if (!plat::ExisteArchivo(J::RutaGuardado + "HighScores.dat")) {
+        if (!plat::CrearCarpeta(programa + "Data/Save")) return Fallar("cannot create the folder Data/Save");
+        editor.Command10_Click();
     }
     std::printf("fennowick_levelbuilder: 75 levels written to %s (seed %.17g)\n", salida.c_str(), semilla);
     return 0;

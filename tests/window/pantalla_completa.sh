@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Real-window test of full screen on a 1280x1024 screen: the choice window frames
+# the full-screen picture (the mode used last time), a double-click on it opens the
+# full-screen render window over the whole screen, the 800x600 picture is centred
+# with the rounded corners drawn over it, the game runs, and clicks and typing
+# reach its buttons: the intros are skipped and a profile is created from the
+# full-screen picture. Screenshots of the intro and the main menu are kept.
+#
+# Usage: bash pantalla_completa.sh <path-to-fennowick> <build-dir>
+set -u
+EXE="$1"
+BUILD="$2"
+source "$(dirname "$0")/comun.bash"
+
+NOMBRE=FULLSCREEN1
+preparar_entorno
+# The shipped settings, full screen used last time, no last player.
+if [ -f "$BUILD/Data/Save/Game.ini" ]; then
+    sed -e 's/^LastVideoModeId=.*/LastVideoModeId=1/' -e '/^\[Player\]/,/^$/d' \
+        "$BUILD/Data/Save/Game.ini" >"$GUARDADO/Game.ini"
+else
+    printf '[VideoMode]\nLastVideoModeId=1\n' >"$GUARDADO/Game.ini"
+fi
+arrancar_juego completa
+
+ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
+sleep 0.5
+captura fullscreen-choice.png
+eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
+if grabar "$TRABAJO/eleccion.ppm"; then
+    # The orange frame lies 5 pixels outside the picture of the mode used last time.
+    marco=$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 236)) $((Y + 200)))
+    otro=$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 20)) $((Y + 200)))
+    [ "$marco" = "255 128 0" ] || fallo "no orange frame around the full-screen picture (found $marco)"
+    [ "$otro" != "255 128 0" ] || fallo "the window picture is framed too"
+else
+    echo "SKIP frame check: ImageMagick's import is not installed"
+fi
+
+# A double-click on the full-screen picture (client 240,88 to 410,338).
+xdotool mousemove --window "$ELECCION" 325 210 click --repeat 2 --delay 60 1
+RENDER=$(esperar_ventana_de 1280 1024 15) ||
+    RENDER=$(esperar_ventana_de 800 600 1) ||
+    fallo "no full-screen render window after the double-click"
+grep -q '^LastVideoModeId=1' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=1 was not stored"
+eval "$(xdotool getwindowgeometry --shell "$RENDER")"
+[ "$X" = 0 ] && [ "$Y" = 0 ] || fallo "the full-screen window lies at $X,$Y, not at the top-left corner"
+# The picture is centred: each half rounded down.
+IZQ=$((WIDTH / 2 - 400))
+ARR=$((HEIGHT / 2 - 300))
+fijar_imagen "$RENDER" "$IZQ" "$ARR"
+echo "full-screen window ${WIDTH}x${HEIGHT} ($RENDER), picture at $IZQ,$ARR"
+# On the intros (white bars along the top and bottom of a light picture), each
+# corner of the picture is dark where the rounding cuts it off and light just
+# inside; all around the picture the screen is black. The start-up loading draws
+# no corners, so this is waited for.
+esquinas_dibujadas() {
+    local f="$TRABAJO/completa.ppm" p
+    grabar "$f" || return 1
+    p() { leer_pixel "$f" $((IMG_X + $1)) $((IMG_Y + $2)); }
+    es_oscuro "$(p 0 0)" 40 && es_oscuro "$(p 799 0)" 40 &&
+        es_oscuro "$(p 799 599)" 40 && es_oscuro "$(p 0 599)" 40 &&
+        es_claro "$(p 12 2)" 200 && es_claro "$(p 787 2)" 200 &&
+        es_claro "$(p 787 597)" 200 && es_claro "$(p 12 597)" 200 &&
+        es_claro "$(p 0 300)" 200 && es_claro "$(p 799 300)" 200 &&
+        es_claro "$(p 400 0)" 200 && es_claro "$(p 400 599)" 200 || return 1
+    if [ "$IZQ" -gt 0 ]; then
+        es_oscuro "$(p -1 300)" 16 && es_oscuro "$(p 800 300)" 16 || return 1
+    fi
+    if [ "$ARR" -gt 0 ]; then
+        es_oscuro "$(p 400 -1)" 16 && es_oscuro "$(p 400 600)" 16 || return 1
+    fi
+}
+if [ "$HAY_IMPORT" = 1 ]; then
+    esperar_que 12 esquinas_dibujadas ||
+        fallo "the picture is not centred with its rounded corners (see fullscreen-intro.png)" \
+            "$(captura fullscreen-intro.png)"
+    echo "picture centred, corners drawn"
+else
+    echo "SKIP picture checks: ImageMagick's import is not installed"
+    sleep 3
+fi
+sigue_vivo "in full screen"
+captura fullscreen-intro.png
+
+# Clicks and typing reach the game through the full-screen window.
+crear_perfil "$NOMBRE"
+echo "profile created in round $RONDAS"
+comprobar_perfil "$NOMBRE"
+sleep 1.5
+sigue_vivo "after the new profile"
+captura fullscreen-menu.png
+
+echo "full-screen window test passed"
+exit 0
