@@ -31,6 +31,7 @@
 #include "platform/Files.h"
 #include "platform/Plataforma.h"
 #include "platform/sdl/DibujoSDL.h"
+#include "tests/Limpio.h"
 #include "tests/fakes/HeadlessHost.h"
 
 extern char** environ;
@@ -43,28 +44,15 @@ constexpr double PASO_S = 0.020;
 // program's own folder), with audio on the fake device and the pictures read by
 // the game's real image loader, so the batches cost what they cost in the game.
 void Preparar() {
-    fakes::InstalarHeadless();
+    limpio::Motor();  // the host first, so the real image loader can be put in it
     static platsdl::ImagenesSDL imagenesReales;
     plat::S().imagenes = &imagenesReales;
     if (const char* datos = std::getenv("FENNOWICK_DATA"))
         plat::FijarCarpetaPrograma(std::string(datos) + "/");
     else
         plat::ReiniciarCarpetaPrograma();
-    mKRSE::Reiniciar();
-    mKRIM::Reiniciar();
-    mKRSO::Reiniciar();
-    mKRBASS::Reiniciar();
-    J::Reiniciar();
-    N::Reiniciar();
-    SFs::Reiniciar();
-    SPs::Reiniciar();
-    mKRUS::InstalarGanchos();
-    mKRSE::AnchoPantalla = 800;
-    mKRSE::AltoPantalla = 600;
-    mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
-    plat::S().pantalla->MostrarVentanaRender(false);
-    mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
-    mKRSO::CrearCanales(32);
+    limpio::Juego();
+    limpio::PantallaYSonido();
 }
 
 void CargarBasicosHasta(int ultimo) {

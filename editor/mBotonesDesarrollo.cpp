@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <locale>
+#include <stdexcept>
 #include <optional>
 
 #include "editor/frmMenuDelEditor.h"
@@ -126,15 +128,24 @@ void Command4_Click() {
 
 std::string RutaLog() { return plat::RutaNativa(plat::CarpetaPrograma()) + "LogNivelesDise\xC3\xB1o.ini"; }
 
-std::string TextoSegundos(int32_t pasos) {
+char SeparadorDecimal() {
+    try {
+        const std::locale usuario("");
+        return std::use_facet<std::numpunct<char>>(usuario).decimal_point();
+    } catch (const std::exception&) {
+        return '.';
+    }
+}
+
+std::string TextoSegundos(int32_t pasos, char separador) {
     // Each step is 0.02 s: the value in hundredths is exact.
     const int64_t centesimas = static_cast<int64_t>(pasos) * 2;
     const int64_t absoluto = centesimas < 0 ? -centesimas : centesimas;
     std::string s = (centesimas < 0 ? "-" : "") + std::to_string(absoluto / 100);
     const int64_t fraccion = absoluto % 100;
     if (fraccion == 0) return s;
-    if (fraccion % 10 == 0) return s + "." + std::to_string(fraccion / 10);
-    return s + "." + Dos(static_cast<int32_t>(fraccion));
+    if (fraccion % 10 == 0) return s + separador + std::to_string(fraccion / 10);
+    return s + separador + Dos(static_cast<int32_t>(fraccion));
 }
 
 std::string SeccionAhora() {

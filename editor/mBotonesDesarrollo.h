@@ -7,6 +7,7 @@
 // dialogs; none of the buttons keeps anything between clicks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace mBotonesDesarrollo {
@@ -23,9 +24,12 @@ void InstalarManejadores();
 // ---- The design log ----
 // The log file in the program folder (UTF-8 name on disk).
 std::string RutaLog();
+// The decimal separator of the user's locale (LC_NUMERIC, LC_ALL or LANG); a point
+// when the locale is unknown or not installed.
+char SeparadorDecimal();
 // Play steps as seconds: steps / 50 with no fraction when whole, else one or two
-// decimals (1234 -> "24.68", 1000 -> "20", 1025 -> "20.5").
-std::string TextoSegundos(int32_t pasos);
+// decimals (1234 -> "24.68", 1000 -> "20", 1025 -> "20.5"), with that separator.
+std::string TextoSegundos(int32_t pasos, char separador = SeparadorDecimal());
 // The section name of an entry: the local date and time now, to the second.
 std::string SeccionAhora();
 

@@ -26,7 +26,7 @@ using Plano = std::map<std::string, Caja>;
 const Plano& PlanoEditor() {
     static const Plano plano = [] {
         Plano p;
-        // Conceptual half, left column.
+        // Conceptual half, left column; the path tools beside "Caminos" (y 136 to 233).
         p["lblParteConceptual"] = {4, 0, 176, 16};
         p["lblConGeneral"] = {4, 16, 176, 16};
         p["lstConGeneral"] = {4, 32, 176, 66};
@@ -41,20 +41,20 @@ const Plano& PlanoEditor() {
         p["txtConCaminos(1)"] = {36, 210, 28, 18};
         p["txtConCaminos(2)"] = {68, 210, 72, 18};
         p["cmdConCaminosOK"] = {144, 210, 36, 18};
-        for (int i = 0; i < 4; ++i) p["cmdConCaminosNumCamino(" + std::to_string(i) + ")"] = {184 + 22 * i, 120, 20, 18};
-        p["cmdConCaminosRecto"] = {276, 120, 48, 18};
-        p["cmdConCaminosRandom"] = {326, 120, 54, 18};
-        p["Command4"] = {382, 120, 54, 18};
-        p["cmdConCaminosCurvarArriba"] = {184, 142, 72, 18};
-        p["Command5"] = {258, 142, 30, 18};
-        p["cmdConCaminosCurvarAbajo"] = {292, 142, 72, 18};
-        p["Command6"] = {366, 142, 30, 18};
-        p["cmdConCaminosMover(0)"] = {206, 164, 20, 17};
-        p["cmdConCaminosMover(3)"] = {184, 182, 20, 17};
-        p["txtConCaminosInc"] = {206, 182, 20, 17};
-        p["cmdConCaminosMover(1)"] = {228, 182, 20, 17};
-        p["cmdConCaminosMover(2)"] = {206, 200, 20, 17};
-        p["chkConCaminosMoverTodos"] = {252, 164, 184, 18};
+        for (int i = 0; i < 4; ++i) p["cmdConCaminosNumCamino(" + std::to_string(i) + ")"] = {184 + 22 * i, 136, 20, 18};
+        p["cmdConCaminosRecto"] = {276, 136, 48, 18};
+        p["cmdConCaminosRandom"] = {326, 136, 54, 18};
+        p["Command4"] = {382, 136, 54, 18};
+        p["cmdConCaminosCurvarArriba"] = {184, 158, 72, 18};
+        p["Command5"] = {258, 158, 30, 18};
+        p["cmdConCaminosCurvarAbajo"] = {292, 158, 72, 18};
+        p["Command6"] = {366, 158, 30, 18};
+        p["cmdConCaminosMover(0)"] = {206, 180, 20, 17};
+        p["cmdConCaminosMover(3)"] = {184, 198, 20, 17};
+        p["txtConCaminosInc"] = {206, 198, 20, 17};
+        p["cmdConCaminosMover(1)"] = {228, 198, 20, 17};
+        p["cmdConCaminosMover(2)"] = {206, 216, 20, 17};
+        p["chkConCaminosMoverTodos"] = {252, 177, 184, 18};
         p["lblConOlas"] = {4, 236, 296, 16};
         p["lstConOlas"] = {4, 252, 296, 240};
         p["lblConOlasCuadros"] = {4, 496, 176, 16};
@@ -68,17 +68,17 @@ const Plano& PlanoEditor() {
         p["txtNombreArchivo"] = {312, 2, 200, 18};
         p["flbNiveles"] = {312, 22, 200, 48};
         p["cmdActualizarFLB"] = {312, 72, 64, 18};
-        p["cmdExplorarCarpeta"] = {380, 72, 64, 18};
+        p["cmdExplorarCarpeta"] = {380, 72, 56, 18};
         p["cmdNuevoNivel"] = {516, 2, 64, 18};
         p["cmdCargar"] = {516, 22, 64, 18};
         p["cmdGuardar"] = {516, 42, 64, 18};
         p["cmdProbar"] = {516, 62, 64, 18};
-        // Generators and batch tools under it.
-        p["cmdCrearNivelesBase"] = {440, 92, 140, 18};
-        p["Command8"] = {440, 112, 140, 18};
-        p["Command9"] = {440, 132, 140, 18};
-        p["Command10"] = {440, 152, 140, 18};
-        p["Command2"] = {440, 172, 140, 18};
+        // Generators and batch tools under it (x 440 to 580, y 88 to 182).
+        p["cmdCrearNivelesBase"] = {440, 88, 140, 18};
+        p["Command8"] = {440, 107, 140, 18};
+        p["Command9"] = {440, 126, 140, 18};
+        p["Command10"] = {440, 145, 140, 18};
+        p["Command2"] = {440, 164, 140, 18};
         // Graphic half, right column.
         p["lblParteGrafica"] = {304, 196, 130, 16};
         p["lblGraGeneral"] = {304, 212, 150, 16};

@@ -17,11 +17,6 @@ namespace {
 
 plat::MusicDevice* Dispositivo() { return mKRSE::AudioDisponible ? plat::S().musica : nullptr; }
 
-void Limitar(int16_t& v, int16_t minimo, int16_t maximo) {
-    if (v < minimo) v = minimo;
-    if (v > maximo) v = maximo;
-}
-
 }  // namespace
 
 void Inicializar(int16_t numCanales) {
@@ -43,9 +38,7 @@ void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, tEntero
     int16_t& volumen = refVolumen.Valor();
     int16_t& pan = refPan.Valor();
     int16_t& frecuencia = refFrecuencia.Valor();
-    Limitar(volumen, 0, 100);
-    Limitar(pan, -100, 100);
-    Limitar(frecuencia, 0, 1000);
+    mKRUT::LimitarReproduccion(volumen, pan, frecuencia);
     const bool hayCanal = canal >= 0 && canal < static_cast<int16_t>(Canales.size());
     if (hayCanal) {
         tCanal& c = Canales[static_cast<size_t>(canal)];
@@ -80,7 +73,7 @@ void FijarVolumen(tEnteroRef refVolumen) {
     plat::MusicDevice* d = Dispositivo();
     if (!d) return;
     int16_t& volumen = refVolumen.Valor();
-    Limitar(volumen, 0, 100);
+    mKRUT::Limitar(volumen, 0, 100);
     Volumen = volumen;
     d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_MODULOS, volumen);
     d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_STREAMS, volumen);

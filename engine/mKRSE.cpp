@@ -160,25 +160,23 @@ void AcordeDepuracion() {
     for (int t : kTeclasAcorde) Teclas[t] = 0;
 }
 
+// A music player falls silent while the game is in the background, its volume kept
+// aside (-1: nothing kept), and gets that volume back when the game is in front again.
+static void SilenciarSegunFoco(int16_t& guardado, int16_t volumen, void (*fijar)(tEnteroRef)) {
+    if (guardado == -1 && !AppActiva) {
+        guardado = volumen;
+        fijar(0);
+    }
+    if (guardado != -1 && AppActiva) {
+        int16_t v = guardado;
+        fijar(v);
+        guardado = -1;
+    }
+}
+
 void VolumenesSegunFoco() {
-    if (mKRMU::VolumenGuardado == -1 && !AppActiva) {
-        mKRMU::VolumenGuardado = mKRMU::Volumen;
-        mKRMU::VolumenMusica(0);
-    }
-    if (mKRMU::VolumenGuardado != -1 && AppActiva) {
-        int16_t v = mKRMU::VolumenGuardado;
-        mKRMU::VolumenMusica(v);
-        mKRMU::VolumenGuardado = -1;
-    }
-    if (mKRBASS::VolumenGuardado == -1 && !AppActiva) {
-        mKRBASS::VolumenGuardado = mKRBASS::Volumen;
-        mKRBASS::FijarVolumen(0);
-    }
-    if (mKRBASS::VolumenGuardado != -1 && AppActiva) {
-        int16_t v = mKRBASS::VolumenGuardado;
-        mKRBASS::FijarVolumen(v);
-        mKRBASS::VolumenGuardado = -1;
-    }
+    SilenciarSegunFoco(mKRMU::VolumenGuardado, mKRMU::Volumen, &mKRMU::VolumenMusica);
+    SilenciarSegunFoco(mKRBASS::VolumenGuardado, mKRBASS::Volumen, &mKRBASS::FijarVolumen);
 }
 
 }  // namespace

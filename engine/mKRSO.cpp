@@ -21,11 +21,6 @@ plat::SoundDevice* Dispositivo() { return mKRSE::AudioDisponible ? plat::S().son
 
 int32_t R(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-void Limitar(int16_t& v, int16_t minimo, int16_t maximo) {
-    if (v < minimo) v = minimo;
-    if (v > maximo) v = maximo;
-}
-
 }  // namespace
 
 Boolean AbrirDispositivo() {
@@ -76,9 +71,7 @@ void ReproducirSonido(tBufferSonido sonido, tEnteroRef refVolumen, tEnteroRef re
     int16_t& volumen = refVolumen.Valor();
     int16_t& pan = refPan.Valor();
     int16_t& frecuencia = refFrecuencia.Valor();
-    Limitar(volumen, 0, 100);
-    Limitar(pan, -100, 100);
-    Limitar(frecuencia, 0, 1000);
+    mKRUT::LimitarReproduccion(volumen, pan, frecuencia);
     if (Canales.empty()) return;
     size_t slot = 0;
     bool libre = false;
@@ -106,7 +99,7 @@ void VolumenSonido(tEnteroRef refVolumen) {
     plat::SoundDevice* d = Dispositivo();
     if (!d) return;
     int16_t& volumen = refVolumen.Valor();
-    Limitar(volumen, 0, 100);
+    mKRUT::Limitar(volumen, 0, 100);
     for (const tCanalSonido& c : Canales) d->PonerVolumen(c.Buffer, Decibelios(c.Volumen, volumen));
     Volumen = volumen;
 }

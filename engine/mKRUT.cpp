@@ -60,4 +60,15 @@ tPunto CalcularPuntoPolar(float x, float y, float angulo, float distancia) {
     return p;
 }
 
+void Limitar(int16_t& v, int16_t minimo, int16_t maximo) {
+    if (v < minimo) v = minimo;
+    if (v > maximo) v = maximo;
+}
+
+void LimitarReproduccion(int16_t& volumen, int16_t& pan, int16_t& frecuencia) {
+    Limitar(volumen, 0, 100);
+    Limitar(pan, -100, 100);
+    Limitar(frecuencia, 0, 1000);
+}
+
 }  // namespace mKRUT

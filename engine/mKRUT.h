@@ -44,4 +44,10 @@ float NormalizarAngulo(float angulo);
 float GradosARadianes(float grados);
 tPunto CalcularPuntoPolar(float x, float y, float angulo, float distancia);
 
+// Brings a caller's Integer into [minimo, maximo].
+void Limitar(int16_t& v, int16_t minimo, int16_t maximo);
+// A sound's playing settings brought into range in the caller's variables: volume 0 to
+// 100, pan -100 to 100, frequency 0 to 1000 (percent of the recorded rate).
+void LimitarReproduccion(int16_t& volumen, int16_t& pan, int16_t& frecuencia);
+
 }  // namespace mKRUT

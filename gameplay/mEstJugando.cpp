@@ -24,8 +24,6 @@
 
 namespace mEstJugando {
 
-int16_t ContadorParpadeo = 0;
-
 namespace {
 
 // Input actions the screen reads.
@@ -359,7 +357,6 @@ void Procesar() {
     if (mKRSE::FramesEnEstado == 0) {
         XF::ReproducirMusica(J::RutaMusicaGUI + "Main.vkm", 1, 0, 100, 0, 100, VERDADERO);
         J::TurboActivo = FALSO;
-        ContadorParpadeo = 0;
         mKRIN::PonerRaton(400, 300, FALSO);
         mKRSE::FramesEnEstado = 1;
     }
@@ -672,6 +669,6 @@ void Dibujar() {
 void ActualizarBotones() { XF::ActualizarBotonesDe(J::BotonesJugando, SPs::Prototipos[1]); }
 void DibujarBotones() { XF::DibujarBotonesDe(J::BotonesJugando, SPs::Prototipos[1]); }
 
-void Reiniciar() { ContadorParpadeo = 0; }
+void Reiniciar() {}
 
 }  // namespace mEstJugando

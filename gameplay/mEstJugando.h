@@ -14,9 +14,6 @@
 
 namespace mEstJugando {
 
-// Steps the bonus banner and star blink use; cleared on every entry.
-extern int16_t ContadorParpadeo;
-
 // The state contract.
 void Procesar();
 void Dibujar();
@@ -35,6 +32,7 @@ void DibujarInterfaz();
 // The pair count at which the current wave ends (0 once past the last wave).
 int32_t ParejasParaCambiarOla();
 
+// The screen keeps its state in J and N; nothing of its own to restore.
 void Reiniciar();
 
 }  // namespace mEstJugando

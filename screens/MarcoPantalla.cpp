@@ -71,6 +71,15 @@ void PanelesPerfil(const std::string& encabezado) {
     Panel(280, 190, 240, 240, 0, 1);
 }
 
+void AvisoPerfil(std::initializer_list<const char*> lineas) {
+    PanelesPerfil("");
+    int32_t y = 240;
+    for (const char* linea : lineas) {
+        Texto(linea, 400, y, 0, -1);
+        y += 20;
+    }
+}
+
 std::string SinBlancos(const std::string& texto) {
     // A name field never assigned holds NUL bytes: they count as blanks too.
     static const std::string kBlancos(" \0", 2);

@@ -50,6 +50,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/mKRSE.h"
@@ -120,6 +121,9 @@ void Etiqueta(const std::string& nombre);
 // and the delete confirmation, with the heading at (280, 160) (none when empty, as on
 // the two profile notices).
 void PanelesPerfil(const std::string& encabezado);
+// A profile notice: the profile panels without a heading and the message centred on
+// x 400, one line every 20 pixels from y 240.
+void AvisoPerfil(std::initializer_list<const char*> lineas);
 
 // A name as shown: leading and trailing blanks (and never-assigned NUL bytes) removed.
 std::string SinBlancos(const std::string& texto);

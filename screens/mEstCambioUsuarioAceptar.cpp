@@ -17,14 +17,7 @@ void Procesar() {
 }
 
 void Dibujar() {
-    // The profile panels without a heading; the message one line every 20 pixels.
-    M::PanelesPerfil("");
-    static constexpr const char* kLineas[] = {"You don't have a", "profile selected.", "Please, select", "the profile", "before clicking", "the Accept button."};
-    int32_t y = 240;
-    for (const char* linea : kLineas) {
-        M::Texto(linea, 400, y, 0, -1);
-        y += 20;
-    }
+    M::AvisoPerfil({"You don't have a", "profile selected.", "Please, select", "the profile", "before clicking", "the Accept button."});
     DibujarBotones();
     M::Etiqueta("EstCambioUsuarioAceptar");
 }

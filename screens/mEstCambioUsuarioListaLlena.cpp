@@ -17,14 +17,7 @@ void Procesar() {
 }
 
 void Dibujar() {
-    // The profile panels without a heading; the message one line every 20 pixels.
-    M::PanelesPerfil("");
-    static constexpr const char* kLineas[] = {"You must delete", "some profile", "before creating", "a new one."};
-    int32_t y = 240;
-    for (const char* linea : kLineas) {
-        M::Texto(linea, 400, y, 0, -1);
-        y += 20;
-    }
+    M::AvisoPerfil({"You must delete", "some profile", "before creating", "a new one."});
     DibujarBotones();
     M::Etiqueta("EstCambioUsuarioListaLlena");
 }

@@ -32,6 +32,8 @@
 #include "screens/mEstAyuda.h"
 #include "screens/mEstIntroKestoVarlun.h"
 #include "screens/mEstIntroQuenorli.h"
+#include "tests/Bytes.h"
+#include "tests/Limpio.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace apoyo {
@@ -39,21 +41,7 @@ namespace apoyo {
 // Every module back to its start values, the headless host installed, the engine
 // started with its render window open and active, the game's hooks installed.
 inline void ReiniciarTodo() {
-    fakes::InstalarHeadless();
-    mKRSE::Reiniciar();
-    mKRIM::Reiniciar();
-    mKRIN::Reiniciar();
-    mKRSO::Reiniciar();
-    mKRMU::Reiniciar();
-    mKRBASS::Reiniciar();
-    mKRUS::Reiniciar();
-    J::Reiniciar();
-    N::Reiniciar();
-    XV::Reiniciar();
-    SFs::Reiniciar();
-    SPs::Reiniciar();
-    mEstCargandoDatosBasicos::Reiniciar();
-    mEstCargandoDatos::Reiniciar();
+    limpio::Juego();
     mEstIntroQuenorli::Reiniciar();
     mEstIntroKestoVarlun::Reiniciar();
     mEstAyuda::Reiniciar();
@@ -109,15 +97,25 @@ inline void BotonArriba() {
     if (mKRSE::Raton[1] == 1) mKRSE::Raton[1] = 2;
 }
 
-// Presses a button with the mouse over its centre: down for one step, then released.
-inline void Clic(const clsBoton& b) {
-    Puntero(b.X, b.Y);
+// A click at (x, y): the button down for one step, then released; the pointer leaves.
+inline void ClicEn(int32_t x, int32_t y) {
+    Puntero(x, y);
     BotonAbajo();
     Paso();
     BotonArriba();
     Paso();
     Puntero(0, 0);
 }
+
+// The button held down at (x, y) for a number of steps.
+inline void Sostener(int32_t x, int32_t y, int pasos = 1) {
+    Puntero(x, y);
+    BotonAbajo();
+    Paso(pasos);
+}
+
+// Presses a button with the mouse over its centre.
+inline void Clic(const clsBoton& b) { ClicEn(b.X, b.Y); }
 
 // A key held down for one step (as the key handlers set it), then up.
 inline void Tecla(int codigo) {
@@ -167,13 +165,8 @@ inline std::vector<uint8_t> LeerFichero(const std::string& ruta) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
 }
 
-inline int16_t Entero16(const std::vector<uint8_t>& b, size_t o) {
-    return static_cast<int16_t>(b.at(o) | (b.at(o + 1) << 8));
-}
-inline int32_t Entero32(const std::vector<uint8_t>& b, size_t o) {
-    return static_cast<int32_t>(b.at(o) | (b.at(o + 1) << 8) | (b.at(o + 2) << 16) |
-                                (static_cast<uint32_t>(b.at(o + 3)) << 24));
-}
+constexpr auto& Entero16 = bytes::I16;
+constexpr auto& Entero32 = bytes::I32;
 
 // One profile record of Players.dat as the file holds it.
 struct tRegistro {

@@ -16,6 +16,7 @@
 #include "framework/clsBoton.h"
 #include "framework/mEstCargandoDatosBasicos.h"
 #include "tests/fakes/FakeSoundDevice.h"
+#include "tests/Limpio.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -23,13 +24,7 @@ namespace {
 class Boton : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakes::InstalarHeadless();
-        mKRSE::Reiniciar();
-        mKRIM::Reiniciar();
-        mKRIN::Reiniciar();
-        mKRSO::Reiniciar();
-        J::Reiniciar();
-        SPs::Reiniciar();
+        limpio::Juego();
         mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
         mKRSO::Volumen = 100;
         // The two button sounds, so the prototypes load them.
@@ -308,14 +303,6 @@ TEST_F(Boton, TablaDeBotonesDeLasPantallas) {
     EXPECT_EQ(jugar.Y - jugar.CentroY, 495);
     EXPECT_EQ(jugar.Y - jugar.CentroY + jugar.H, 525);
     EXPECT_FLOAT_EQ(jugar.AnimVel, 0.2f);
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(J::BotonesOpciones[i].W, 40);
-        EXPECT_EQ(J::BotonesOpciones[i].H, 40);
-    }
-    EXPECT_EQ(J::BotonesOpciones[2].Id, "+");
-    EXPECT_EQ(J::BotonesMenuPrincipal[9].Id, "cambia usuario");
-    EXPECT_EQ(J::BotonesMenuPrincipal[9].W, 206);
-    EXPECT_FALSE(J::BotonesCreditos[1].Id.empty());
 
     // The main menu's index 1 is never highlighted or pressed: the keyboard goes round it.
     auto& menu = J::BotonesMenuPrincipal;

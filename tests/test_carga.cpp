@@ -28,48 +28,25 @@
 #include "platform/Plataforma.h"
 #include "platform/Files.h"
 #include "tests/fakes/FakeDialogs.h"
+#include "tests/Bytes.h"
+#include "tests/Limpio.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RGB {
-    uint8_t r, g, b;
-};
+using RGB = bytes::Rgb;
 
 // A 24-bit bitmap file filled with one colour, with some pixels set apart.
 void Bmp(const std::string& ruta, int w, int h, RGB fondo = {255, 0, 255},
          const std::vector<std::pair<std::pair<int, int>, RGB>>& pixeles = {}) {
     fs::create_directories(fs::path(ruta).parent_path());
-    const int fila = (w * 3 + 3) / 4 * 4;
-    std::vector<uint8_t> datos(static_cast<size_t>(fila * h), 0);
-    auto poner = [&](int x, int y, RGB c) {
-        uint8_t* p = &datos[static_cast<size_t>((h - 1 - y) * fila + x * 3)];
-        p[0] = c.b;
-        p[1] = c.g;
-        p[2] = c.r;
-    };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) poner(x, y, fondo);
-    for (const auto& [xy, c] : pixeles) poner(xy.first, xy.second, c);
-    std::vector<uint8_t> f(54, 0);
-    auto u32 = [&](size_t o, uint32_t v) {
-        for (int i = 0; i < 4; ++i) f[o + i] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    f[0] = 'B';
-    f[1] = 'M';
-    u32(2, static_cast<uint32_t>(54 + datos.size()));
-    u32(10, 54);
-    u32(14, 40);
-    u32(18, static_cast<uint32_t>(w));
-    u32(22, static_cast<uint32_t>(h));
-    f[26] = 1;
-    f[28] = 24;
-    u32(34, static_cast<uint32_t>(datos.size()));
-    f.insert(f.end(), datos.begin(), datos.end());
-    std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(f.data()),
-                                                static_cast<std::streamsize>(f.size()));
+    bytes::Escribir(ruta, bytes::Bmp24(w, h, [&](int x, int y) {
+        for (const auto& [xy, c] : pixeles)
+            if (xy == std::pair{x, y}) return c;
+        return fondo;
+    }));
 }
 
 void Texto(const std::string& ruta, const std::string& contenido) {
@@ -149,26 +126,8 @@ void CrearDatos(const std::string& base) {
 class Carga : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakes::InstalarHeadless();
-        mKRSE::Reiniciar();
-        mKRIM::Reiniciar();
-        mKRIN::Reiniciar();
-        mKRSO::Reiniciar();
-        mKRBASS::Reiniciar();
-        J::Reiniciar();
-        N::Reiniciar();
-        SFs::Reiniciar();
-        SPs::Reiniciar();
-        XV::Reiniciar();
-        mEstCargandoDatosBasicos::Reiniciar();
-        mEstCargandoDatos::Reiniciar();
-        mKRUS::InstalarGanchos();
-        mKRSE::AnchoPantalla = 800;
-        mKRSE::AltoPantalla = 600;
-        mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
-        plat::S().pantalla->MostrarVentanaRender(false);
-        mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
-        mKRSO::CrearCanales(32);
+        limpio::Juego();
+        limpio::PantallaYSonido();
         mKRBASS::Inicializar(8);
         base = plat::CarpetaPrograma();
         CrearDatos(base);

@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+#include "tests/Bytes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,14 +31,9 @@ const RGB kClave{255, 0, 255};
 
 uint16_t Pack(RGB c) { return static_cast<uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3)); }
 
-std::vector<uint8_t> Leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-uint32_t U32(const std::vector<uint8_t>& v, size_t o) {
-    return v[o] | (v[o + 1] << 8) | (v[o + 2] << 16) | (uint32_t(v[o + 3]) << 24);
-}
-uint16_t U16(const std::vector<uint8_t>& v, size_t o) { return static_cast<uint16_t>(v[o] | (v[o + 1] << 8)); }
+using bytes::Leer;
+using bytes::U16;
+using bytes::U32;
 
 struct Bmp {
     int w = 0, h = 0;

@@ -14,6 +14,7 @@
 #include "framework/XF.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
 
 using plat::RespuestaMensaje;
@@ -34,12 +35,8 @@ protected:
     fakes::FakeDialogs& dlg() { return fakes::Dialogos(); }
     std::string Carpeta() { return fakes::CarpetaTemporal() + "NivelesTemp/"; }
     std::vector<uint8_t> Bytes(const std::string& nombre) { return plat::LeerArchivo(Carpeta() + nombre).value_or(std::vector<uint8_t>{}); }
-    static int16_t I16(const std::vector<uint8_t>& b, size_t o) { return static_cast<int16_t>(b[o] | (b[o + 1] << 8)); }
-    static float F32(const std::vector<uint8_t>& b, size_t o) {
-        float f;
-        std::memcpy(&f, &b[o], 4);
-        return f;
-    }
+    static constexpr auto& I16 = bytes::I16;
+    static constexpr auto& F32 = bytes::F32;
     // Saves the current level under a name, every question answered Yes.
     void GuardarComo(const std::string& nombre) {
         dlg().EncolarTexto(nombre);

@@ -388,6 +388,10 @@ TEST_F(LogDiseno, SecondsShowTheDecimalsTheyNeed) {
     EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1025), "20.5");
     EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1), "0.02");
     EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(0), "0");
+    // With the separator of a locale that writes a comma.
+    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1234, ','), "24,68");
+    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1025, ','), "20,5");
+    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1000, ','), "20");
 }
 
 // ---- Batch tools over the 75 level files -------------------------------------------
@@ -593,6 +597,46 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnce) {
             EXPECT_GE(c.Left, 432) << c.Nombre;
         else if (c.Nombre == "lstGraFijos" || c.Nombre == "cmdProbar")
             EXPECT_LT(c.Left + c.Width, 204) << c.Nombre;
+}
+
+TEST_F(EditorWin, TheFirstWindowKeepsEachGroupOfControlsInItsArea) {
+    struct Area {
+        int32_t izquierda, arriba, derecha, abajo;
+        std::vector<std::string> controles;
+    };
+    const Area areas[] = {
+        {0, 16, 184, 120, {"lstConGeneral", "txtConGeneralValor", "cmdConGeneralOK"}},
+        {0, 120, 184, 232, {"lstConCaminos", "txtConCaminos(0)", "txtConCaminos(2)", "cmdConCaminosOK"}},
+        {0, 232, 310, 536, {"lstConOlas", "txtConOlas(0)", "txtConOlas(1)", "Command1"}},
+        {0, 136, 450, 236, {"cmdConCaminosNumCamino(0)", "cmdConCaminosNumCamino(3)", "cmdConCaminosRecto",
+                            "Command4", "Command6", "cmdConCaminosMover(2)", "txtConCaminosInc",
+                            "chkConCaminosMoverTodos"}},
+        {184, 0, 312, 120, {"Command7", "chkMuestraPareja"}},
+        {312, 0, 585, 91, {"txtNombreArchivo", "flbNiveles", "cmdActualizarFLB", "cmdExplorarCarpeta",
+                           "cmdNuevoNivel", "cmdCargar", "cmdGuardar", "cmdProbar"}},
+        {440, 88, 585, 186, {"cmdCrearNivelesBase", "Command8", "Command9", "Command10", "Command2"}},
+        {300, 192, 585, 690, {"lstGraGeneral", "cmdGraGeneralRGBs(2)", "lstGraFijos", "cmdGraFijosMover(1)",
+                              "lstGraMoviles", "lstGraBaldosas", "Command3"}},
+    };
+    frmMenuDelEditor.Mostrar();
+    const plat::VentanaEditor v = mVentanasEditor::Describir(frmMenuDelEditor);
+    auto buscar = [&v](const std::string& nombre) -> const plat::ControlEditor* {
+        for (const auto& c : v.Controles)
+            if (c.Nombre == nombre) return &c;
+        return nullptr;
+    };
+    for (const Area& a : areas)
+        for (const std::string& nombre : a.controles) {
+            const plat::ControlEditor* c = buscar(nombre);
+            ASSERT_NE(c, nullptr) << nombre;
+            EXPECT_GE(c->Left, a.izquierda) << nombre;
+            EXPECT_GE(c->Top, a.arriba) << nombre;
+            EXPECT_LE(c->Left + c->Width, a.derecha) << nombre;
+            EXPECT_LE(c->Top + c->Height, a.abajo) << nombre;
+        }
+    // The buttons of the file block stand in a column at its right edge.
+    for (const char* n : {"cmdNuevoNivel", "cmdCargar", "cmdGuardar", "cmdProbar"})
+        EXPECT_GE(buscar(n)->Left, 500) << n;
 }
 
 TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {

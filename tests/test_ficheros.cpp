@@ -14,30 +14,17 @@
 #include "framework/N.h"
 #include "framework/XF.h"
 #include "platform/Files.h"
+#include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
-std::vector<uint8_t> Leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using bytes::Escribir;
+using bytes::Leer;
 
-void Escribir(const std::string& ruta, const std::vector<uint8_t>& b) {
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-int16_t I16(const std::vector<uint8_t>& b, size_t o) { return static_cast<int16_t>(b[o] | (b[o + 1] << 8)); }
-int32_t I32(const std::vector<uint8_t>& b, size_t o) {
-    return static_cast<int32_t>(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<uint32_t>(b[o + 3]) << 24));
-}
-float F32(const std::vector<uint8_t>& b, size_t o) {
-    uint32_t u = static_cast<uint32_t>(I32(b, o));
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
-}
+using bytes::F32;
+using bytes::I16;
+using bytes::I32;
 
 class Ficheros : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "framework/N.h"
 #include "framework/SFs.h"
 #include "platform/Random.h"
+#include "tests/Limpio.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -24,14 +25,7 @@ constexpr int32_t kSinPantalla = 303;  // a code with no screen behind it
 class Ganchos : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakes::InstalarHeadless();
-        mKRSE::Reiniciar();
-        mKRIM::Reiniciar();
-        mKRIN::Reiniciar();
-        J::Reiniciar();
-        N::Reiniciar();
-        SFs::Reiniciar();
-        mKRUS::Reiniciar();
+        limpio::Juego();
         frmKRSEWindow::Reiniciar();
         fakes::Pantalla().MostrarVentanaRender(false);
         mKRIN::InicializarEntrada();

@@ -16,33 +16,14 @@
 #include "framework/XF.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
 // A 24-bit bitmap of the given size, all key colour.
 void EscribirBMP(const std::string& ruta, int ancho, int alto) {
-    int fila = (ancho * 3 + 3) / 4 * 4;
-    int datos = fila * alto;
-    std::vector<uint8_t> b(54 + datos, 0);
-    auto pon32 = [&b](size_t o, uint32_t v) { for (int i = 0; i < 4; ++i) b[o + i] = (v >> (8 * i)) & 0xFF; };
-    b[0] = 'B';
-    b[1] = 'M';
-    pon32(2, 54 + datos);
-    pon32(10, 54);
-    pon32(14, 40);
-    pon32(18, ancho);
-    pon32(22, alto);
-    b[26] = 1;
-    b[28] = 24;
-    pon32(34, datos);
-    for (int y = 0; y < alto; ++y)
-        for (int x = 0; x < ancho; ++x) {
-            size_t o = 54 + y * fila + x * 3;
-            b[o] = 255;
-            b[o + 2] = 255;
-        }
-    std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+    bytes::Escribir(ruta, bytes::Bmp24(ancho, alto, [](int, int) { return bytes::Rgb{255, 0, 255}; }));
 }
 
 class Generadores : public ::testing::Test {

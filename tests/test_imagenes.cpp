@@ -9,33 +9,20 @@
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
 #include "platform/Files.h"
+#include "tests/Bytes.h"
 #include "tests/fakes/FakeDialogs.h"
 #include "tests/fakes/FakeSystemFont.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
-struct RGB {
-    uint8_t r, g, b;
-};
+using RGB = bytes::Rgb;
 
 // A 24-bit bitmap file of w x h pixels, pixel (x, y) = f(x, y).
 template <typename F>
 std::string EscribirBMP(const std::string& nombre, int w, int h, F f) {
     const std::string ruta = fakes::CarpetaTemporal() + nombre;
-    const int paso = (w * 3 + 3) / 4 * 4;
-    std::vector<uint8_t> d(54 + static_cast<size_t>(paso) * h, 0);
-    auto u32 = [&](size_t o, uint32_t v) { for (int i = 0; i < 4; ++i) d[o + i] = (v >> (8 * i)) & 0xFF; };
-    d[0] = 'B'; d[1] = 'M';
-    u32(2, static_cast<uint32_t>(d.size())); u32(10, 54); u32(14, 40); u32(18, w); u32(22, h);
-    d[26] = 1; d[28] = 24;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const RGB c = f(x, y);
-            const size_t o = 54 + static_cast<size_t>(h - 1 - y) * paso + x * 3;
-            d[o] = c.b; d[o + 1] = c.g; d[o + 2] = c.r;
-        }
-    std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(d.data()), d.size());
+    bytes::Escribir(ruta, bytes::Bmp24(w, h, f));
     return ruta;
 }
 
@@ -298,35 +285,9 @@ TEST_F(Imagenes, OpacityBlendsWithTheGamesRounding) {
     EXPECT_EQ(P(3, 30), 0);
 }
 
-TEST_F(Imagenes, HalfOpacityMatchesTheRuleOnEveryPixel) {
-    tImagen im;
-    mKRIM::CrearImagenVacia(im, 97, 13, 255, 0, 255, 0, 0);
-    const int32_t clave = mKRIM::RGBAPixel(255, 0, 255);
-    uint32_t semilla = 12345;
-    auto siguiente = [&] { semilla = semilla * 1103515245u + 12345u; return static_cast<uint16_t>(semilla >> 12); };
-    for (int y = 0; y < 13; ++y)
-        for (int x = 0; x < 97; ++x) {
-            im.Superficie->Pixel(x, y) = siguiente();
-            mKRSE::BackBuffer.Superficie->Pixel(x + 3, y + 4) = siguiente();
-        }
-    im.Superficie->Pixel(5, 5) = static_cast<uint16_t>(clave);
-    std::vector<uint16_t> antes(mKRSE::BackBuffer.Superficie->Pixeles(), mKRSE::BackBuffer.Superficie->Pixeles() + 800 * 600);
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 3, 4, RECT{}, im, 1, 1, 0.5f);
-    for (int y = 0; y < 13; ++y)
-        for (int x = 0; x < 97; ++x) {
-            const int32_t s = im.Superficie->Pixel(x, y), d = antes[(y + 4) * 800 + x + 3];
-            int32_t esperado = d;
-            if (s != clave) {
-                esperado = 0;
-                for (int32_t m : {0xF800, 0x7E0, 0x1F})
-                    esperado |= static_cast<int32_t>(std::nearbyint(0.5 * (d & m) + 0.5 * (s & m))) & m;
-            }
-            ASSERT_EQ(P(x + 3, y + 4), esperado) << x << "," << y;
-        }
-}
-
-// Fading sprites use many opacities, one after another and back again, unscaled and
-// scaled: every blended pixel follows the per-channel rule whatever came before.
+// Fading sprites use many opacities (and the menus' half), one after another and back
+// again, unscaled and scaled: every blended pixel follows the per-channel rule whatever
+// came before.
 TEST_F(Imagenes, EveryOpacityMatchesTheRuleOnEveryPixel) {
     tImagen im;
     mKRIM::CrearImagenVacia(im, 41, 9, 255, 0, 255, 0, 0);
@@ -337,8 +298,8 @@ TEST_F(Imagenes, EveryOpacityMatchesTheRuleOnEveryPixel) {
         for (int x = 0; x < 41; ++x) im.Superficie->Pixel(x, y) = (x + y) % 7 == 0 ? clave : siguiente();
     plat::Superficie& bb = *mKRSE::BackBuffer.Superficie;
     for (int vuelta = 0; vuelta < 2; ++vuelta)
-        for (int e = 1; e <= 12; ++e) {
-            const float alfa = static_cast<float>(e * 4) / 50.0f;
+        for (int e = 1; e <= 13; ++e) {
+            const float alfa = e == 13 ? 0.5f : static_cast<float>(e * 4) / 50.0f;
             const int escala = 1 + (e + vuelta) % 2;
             for (int y = 0; y < 20; ++y)
                 for (int x = 0; x < 90; ++x) bb.Pixel(x, y) = siguiente();

@@ -24,14 +24,7 @@ std::string Ajuste(const std::string& seccion, const std::string& clave) {
 }
 
 // A click on row i of the profile list: the pick is taken while the button is down.
-void ClicFila(int i, int32_t x = 400) {
-    Puntero(x, 215 + 20 * i);
-    BotonAbajo();
-    Paso();
-    BotonArriba();
-    Paso();
-    Puntero(0, 0);
-}
+void ClicFila(int i, int32_t x = 400) { ClicEn(x, 215 + 20 * i); }
 
 // ---- Profile list, delete confirmation, notices ---------------------------------
 
@@ -151,11 +144,6 @@ protected:
     static void Pulsar(const clsBoton& b) {
         Clic(b);
         Paso(25);
-    }
-    static void Sostener(int32_t x, int32_t y, int pasos = 1) {
-        Puntero(x, y);
-        BotonAbajo();
-        Paso(pasos);
     }
 };
 
@@ -289,9 +277,7 @@ TEST_F(Menus, CadaPulsacionDeContinuarAbreLaPaginaUnaVez) {
     Entrar(EST_INTERNET_WEB);
     const clsBoton& continuar = J::BotonesInternetWeb[0];
     // Held down for several steps: one page.
-    Puntero(continuar.X, continuar.Y);
-    BotonAbajo();
-    Paso(5);
+    Sostener(continuar.X, continuar.Y, 5);
     ASSERT_EQ(fakes::Consola().Aperturas(), 1);
     EXPECT_EQ(fakes::Consola().Abiertos()[0], J::PAGINA_INICIO);
     EXPECT_EQ(mKRSE::EstadoActual, EST_INTERNET_WEB);

@@ -14,6 +14,7 @@
 #include "engine/mKRSO.h"
 #include "framework/J.h"
 #include "platform/Plataforma.h"
+#include "tests/Limpio.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -31,15 +32,7 @@ void RegistrarPaso() {
 class Motor : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakes::InstalarHeadless();
-        mKRSE::Reiniciar();
-        mKRIM::Reiniciar();
-        mKRIN::Reiniciar();
-        mKRSO::Reiniciar();
-        mKRMU::Reiniciar();
-        mKRBASS::Reiniciar();
-        J::Reiniciar();
-        mKRUS::Reiniciar();
+        limpio::Juego();
         mKRSE::Ganchos.ActualizarEstado = &RegistrarPaso;
         vistos.clear();
         estadoQueEscribeUno = -1;

@@ -21,9 +21,7 @@ TEST_F(Pantallas, UnBotonActuaEnElPasoDelClicYNoDuranteElCambio) {
     PonerPerfil(0, "ANA");
     Entrar(EST_MENU_PRINCIPAL);
     const clsBoton& opciones = J::BotonesMenuPrincipal[3];
-    Puntero(opciones.X, opciones.Y);
-    BotonAbajo();
-    Paso();
+    Sostener(opciones.X, opciones.Y);
     // The press acts while the button is still held.
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_OPCIONES);
     EXPECT_EQ(mKRSE::CuentaCambio, 20);
@@ -46,16 +44,12 @@ TEST_F(Pantallas, LosBotonesSoloSeActualizanConLaVentanaActiva) {
     Paso();
     fakes::Pantalla().FijarActiva(false);
     const clsBoton& no = J::BotonesSalir[1];
-    Puntero(no.X, no.Y);
-    BotonAbajo();
-    Paso(3);
+    Sostener(no.X, no.Y, 3);
     EXPECT_EQ(no.Estado, 0);
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
     // Back in focus, the same button responds.
     fakes::Pantalla().FijarActiva(true);
-    Puntero(no.X, no.Y);
-    BotonAbajo();
-    Paso();
+    Sostener(no.X, no.Y);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_MENU_PRINCIPAL);
 }
 
@@ -159,9 +153,7 @@ TEST_F(Pantallas, ElCampoPierdeElFocoConUnClicFueraYLoRecuperaConUnoDentro) {
     Entrar(EST_CAMBIO_USUARIO_NUEVO);
     Paso();
     EXPECT_EQ(J::CampoNombreActivo, VERDADERO);
-    Puntero(100, 100);
-    BotonAbajo();
-    Paso();
+    Sostener(100, 100);
     BotonArriba();
     Teclear('a');
     EXPECT_EQ(J::NombreTecleado, "");
@@ -193,9 +185,7 @@ TEST_F(Pantallas, UnPerfilNuevoOcupaElHuecoMasBajoYSeGuarda) {
     Teclear("zoe");
     // Held down through the countdown, "Accept" creates one profile only.
     const clsBoton& aceptar = J::BotonesCambioUsuarioNuevo[0];
-    Puntero(aceptar.X, aceptar.Y);
-    BotonAbajo();
-    Paso(25);
+    Sostener(aceptar.X, aceptar.Y, 25);
     BotonArriba();
     EXPECT_EQ(mKRSE::EstadoActual, EST_MENU_PRINCIPAL);
     EXPECT_EQ(J::JugadorActual.Id, 1);
@@ -275,9 +265,7 @@ TEST_F(Pantallas, SiTerminaEnElMismoPasoYNoVuelveAlEstadoDeRetorno) {
     Clic(J::BotonesSalir[0]);  // ignored during the countdown
     EXPECT_EQ(fakes::VecesSalida(), 0);
     Entrar(EST_SALIR);
-    Puntero(J::BotonesSalir[0].X, J::BotonesSalir[0].Y);
-    BotonAbajo();
-    Paso();
+    Sostener(J::BotonesSalir[0].X, J::BotonesSalir[0].Y);
     EXPECT_EQ(fakes::VecesSalida(), 1);
 }
 

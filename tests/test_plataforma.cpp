@@ -92,67 +92,6 @@ TEST_F(Plataforma, FakeDisplayDeliversEventsOnlyInsideDoEvents) {
     EXPECT_EQ(vistos[2].Caracter, 'x');
 }
 
-TEST_F(Plataforma, FakeDisplayTimersRunOnTheFakeClock) {
-    auto& d = fakes::Pantalla();
-    int cuenta = 0;
-    d.FijarManejador([&](const plat::Evento& e) { cuenta += e.Tipo == plat::TipoEvento::Temporizador; });
-    d.IniciarTemporizador(1, 50);
-    d.DoEvents();
-    EXPECT_EQ(cuenta, 0);
-    fakes::Reloj().Avanzar(50);
-    d.DoEvents();
-    d.DoEvents();
-    EXPECT_EQ(cuenta, 1);
-    d.DetenerTemporizador(1);
-    fakes::Reloj().Avanzar(500);
-    d.DoEvents();
-    EXPECT_EQ(cuenta, 1);
-}
-
-TEST_F(Plataforma, FakeDisplayCursorCountAndDefaults) {
-    auto& d = fakes::Pantalla();
-    EXPECT_EQ(d.Escritorio(), (plat::ModoPantalla{1280, 1024, 32}));
-    EXPECT_FALSE(d.VentanaRenderActiva());  // nothing open yet
-    d.MostrarVentanaRender(false);
-    EXPECT_TRUE(d.VentanaRenderActiva());
-    d.FijarActiva(false);
-    EXPECT_FALSE(d.VentanaRenderActiva());
-    EXPECT_EQ(d.MostrarCursor(false), -1);
-    EXPECT_FALSE(d.CursorVisible());
-    EXPECT_EQ(d.MostrarCursor(true), 0);
-    EXPECT_TRUE(d.CursorVisible());
-    std::vector<uint16_t> cuadro(800 * 600, 0x1234);
-    d.Presentar(cuadro.data(), 800, 600);
-    EXPECT_EQ(d.Presentaciones(), 1);
-    EXPECT_EQ(d.UltimoCuadro()[799], 0x1234);
-}
-
-TEST_F(Plataforma, FakeDialogsAnswerFromScriptThenDefaults) {
-    auto& f = fakes::Dialogos();
-    plat::Dialogs& d = *plat::S().dialogos;
-    f.EncolarRespuesta(plat::RespuestaMensaje::No);
-    f.EncolarTexto(std::nullopt);
-    EXPECT_EQ(d.MsgBox("?", plat::BotonesMensaje::SiNo), plat::RespuestaMensaje::No);
-    EXPECT_EQ(d.MsgBox("?", plat::BotonesMensaje::SiNo), plat::RespuestaMensaje::Si);
-    EXPECT_EQ(d.InputBox("p", "t", "2"), std::nullopt);  // cancelled
-    EXPECT_EQ(d.InputBox("p", "t", "2"), std::optional<std::string>("2"));
-    ASSERT_EQ(f.Mostrados().size(), 4u);
-    EXPECT_TRUE(f.Mostrados()[2].EsEntrada);
-    EXPECT_EQ(f.Mostrados()[2].Titulo, "t");
-}
-
-TEST_F(Plataforma, ExitIsRecordedAndShellCounts) {
-    EXPECT_FALSE(fakes::CodigoSalida().has_value());
-    plat::S().salir(3);
-    EXPECT_EQ(fakes::CodigoSalida(), 3);
-    EXPECT_EQ(fakes::VecesSalida(), 1);
-    plat::S().shell->Abrir("https://example.invalid/");
-    EXPECT_EQ(fakes::Consola().Aperturas(), 1);
-    fakes::InstalarHeadless();
-    EXPECT_FALSE(fakes::CodigoSalida().has_value());
-    EXPECT_EQ(fakes::Consola().Aperturas(), 0);
-}
-
 TEST_F(Plataforma, GamePathsBecomeNativePaths) {
     EXPECT_EQ(plat::RutaNativa("C:\\x\\\\Data\\Save\\Game.ini"), "C:/x/Data/Save/Game.ini");
     // Windows-1252 letters become UTF-8; UTF-8 stays as it is.

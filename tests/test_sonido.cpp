@@ -13,6 +13,7 @@
 #include "platform/MusicDevice.h"
 #include "tests/fakes/FakeMusicDevice.h"
 #include "tests/fakes/FakeSoundDevice.h"
+#include "tests/Limpio.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -26,11 +27,7 @@ std::string Archivo(const std::string& nombre) {
 class Sonido : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakes::InstalarHeadless();
-        mKRSE::Reiniciar();
-        mKRSO::Reiniciar();
-        mKRMU::Reiniciar();
-        mKRBASS::Reiniciar();
+        limpio::Motor();
         mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
         mKRSO::CrearCanales(32);
         mKRMU::InicializarMusica();

@@ -15,6 +15,7 @@
 #include "engine/mKRSO.h"
 #include "engine/mKRUT.h"
 #include "platform/Files.h"
+#include "tests/Limpio.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -25,13 +26,7 @@ std::string nombre;
 class Ventanas : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakes::InstalarHeadless();
-        mKRSE::Reiniciar();
-        mKRIM::Reiniciar();
-        mKRIN::Reiniciar();
-        mKRSO::Reiniciar();
-        mKRMU::Reiniciar();
-        mKRBASS::Reiniciar();
+        limpio::Motor();
         frmKRSEWindow::Reiniciar();
         frmModoVideo::Reiniciar();
         campoActivo = FALSO;

@@ -133,6 +133,14 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr) {
         SDL_RaiseWindow(w);
         SDL_SetWindowInputFocus(w);
+        // The window system hands the keyboard over a moment later, while the game runs
+        // the logic steps that fell due during the box right away: wait for it, briefly,
+        // so those steps see their window active again, as after a box on any desktop.
+        const uint32_t limite = SDL_GetTicks() + 250;
+        while (SDL_GetKeyboardFocus() != w && !SDL_TICKS_PASSED(SDL_GetTicks(), limite)) {
+            SDL_PumpEvents();
+            SDL_Delay(2);
+        }
     }
     return fin;
 }

@@ -83,11 +83,26 @@ struct EditorUISDL::VentanaSDL {
         // no window has it) hands it back to the window that had it before, as a
         // tool window gives the focus back to its owner.
         SDL_Window* foco = SDL_GetKeyboardFocus();
-        if (Ventana && (foco == Ventana || foco == nullptr))
-            if (SDL_Window* anterior = IdAnterior ? SDL_GetWindowFromID(IdAnterior) : nullptr) {
-                SDL_RaiseWindow(anterior);
-                SDL_SetWindowInputFocus(anterior);
+        SDL_Window* anterior = nullptr;
+        if (Ventana && (foco == Ventana || foco == nullptr) && IdAnterior) anterior = SDL_GetWindowFromID(IdAnterior);
+        if (anterior) {
+            SDL_RaiseWindow(anterior);
+            SDL_SetWindowInputFocus(anterior);
+        }
+        Liberar();
+        // The window system hands the keyboard over a moment later. The game reads
+        // the focus in its next logic steps (and after a modal box it runs several
+        // at once), so a test play would start paused: wait for it, briefly.
+        if (anterior) {
+            const uint32_t limite = SDL_GetTicks() + 250;
+            while (SDL_GetKeyboardFocus() != anterior && !SDL_TICKS_PASSED(SDL_GetTicks(), limite)) {
+                SDL_PumpEvents();
+                SDL_Delay(2);
             }
+        }
+    }
+
+    void Liberar() {
         if (Contexto) {
             ImGuiContext* anterior = ImGui::GetCurrentContext();
             ImGui::SetCurrentContext(Contexto);
@@ -98,6 +113,9 @@ struct EditorUISDL::VentanaSDL {
         }
         if (Renderer) SDL_DestroyRenderer(Renderer);
         if (Ventana) SDL_DestroyWindow(Ventana);
+        Contexto = nullptr;
+        Renderer = nullptr;
+        Ventana = nullptr;
     }
 
     bool Abrir(const plat::VentanaEditor& d) {
@@ -172,6 +190,16 @@ struct EditorUISDL::VentanaSDL {
                 break;
             if (e.type == SDL_KEYDOWN) pulsadas.push_back(e.key.keysym.sym);
             ImGui_ImplSDL2_ProcessEvent(&e);
+            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+                // The modifiers as they were when the key went down, not as they are
+                // now: a queued Ctrl+A must still select the whole box.
+                ImGuiIO& io = ImGui::GetIO();
+                const uint16_t mod = e.key.keysym.mod;
+                io.KeyShift = (mod & KMOD_SHIFT) != 0;
+                io.KeyCtrl = (mod & KMOD_CTRL) != 0;
+                io.KeyAlt = (mod & KMOD_ALT) != 0;
+                io.KeySuper = (mod & KMOD_GUI) != 0;
+            }
             Cola.pop_front();
         }
     }

@@ -569,10 +569,12 @@ void PantallaSDL::EventoRender(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             int32_t boton = BotonVirtual(e.button.button);
             if (boton == 0) break;
-            // A click on the window gives it the keyboard, as a window manager
-            // would (without one the window could never get it back).
-            if (e.type == SDL_MOUSEBUTTONDOWN && (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) == 0)
+            // A click on the window brings it to the front and gives it the keyboard, as a
+            // window manager would (without one the window could never get either back).
+            if (e.type == SDL_MOUSEBUTTONDOWN && (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) == 0) {
+                SDL_RaiseWindow(ventana_);
                 SDL_SetWindowInputFocus(ventana_);
+            }
             int32_t dx, dy;
             Desplazamiento(dx, dy);
             ev.Tipo = e.type == SDL_MOUSEBUTTONDOWN ? plat::TipoEvento::RatonAbajo : plat::TipoEvento::RatonArriba;

@@ -8,49 +8,12 @@
 set -u
 EXE="$1"
 BUILD="$2"
+source "$(dirname "$0")/comun.bash"
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-
-ARTEFACTOS="$BUILD/window-artefacts"
-mkdir -p "$ARTEFACTOS"
-# The game runs from a copy, so the build's own settings and lock stay untouched.
-TRABAJO=$(mktemp -d)
-PIDS=()
-limpiar() {
-    for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$TRABAJO"
-}
-trap limpiar EXIT
-cp "$EXE" "$TRABAJO/fennowick"
-if [ -d "$BUILD/Data" ]; then cp -r "$BUILD/Data" "$TRABAJO/Data"; fi
-mkdir -p "$TRABAJO/Data/Save"
-rm -f "$TRABAJO/Data/Save/fennowick.lock"
-
-fallo() { echo "FAIL: $*"; exit 1; }
-
-# Waits up to $2 seconds for a window whose name matches $1; prints its id.
-esperar_ventana() {
-    local nombre="$1" segundos="$2" i id
-    for ((i = 0; i < segundos * 10; i++)); do
-        id=$(xdotool search --onlyvisible --name "$nombre" 2>/dev/null | head -1)
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-captura() {
-    if command -v import >/dev/null 2>&1 && [ -x "$(command -v import)" ]; then
-        import -window root "$ARTEFACTOS/$1" 2>/dev/null && echo "screenshot: $ARTEFACTOS/$1"
-    fi
-}
-
-"$TRABAJO/fennowick" >"$TRABAJO/primera.log" 2>&1 &
-PRIMERA=$!
-PIDS+=("$PRIMERA")
+preparar_entorno
+copiar_ajustes
+arrancar_juego primera
+PRIMERA=$JUEGO
 
 ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
 sleep 0.5
@@ -60,16 +23,8 @@ eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
 
 # A double-click on the window picture (client 24,88 to 194,338).
 xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
-RENDER=""
-for ((i = 0; i < 100; i++)); do
-    for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-        if [ "${WIDTH:-0}" = 800 ] && [ "${HEIGHT:-0}" = 600 ]; then RENDER="$id"; break 2; fi
-    done
-    sleep 0.1
-done
-[ -n "$RENDER" ] || fallo "no 800x600 render window after the double-click"
-grep -q '^LastVideoModeId=0' "$TRABAJO/Data/Save/Game.ini" || fallo "LastVideoModeId=0 was not stored"
+RENDER=$(esperar_ventana_de 800 600 15) || fallo "no 800x600 render window after the double-click"
+grep -q '^LastVideoModeId=0' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=0 was not stored"
 
 sleep 3
 kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after starting: $(cat "$TRABAJO/primera.log")"

@@ -3,7 +3,8 @@
 # the window picture, the intros skipped, "PLAY!", a name typed into the new
 # profile's field, "Accept", the main menu greeting the player (screenshot), then
 # "Play!", "Casual", help's "OK", the map's "Go!", the info page's "OK" and the
-# playing screen (screenshot). Players.dat and Game.ini must hold the new profile.
+# playing screen (screenshot). The game starts with an empty save folder;
+# Players.dat and Game.ini must then hold the new profile.
 #
 # Usage: bash camino.sh <path-to-fennowick> <build-dir>
 set -u
@@ -41,9 +42,9 @@ ANTES=$(huella "$JUGADORES")
 mapa_abierto() { [ "$(huella "$JUGADORES")" != "$ANTES" ]; }
 for ((ronda = 1; ronda <= 6; ronda++)); do
     pulsar 580 95
-    sleep 0.5
+    sleep 0.6
     pulsar 400 315
-    sleep 0.5
+    sleep 0.6
     pulsar 150 500
     esperar_que 2 mapa_abierto && break
     sigue_vivo "on the road to the map"
@@ -68,7 +69,8 @@ captura info-page.png
 ANTES=$(firma_actual)
 pulsar 150 500
 esperar_otra_pantalla 5 "$ANTES" 1.2 || fallo "the info page's OK led nowhere"
-sleep 1.5
+# The first fairies walk in after a few seconds.
+sleep 5
 sigue_vivo "after the map"
 captura playing.png
 

@@ -61,6 +61,8 @@ preparar_entorno() {
     mkdir -p "$ARTEFACTOS"
     TRABAJO=$(mktemp -d)
     trap limpiar EXIT
+    # A stopped test still ends what it started.
+    trap 'exit 1' INT TERM HUP PIPE
     [ -x "$EXE" ] || fallo "no game at $EXE"
     [ -d "$BUILD/Data" ] || fallo "no generated data in $BUILD/Data"
     cp "$EXE" "$TRABAJO/fennowick"
@@ -73,6 +75,11 @@ preparar_entorno() {
     GUARDADO="$TRABAJO/Data/Save"
     mkdir -p "$GUARDADO"
     iniciar_xvfb
+}
+
+# The settings file the build ships, as a fresh installation has it.
+copiar_ajustes() {
+    [ -f "$BUILD/Data/Save/Game.ini" ] && cp "$BUILD/Data/Save/Game.ini" "$GUARDADO/Game.ini"
 }
 
 # Starts the game copy; its output goes to $TRABAJO/$1.log. Sets JUEGO to its pid.
@@ -132,10 +139,9 @@ esperar_que() {
 # The playfield's top-left corner on the screen, set by fijar_imagen.
 IMG_X=0
 IMG_Y=0
-VENTANA_JUEGO=""
+# $1 is the render window, $2 and $3 the picture's place inside it.
 fijar_imagen() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
-    VENTANA_JUEGO="$1"
     eval "$(xdotool getwindowgeometry --shell "$1")"
     IMG_X=$((X + ${2:-0}))
     IMG_Y=$((Y + ${3:-0}))
@@ -247,6 +253,8 @@ crear_perfil() {
     for ((RONDAS = 1; RONDAS <= 15; RONDAS++)); do
         pulsar 400 586
         pulsar 400 510
+        # The dialog arrives 20 steps after "PLAY!": the name goes in only then.
+        sleep 0.6
         pulsar 400 340
         xdotool key --delay 30 $(printf 'BackSpace %.0s' {1..16})
         xdotool type --delay 60 "$nombre"

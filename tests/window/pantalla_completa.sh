@@ -39,6 +39,7 @@ fi
 
 # A double-click on the full-screen picture (client 240,88 to 410,338).
 xdotool mousemove --window "$ELECCION" 325 210 click --repeat 2 --delay 60 1
+# The desktop's own size, or 800x600 where the display offers that mode.
 RENDER=$(esperar_ventana_de 1280 1024 15) ||
     RENDER=$(esperar_ventana_de 800 600 1) ||
     fallo "no full-screen render window after the double-click"
@@ -55,20 +56,20 @@ echo "full-screen window ${WIDTH}x${HEIGHT} ($RENDER), picture at $IZQ,$ARR"
 # inside; all around the picture the screen is black. The start-up loading draws
 # no corners, so this is waited for.
 esquinas_dibujadas() {
-    local f="$TRABAJO/completa.ppm" p
+    local f="$TRABAJO/completa.ppm"
     grabar "$f" || return 1
-    p() { leer_pixel "$f" $((IMG_X + $1)) $((IMG_Y + $2)); }
-    es_oscuro "$(p 0 0)" 40 && es_oscuro "$(p 799 0)" 40 &&
-        es_oscuro "$(p 799 599)" 40 && es_oscuro "$(p 0 599)" 40 &&
-        es_claro "$(p 12 2)" 200 && es_claro "$(p 787 2)" 200 &&
-        es_claro "$(p 787 597)" 200 && es_claro "$(p 12 597)" 200 &&
-        es_claro "$(p 0 300)" 200 && es_claro "$(p 799 300)" 200 &&
-        es_claro "$(p 400 0)" 200 && es_claro "$(p 400 599)" 200 || return 1
+    px() { leer_pixel "$f" $((IMG_X + $1)) $((IMG_Y + $2)); }
+    es_oscuro "$(px 0 0)" 40 && es_oscuro "$(px 799 0)" 40 &&
+        es_oscuro "$(px 799 599)" 40 && es_oscuro "$(px 0 599)" 40 &&
+        es_claro "$(px 12 2)" 200 && es_claro "$(px 787 2)" 200 &&
+        es_claro "$(px 787 597)" 200 && es_claro "$(px 12 597)" 200 &&
+        es_claro "$(px 0 300)" 200 && es_claro "$(px 799 300)" 200 &&
+        es_claro "$(px 400 0)" 200 && es_claro "$(px 400 599)" 200 || return 1
     if [ "$IZQ" -gt 0 ]; then
-        es_oscuro "$(p -1 300)" 16 && es_oscuro "$(p 800 300)" 16 || return 1
+        es_oscuro "$(px -1 300)" 16 && es_oscuro "$(px 800 300)" 16 || return 1
     fi
     if [ "$ARR" -gt 0 ]; then
-        es_oscuro "$(p 400 -1)" 16 && es_oscuro "$(p 400 600)" 16 || return 1
+        es_oscuro "$(px 400 -1)" 16 && es_oscuro "$(px 400 600)" 16 || return 1
     fi
 }
 if [ "$HAY_IMPORT" = 1 ]; then

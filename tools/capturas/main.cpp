@@ -10,7 +10,9 @@
 //   playing-debug.bmp   the same frame with the debug figures;
 //   playing-blink.bmp   the same frame with the visual effects off (blinks, no fades);
 //   princess.bmp        a princess walking in the middle of the screen, under the pointer;
-//   star.bmp            a bonus star out at the top of the screen;
+//   star.bmp            a bonus star out at the top of the screen (drawn as it stands
+//                       once fully out: the test player catches stars at once);
+//   star-appearing.bmp  the same star half-way through its fade-in;
 //   banner.bmp          the bonus banner after a star was caught;
 //   slow.bmp            the slow-down of a caught star at work;
 //   speed.bmp           speed mode held (Ctrl) for a while;
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/frmKRSEWindow.h"
@@ -232,9 +235,18 @@ int main(int argc, char** argv) {
             princesa = true;
             guardar("princess.bmp", i);
         }
-        if (!estrella && J::TiempoEstrella >= 50 && J::TiempoEstrella <= 400) {
+        if (!estrella && J::TiempoEstrella >= 1 && J::TiempoEstrella <= 400) {
+            // The test player catches a star at once: the picture shows it as it stands
+            // once it has come out fully, and half-way through its fade-in.
             estrella = true;
-            guardar("star.bmp", i);
+            const int16_t t = J::TiempoEstrella;
+            for (auto [nombre, tiempo] : {std::pair{"star.bmp", int16_t{200}}, {"star-appearing.bmp", int16_t{50}}}) {
+                J::TiempoEstrella = tiempo;
+                mEstJugando::Dibujar();
+                guardar(nombre, i);
+            }
+            J::TiempoEstrella = t;
+            Dibujar();
         }
         if (!banda && J::TiempoMensajeBonus == 100) {
             banda = true;

@@ -581,12 +581,7 @@ std::vector<Deco> Moviles() {
         cairo_move_to(cr, 8, h - 1); cairo_line_to(cr, 40, 8); cairo_move_to(cr, 50, h - 1); cairo_line_to(cr, 26, 26); cairo_stroke(cr);
         cairo_move_to(cr, 14, h - 14); cairo_line_to(cr, 38, 10); cairo_line_to(cr, 50, 16); cairo_line_to(cr, 30, h - 12); cairo_close_path(cr);
         Borde(cr, {40, 110, 170}, 1.2);
-        cairo_pattern_t* p = cairo_pattern_create_linear(14, 0, 50, 0);
-        for (int i = 0; i < 6; ++i) {
-            cairo_pattern_add_color_stop_rgb(p, i / 6.0, i % 2 ? 1 : 0.35, i % 2 ? 1 : 0.75, 1);
-            cairo_pattern_add_color_stop_rgb(p, (i + 1) / 6.0 - 0.001, i % 2 ? 1 : 0.35, i % 2 ? 1 : 0.75, 1);
-        }
-        cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+        RellenarFranjas(cr, 14, 0, 50, 0, 6, [](int i) { return Rgb{i % 2 ? 1 : 0.35, i % 2 ? 1 : 0.75, 1}; });
     });
     add(62, 34, 36, [](cairo_t* cr, double w, double h) {
         cairo_move_to(cr, 4, 10); cairo_line_to(cr, 30, 10); cairo_line_to(cr, 27, h - 2); cairo_line_to(cr, 7, h - 2); cairo_close_path(cr);
@@ -892,13 +887,7 @@ Imagen Cielo(bool arcoiris, int ancho) {
     cairo_t* cr = lz.cr();
     const double alto = arcoiris ? 100 : 80;
     cairo_rectangle(cr, 0, 0, ancho, alto);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, alto);
-    cairo_pattern_add_color_stop_rgb(p, 0, 110 / 255.0, 186 / 255.0, 250 / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 0.7, 176 / 255.0, 222 / 255.0, 255 / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 226 / 255.0, 244 / 255.0, 255 / 255.0);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    RellenarParadas(cr, 0, 0, 0, alto, {{0, {110, 186, 250}}, {0.7, {176, 222, 255}}, {1, {226, 244, 255}}});
     if (arcoiris) {
         const Color arco[7] = {{255, 140, 150}, {255, 196, 120}, {255, 240, 140}, {150, 230, 150},
                                {140, 210, 255}, {160, 160, 255}, {210, 160, 250}};
@@ -1152,12 +1141,7 @@ void GenerarDecorados(Datos& d) {
     d.Guardar(nombre(128), Lejano(30, 66, [](cairo_t* cr, double w, double h) {
         cairo_move_to(cr, 7, h - 1); cairo_line_to(cr, 10, 14); cairo_line_to(cr, 20, 14); cairo_line_to(cr, 23, h - 1); cairo_close_path(cr);
         Borde(cr, {150, 80, 90}, 1.2);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 14, 0, h);
-        for (int i = 0; i < 5; ++i) {
-            cairo_pattern_add_color_stop_rgb(p, i / 5.0, 1, i % 2 ? 1 : 0.45, i % 2 ? 1 : 0.5);
-            cairo_pattern_add_color_stop_rgb(p, (i + 1) / 5.0 - 0.001, 1, i % 2 ? 1 : 0.45, i % 2 ? 1 : 0.5);
-        }
-        cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+        RellenarFranjas(cr, 0, 14, 0, h, 5, [](int i) { return Rgb{1, i % 2 ? 1 : 0.45, i % 2 ? 1 : 0.5}; });
         cairo_rectangle(cr, 9, 7, 12, 8); Fuente(cr, {255, 240, 150}); cairo_fill(cr);
         cairo_move_to(cr, 8, 8); cairo_line_to(cr, 15, 1); cairo_line_to(cr, 22, 8); cairo_close_path(cr); Fuente(cr, {200, 70, 80}); cairo_fill(cr);
     }));
@@ -1168,13 +1152,10 @@ void GenerarDecorados(Datos& d) {
         cairo_move_to(cr, 4, 18); cairo_curve_to(cr, 2, -4, 34, -4, 32, 18); cairo_curve_to(cr, 30, 26, 22, 30, 20, 34);
         cairo_line_to(cr, 16, 34); cairo_curve_to(cr, 14, 30, 6, 26, 4, 18); cairo_close_path(cr);
         Borde(cr, {150, 70, 120}, 1.2);
-        cairo_pattern_t* p = cairo_pattern_create_linear(4, 0, 32, 0);
-        const Color cs[4] = {{255, 120, 150}, {255, 220, 100}, {120, 200, 255}, {190, 140, 250}};
-        for (int i = 0; i < 4; ++i) {
-            cairo_pattern_add_color_stop_rgb(p, i / 4.0, cs[i].r / 255.0, cs[i].g / 255.0, cs[i].b / 255.0);
-            cairo_pattern_add_color_stop_rgb(p, (i + 1) / 4.0 - 0.001, cs[i].r / 255.0, cs[i].g / 255.0, cs[i].b / 255.0);
-        }
-        cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+        RellenarFranjas(cr, 4, 0, 32, 0, 4, [](int i) {
+            const Color cs[4] = {{255, 120, 150}, {255, 220, 100}, {120, 200, 255}, {190, 140, 250}};
+            return Rgb{cs[i].r / 255.0, cs[i].g / 255.0, cs[i].b / 255.0};
+        });
         cairo_move_to(cr, 16, 34); cairo_line_to(cr, 14, 42); cairo_move_to(cr, 20, 34); cairo_line_to(cr, 22, 42);
         cairo_set_line_width(cr, 0.8); Fuente(cr, {120, 90, 70}); cairo_stroke(cr);
         RectRedondo(cr, 12, 41, 12, 8, 2); Borde(cr, {110, 70, 40}, 1); Fuente(cr, {200, 150, 90}); cairo_fill(cr);

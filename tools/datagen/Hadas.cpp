@@ -356,9 +356,15 @@ void Corona(cairo_t* cr, double x, double y, double w, double h) {
     cairo_fill(cr);
 }
 
+// The game draws the crown with its picture's bottom-left corner 3 pixels right of the
+// fairy's feet and 74 above them, and the mirrored copy the same way round the other side:
+// the picture's left columns lie over the top of her head (fairy columns 29 to 37 reach up
+// to row 3 or 4) and its right half over her forehead, which falls away. So the crown is
+// small and stands at the left of its picture, its band on the picture's last free row,
+// where it covers the top line of her hair: worn, not floating.
 Imagen CoronaImagen() {
     Lienzo lz(24, 20, 4);
-    Corona(lz.cr(), 2.5, 4, 17, 14);
+    Corona(lz.cr(), 1.6, 7, 12.4, 11.2);
     return lz.Terminar(true);
 }
 

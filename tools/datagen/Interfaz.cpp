@@ -39,18 +39,12 @@ Imagen PiezaPanel(int tipo, int color, int luz) {
     // Body: light at the top edge, flat in the middle, shaded at the bottom edge, so every
     // size made from the four corners shows the same soft relief.
     RectRedondo(cr, 2, 2, W - 4, H - 4, radio - 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, H - 2);
-    auto parada = [p](double f, Color c) {
-        cairo_pattern_add_color_stop_rgb(p, f, c.r / 255.0, c.g / 255.0, c.b / 255.0);
-    };
-    parada(0, t.claro);
-    parada(14.0 / 396, Mezclar(t.claro, t.base, 0.8));
-    parada(24.0 / 396, t.base);
-    parada(1 - 22.0 / 396, t.base);
-    parada(1, t.sombra);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    RellenarParadas(cr, 0, 2, 0, H - 2,
+                    {{0, t.claro},
+                     {14.0 / 396, Mezclar(t.claro, t.base, 0.8)},
+                     {24.0 / 396, t.base},
+                     {1 - 22.0 / 396, t.base},
+                     {1, t.sombra}});
     // Glossy band along the top and a light inner rim.
     RectRedondo(cr, 5, 4, W - 10, 8, 4);
     Fuente(cr, {255, 255, 255}, luz == 0 ? 0.55 : 0.4);
@@ -91,13 +85,7 @@ Imagen CajaBlanca() {
     Fuente(cr, {172, 180, 218});
     cairo_fill(cr);
     RectRedondo(cr, 2, 2, 496, 396, 10);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 398);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(p, 1 - 16.0 / 396, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(p, 1, 236 / 255.0, 238 / 255.0, 250 / 255.0);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    RellenarParadas(cr, 0, 2, 0, 398, {{0, {255, 255, 255}}, {1 - 16.0 / 396, {255, 255, 255}}, {1, {236, 238, 250}}});
     return lz.Terminar(true);
 }
 
@@ -155,6 +143,13 @@ Imagen EsquinaRedonda() {
 
 const Color kColoresHada[7] = {{236, 44, 52},  {255, 150, 22}, {255, 226, 40}, {40, 190, 70},
                                {30, 210, 215}, {64, 70, 235},  {190, 50, 200}};
+
+// The fairy colours lightened by t, spread evenly as the stops of a gradient.
+std::vector<Parada> Arcoiris(double t) {
+    std::vector<Parada> v;
+    for (int k = 0; k < 7; ++k) v.push_back({k / 6.0, Aclarar(kColoresHada[k], t)});
+    return v;
+}
 
 Imagen BarraSuperior() {
     Lienzo lz(800, 40, 2);
@@ -277,13 +272,7 @@ Imagen Botella(bool llena) {
     cairo_fill(cr);
     RectRedondo(cr, 2, 19.5, 216, 18.5, 8.5);
     if (llena) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 19, 0, 38);
-        cairo_pattern_add_color_stop_rgb(p, 0, 150 / 255.0, 250 / 255.0, 255 / 255.0);
-        cairo_pattern_add_color_stop_rgb(p, 0.45, 40 / 255.0, 190 / 255.0, 250 / 255.0);
-        cairo_pattern_add_color_stop_rgb(p, 1, 60 / 255.0, 90 / 255.0, 220 / 255.0);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        RellenarParadas(cr, 0, 19, 0, 38, {{0, {150, 250, 255}}, {0.45, {40, 190, 250}}, {1, {60, 90, 220}}});
         Azar az(31);
         for (int i = 0; i < 22; ++i) {
             double x = az.Entre(8, 212), y = az.Entre(24, 35), r = az.Entre(0.8, 2.2);
@@ -394,14 +383,7 @@ Imagen BarraBlanca(bool arriba) {
     cairo_t* cr = lz.cr();
     double y = arriba ? 26.5 : 0.5;
     cairo_rectangle(cr, 0, y, 800, 2.5);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 800, 0);
-    for (int k = 0; k < 7; ++k) {
-        Color c = Aclarar(kColoresHada[k], 0.45);
-        cairo_pattern_add_color_stop_rgb(p, k / 6.0, c.r / 255.0, c.g / 255.0, c.b / 255.0);
-    }
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    RellenarParadas(cr, 0, 0, 800, 0, Arcoiris(0.45));
     return lz.Terminar(false);
 }
 
@@ -443,14 +425,7 @@ Imagen LineasCreditos() {
     Lienzo lz(800, 40, 2);
     cairo_t* cr = lz.cr();
     cairo_rectangle(cr, 20, 17, 760, 6);
-    cairo_pattern_t* p = cairo_pattern_create_linear(20, 0, 780, 0);
-    for (int k = 0; k < 7; ++k) {
-        Color c = Aclarar(kColoresHada[k], 0.35);
-        cairo_pattern_add_color_stop_rgb(p, k / 6.0, c.r / 255.0, c.g / 255.0, c.b / 255.0);
-    }
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    RellenarParadas(cr, 20, 0, 780, 0, Arcoiris(0.35));
     cairo_rectangle(cr, 20, 18, 760, 1.5);
     Fuente(cr, {255, 255, 255}, 0.6);
     cairo_fill(cr);

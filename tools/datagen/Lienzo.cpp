@@ -194,6 +194,28 @@ void RellenarDegradado(cairo_t* cr, double y0, double y1, Color a, Color b, bool
     cairo_pattern_destroy(p);
 }
 
+void RellenarParadas(cairo_t* cr, double x0, double y0, double x1, double y1, const std::vector<Parada>& paradas) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Parada& s : paradas)
+        cairo_pattern_add_color_stop_rgb(p, s.t, s.c.r / 255.0, s.c.g / 255.0, s.c.b / 255.0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void RellenarFranjas(cairo_t* cr, double x0, double y0, double x1, double y1, int n,
+                     const std::function<Rgb(int)>& color) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (int i = 0; i < n; ++i) {
+        const Rgb c = color(i);
+        cairo_pattern_add_color_stop_rgb(p, static_cast<double>(i) / n, c.r, c.g, c.b);
+        cairo_pattern_add_color_stop_rgb(p, static_cast<double>(i + 1) / n - 0.001, c.r, c.g, c.b);
+    }
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 Color Mezclar(Color a, Color b, double t) {
     auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
@@ -322,12 +344,7 @@ void TextoTitulo(cairo_t* cr, const std::string& t, double cx, double base, doub
     Fuente(cr, borde);
     cairo_stroke_preserve(cr);
     // Gradient fill, with a glossy upper band.
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, base - tam * 0.75, 0, base);
-    cairo_pattern_add_color_stop_rgb(p, 0, arriba.r / 255.0, arriba.g / 255.0, arriba.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, abajo.r / 255.0, abajo.g / 255.0, abajo.b / 255.0);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    RellenarDegradado(cr, base - tam * 0.75, base, arriba, abajo, true);
     cairo_clip(cr);
     Color brillo = Aclarar(arriba, 0.6);
     Fuente(cr, brillo, 0.55);

@@ -87,6 +87,20 @@ void Elipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 cairo_pattern_t* Degradado(double y0, double y1, Color a, Color b);
 cairo_pattern_t* DegradadoRadial(double cx, double cy, double r, Color dentro, Color fuera);
 void RellenarDegradado(cairo_t* cr, double y0, double y1, Color a, Color b, bool conservar = false);
+// Fills the current path with a linear gradient from (x0, y0) to (x1, y1) through the
+// given stops (offset 0..1, colour).
+struct Parada {
+    double t;
+    Color c;
+};
+void RellenarParadas(cairo_t* cr, double x0, double y0, double x1, double y1, const std::vector<Parada>& paradas);
+// Fills the current path with n hard-edged bands of equal width from (x0, y0) to
+// (x1, y1); band i takes the colour color(i), channels 0..1.
+struct Rgb {
+    double r, g, b;
+};
+void RellenarFranjas(cairo_t* cr, double x0, double y0, double x1, double y1, int n,
+                     const std::function<Rgb(int)>& color);
 Color Mezclar(Color a, Color b, double t);
 Color Aclarar(Color c, double t);
 Color Oscurecer(Color c, double t);

@@ -1,0 +1,83 @@
+// The playing screen as drawn, on the pixels of the back buffer with the generated
+// pictures: a princess's crown is worn on her head, on both sides of the path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/SFs.h"
+#include "framework/mEstCargandoDatos.h"
+#include "framework/mEstCargandoDatosBasicos.h"
+#include "platform/Files.h"
+#include "tests/ayuda_juego.h"
+
+namespace {
+
+constexpr int ANCHO = 800, ALTO = 600;
+
+class DibujoJugando : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* datos = std::getenv("FENNOWICK_DATA");
+        if (!datos || !plat::ExisteArchivo(std::string(datos) + "/Data/Image/Game/Crown.vki"))
+            GTEST_SKIP() << "no generated data";
+        prueba::Arrancar();
+        plat::FijarCarpetaPrograma(std::string(datos) + "/");
+        mEstCargandoDatosBasicos::InicializarRutas();
+        for (int16_t paso : {35, 50}) {  // the fairies, then the crowns and highlights
+            mEstCargandoDatos::Paso = paso;
+            mEstCargandoDatos::CargarDatos();
+        }
+        J::MuestraPareja = FALSO;
+    }
+
+    // The fairies alone, on a black back buffer.
+    static std::vector<uint16_t> Hadas() {
+        mKRIM::CrearImagenVacia(mKRSE::BackBuffer, ANCHO, ALTO, -1, -1, -1, 0, 0);
+        mEstJugando::DibujarHadas();
+        std::vector<uint16_t> p(static_cast<size_t>(ANCHO) * ALTO);
+        for (int y = 0; y < ALTO; ++y)
+            for (int x = 0; x < ANCHO; ++x) p[static_cast<size_t>(y) * ANCHO + x] = mKRSE::BackBuffer.Superficie->Pixel(x, y);
+        return p;
+    }
+};
+
+TEST_F(DibujoJugando, LaCoronaDescansaSobreElPeloDeLaPrincesa) {
+    for (int lado = 0; lado <= 1; ++lado) {
+        SCOPED_TRACE(lado == 0 ? "coming from the left" : "coming from the right (mirrored)");
+        for (auto& l : J::Hadas)
+            for (auto& c : l)
+                for (auto& h : c) h.Activa = FALSO;
+        tHada& hada = prueba::Poner(lado, 0, 0, 400, -1);
+        const std::vector<uint16_t> normal = Hadas();
+        hada.Princesa = 1;
+        const std::vector<uint16_t> princesa = Hadas();
+
+        // Per column: the lowest pixel of the crown (what the princess adds) and the
+        // highest of the fairy herself.
+        std::vector<int> fondoCorona(ANCHO, -1), cimaHada(ANCHO, ALTO);
+        int banda = -1;
+        for (int y = 0; y < ALTO; ++y)
+            for (int x = 0; x < ANCHO; ++x) {
+                const size_t i = static_cast<size_t>(y) * ANCHO + x;
+                if (princesa[i] != normal[i]) fondoCorona[x] = y, banda = std::max(banda, y);
+                if (normal[i] != 0 && cimaHada[x] == ALTO) cimaHada[x] = y;
+            }
+        ASSERT_GE(banda, 0) << "no crown drawn";
+        EXPECT_LT(banda, 300 - 60) << "the crown is not above her head";
+        // Along the crown's band, her hair is right under it or covered by it.
+        int columnas = 0, cubiertas = 0;
+        for (int x = 0; x < ANCHO; ++x) {
+            if (fondoCorona[x] != banda) continue;
+            ++columnas;
+            EXPECT_LE(cimaHada[x] - banda, 3) << "the crown floats above column " << x;
+            cubiertas += cimaHada[x] <= banda;
+        }
+        EXPECT_GE(columnas, 8);
+        EXPECT_GE(cubiertas * 2, columnas) << "the band rests on her hair in too few columns";
+    }
+}
+
+}  // namespace
