@@ -10,7 +10,7 @@
 #include "framework/SPs.h"
 #include "framework/XF.h"
 #include "gameplay/mEstFinalNivel.h"
-#include "screens/MarcoPantalla.h"
+#include "framework/MarcoPantalla.h"
 
 namespace mEstRepiteNivel {
 

@@ -8,7 +8,7 @@
 #include "platform/Display.h"
 #include "platform/Plataforma.h"
 #include "platform/Shell.h"
-#include "screens/MarcoPantalla.h"
+#include "framework/MarcoPantalla.h"
 
 namespace AvisoInternet {
 

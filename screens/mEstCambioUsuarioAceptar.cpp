@@ -4,7 +4,7 @@
 #include "framework/J.h"
 #include "framework/SPs.h"
 #include "framework/XF.h"
-#include "screens/MarcoPantalla.h"
+#include "framework/MarcoPantalla.h"
 
 namespace mEstCambioUsuarioAceptar {
 

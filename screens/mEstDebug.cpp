@@ -4,7 +4,7 @@
 #include "engine/mKRIN.h"
 #include "engine/mKRSE.h"
 #include "framework/J.h"
-#include "screens/MarcoPantalla.h"
+#include "framework/MarcoPantalla.h"
 
 namespace mEstDebug {
 

@@ -5,7 +5,7 @@
 #include "framework/SFs.h"
 #include "framework/SPs.h"
 #include "framework/XF.h"
-#include "screens/MarcoPantalla.h"
+#include "framework/MarcoPantalla.h"
 
 namespace mEstIntroQuenorli {
 

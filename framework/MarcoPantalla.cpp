@@ -1,4 +1,4 @@
-#include "screens/MarcoPantalla.h"
+#include "framework/MarcoPantalla.h"
 
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
