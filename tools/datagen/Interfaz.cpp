@@ -131,7 +131,7 @@ Imagen EsquinaRedonda() {
     Lienzo lz(10, 10, 4);
     cairo_t* cr = lz.cr();
     cairo_rectangle(cr, 0, 0, 10, 10);
-    Fuente(cr, {18, 14, 26});
+    Fuente(cr, {8, 8, 8});  // reads as the black around the picture in full screen
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_arc(cr, 10, 10, 10, 0, 2 * M_PI);
