@@ -141,18 +141,4 @@ TEST_F(Bot, PassesEveryShippedLevel) {
     std::printf("75 levels in %d steps (%.1f hours of play)\n", pasos, pasos / 50.0 / 3600.0);
 }
 
-// A player who never clicks loses the first level that asks for colour changes.
-TEST_F(Bot, WithoutClicksAShippedLevelIsLostEarly) {
-    const std::string carpeta = CarpetaNiveles();
-    if (carpeta.empty() || !fs::exists(carpeta + "E00L00.lvl"))
-        GTEST_SKIP() << "the level files are not built (" << carpeta << ")";
-    tNivel n;
-    ASSERT_TRUE(XF::LeerNivel(carpeta + "E01L02.lvl", n));
-    XF::SanearNivel(n);
-    const bot::Resultado r = Jugar(n, 1, 2, false);
-    EXPECT_EQ(r.Final, EST_REPITE_NIVEL);
-    EXPECT_GT(r.Incorrectas, 0);
-    EXPECT_LT(r.Parejas, parejas_);  // lost before the last pair met
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 // The playing screen as drawn, on the pixels of the back buffer with the generated
-// pictures: a princess's crown is worn on her head, on both sides of the path.
+// pictures: a princess's crown is worn on her head, on both sides of the path; the
+// bonus banner reads in full below the top bar while it holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,23 +26,28 @@ protected:
             GTEST_SKIP() << "no generated data";
         prueba::Arrancar();
         plat::FijarCarpetaPrograma(std::string(datos) + "/");
-        mEstCargandoDatosBasicos::InicializarRutas();
-        for (int16_t paso : {35, 50}) {  // the fairies, then the crowns and highlights
+        // The start-up loading (fonts, panel pieces), then the pictures of play.
+        mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
+        for (int i = 0; i < 300 && mKRSE::EstadoActual != EST_INTRO_QUENORLI; ++i) mKRSE::PasoLogico();
+        ASSERT_EQ(mKRSE::EstadoActual, EST_INTRO_QUENORLI);
+        for (int16_t paso : {30, 35, 50}) {  // the interface, the fairies, the crowns and the banner
             mEstCargandoDatos::Paso = paso;
             mEstCargandoDatos::CargarDatos();
         }
         J::MuestraPareja = FALSO;
     }
 
-    // The fairies alone, on a black back buffer.
-    static std::vector<uint16_t> Hadas() {
+    // What `dibujar` draws on a black back buffer.
+    template <class F>
+    static std::vector<uint16_t> Pixeles(F dibujar) {
         mKRIM::CrearImagenVacia(mKRSE::BackBuffer, ANCHO, ALTO, -1, -1, -1, 0, 0);
-        mEstJugando::DibujarHadas();
+        dibujar();
         std::vector<uint16_t> p(static_cast<size_t>(ANCHO) * ALTO);
         for (int y = 0; y < ALTO; ++y)
             for (int x = 0; x < ANCHO; ++x) p[static_cast<size_t>(y) * ANCHO + x] = mKRSE::BackBuffer.Superficie->Pixel(x, y);
         return p;
     }
+    static std::vector<uint16_t> Hadas() { return Pixeles(mEstJugando::DibujarHadas); }
 };
 
 TEST_F(DibujoJugando, LaCoronaDescansaSobreElPeloDeLaPrincesa) {
@@ -78,6 +84,22 @@ TEST_F(DibujoJugando, LaCoronaDescansaSobreElPeloDeLaPrincesa) {
         EXPECT_GE(columnas, 8);
         EXPECT_GE(cubiertas * 2, columnas) << "the band rests on her hair in too few columns";
     }
+}
+
+TEST_F(DibujoJugando, LaBandaDeBonusSeLeeEnteraBajoLaBarraSuperior) {
+    auto bandaYBarra = [] {
+        mEstJugando::DibujarMensajeBonus();
+        mEstJugando::DibujarInterfaz();
+    };
+    J::TipoMensajeBonus = 13;
+    J::TiempoMensajeBonus = -1;
+    const std::vector<uint16_t> sin = Pixeles(bandaYBarra);
+    J::TiempoMensajeBonus = 100;  // holding at rows 20 to 39
+    const std::vector<uint16_t> con = Pixeles(bandaYBarra);
+    int vistos = 0, total = 0;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 100; x < 700; ++x, ++total) vistos += con[static_cast<size_t>(y) * ANCHO + x] != sin[static_cast<size_t>(y) * ANCHO + x];
+    EXPECT_GE(vistos * 10, total * 8) << vistos << " of the banner's " << total << " pixels show";
 }
 
 }  // namespace

@@ -127,8 +127,7 @@ TEST_F(Simulacion, DosBlancasEmparejanYNadieAdelantaSuParada) {
 TEST_F(Simulacion, LaParejaSeVaAlPaso49YLaFilaAvanza) {
     Poner(0, 0, 0, 365, 1);
     Poner(1, 0, 0, 435, 1);
-    tHada& detras = Poner(0, 0, 1, 305, 4);
-    (void)detras;
+    Poner(0, 0, 1, 305, 4);
     Paso(0, 0);  // meeting step
     for (int i = 0; i < 48; ++i) Paso(0, 0);
     EXPECT_EQ(J::Hadas[0][0][0].Estado, 1);

@@ -16,6 +16,7 @@
 //   banner.bmp          the bonus banner after a star was caught;
 //   slow.bmp            the slow-down of a caught star at work;
 //   speed.bmp           speed mode held (Ctrl) for a while;
+//   goal.bmp            the first frame with the water goal reached;
 //   level-finished.bmp  two seconds into the end screen the level asked for.
 // A moment that never comes in the level leaves its picture out.
 #include <cstdio>
@@ -212,7 +213,8 @@ int main(int argc, char** argv) {
         J::EfectosActivos = efAntes;
         Dibujar();
     };
-    bool jugando = false, princesa = false, estrella = false, banda = false, lento = false, rapido = false;
+    bool jugando = false, princesa = false, estrella = false, banda = false, lento = false, rapido = false,
+         meta = false;
     int rapidoDesde = -1;
     jugador.Paso();
     for (int i = 0; i < 200000 && mKRSE::EstadoActual == EST_JUGANDO; ++i) {
@@ -255,6 +257,10 @@ int main(int argc, char** argv) {
         if (!lento && J::TiempoLento == 300) {
             lento = true;
             guardar("slow.bmp", i);
+        }
+        if (!meta && J::ObjetivoCumplido != 0) {
+            meta = true;
+            guardar("goal.bmp", i);
         }
         if (!rapido && rapidoDesde >= 0 && i - rapidoDesde == 40) {
             rapido = true;

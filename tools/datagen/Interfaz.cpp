@@ -155,25 +155,26 @@ Imagen BarraSuperior() {
     Lienzo lz(800, 40, 2);
     cairo_t* cr = lz.cr();
     // A lilac bar whose lower edge hangs in soft scallops, with a socket in the middle where
-    // the bonus star appears.
+    // the bonus star appears. The bar ends above row 20: the bonus banner holds at rows 20
+    // to 39 and must read in full below it (it only slides in and out from under the bar).
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 800, 0);
-    cairo_line_to(cr, 800, 26);
+    cairo_line_to(cr, 800, 12);
     for (int i = 0; i < 20; ++i) {
         double x0 = 800 - i * 40;
-        cairo_curve_to(cr, x0 - 8, 36, x0 - 32, 36, x0 - 40, 26);
+        cairo_curve_to(cr, x0 - 8, 20, x0 - 32, 20, x0 - 40, 12);
     }
     cairo_close_path(cr);
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 2.5);
     Fuente(cr, {112, 74, 168});
     cairo_stroke_preserve(cr);
-    RellenarDegradado(cr, 0, 34, {214, 190, 255}, {150, 112, 220});
-    cairo_rectangle(cr, 0, 3, 800, 6);
+    RellenarDegradado(cr, 0, 18, {214, 190, 255}, {150, 112, 220});
+    cairo_rectangle(cr, 0, 2, 800, 3);
     Fuente(cr, {255, 255, 255}, 0.3);
     cairo_fill(cr);
     // Gold trim line.
-    cairo_move_to(cr, 0, 22);
-    cairo_line_to(cr, 800, 22);
+    cairo_move_to(cr, 0, 10.5);
+    cairo_line_to(cr, 800, 10.5);
     cairo_set_line_width(cr, 1.5);
     Fuente(cr, {255, 214, 96});
     cairo_stroke(cr);
@@ -181,14 +182,14 @@ Imagen BarraSuperior() {
     for (int i = 0; i < 16; ++i) {
         double x = 20 + i * 50 + az.Entre(-6, 6);
         if (std::abs(x - 400) < 50) continue;
-        Destello(cr, x, 11 + az.Entre(-2, 2), az.Entre(3, 5), {255, 240, 170});
+        Destello(cr, x, 6 + az.Entre(-1, 1), az.Entre(2.5, 3.5), {255, 240, 170});
     }
     // Star socket.
-    Elipse(cr, 400, 24, 34, 16);
+    Elipse(cr, 400, 9.5, 34, 9);
     Fuente(cr, {112, 74, 168});
     cairo_fill(cr);
-    Elipse(cr, 400, 23, 31, 13.5);
-    RellenarDegradado(cr, 10, 36, {120, 84, 190}, {196, 170, 250});
+    Elipse(cr, 400, 9, 31, 7);
+    RellenarDegradado(cr, 2, 17, {120, 84, 190}, {196, 170, 250});
     return lz.Terminar(true);
 }
 
