@@ -208,10 +208,10 @@ Imagen BarraInferior() {
     cairo_stroke_preserve(cr);
     RellenarDegradado(cr, 4, 80, {210, 186, 255}, {132, 96, 206});
     // Name ribbon.
-    RectRedondo(cr, 150, 8.5, 500, 18, 9);
+    RectRedondo(cr, 100, 8.5, 600, 18, 9);  // wide enough for the longest level title
     Fuente(cr, {112, 74, 168});
     cairo_fill(cr);
-    RectRedondo(cr, 152, 10.5, 496, 14, 7);
+    RectRedondo(cr, 102, 10.5, 596, 14, 7);
     RellenarDegradado(cr, 10, 25, {255, 252, 236}, {246, 232, 200});
     // Sockets behind the rainbow, the bottle and the score.
     auto hueco = [cr](double x, double y, double w, double h) {

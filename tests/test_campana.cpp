@@ -1,0 +1,263 @@
+// A whole game, start to finish, the way a person plays it: the intros, a new profile,
+// a difficulty, help, then all 75 levels in order through the progress map, the
+// encyclopedia pages, play and the level-finished screen, a save-and-quit in the middle
+// with a fresh start that continues the game, and at the end the game-finished screen,
+// its high-score entry and the high-score table. Every click and key goes through the
+// render window's event handlers; the careful player of tests/bot plays the levels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "gameplay/mEstFinalJuego.h"
+#include "tests/ApoyoPantallas.h"
+#include "tests/bot/Bot.h"
+
+using namespace apoyo;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int16_t NORMAL = 1;
+constexpr int32_t SIN_CAMBIO = -1;
+
+// The levels that show an encyclopedia page before play.
+const std::set<std::pair<int, int>> kConPagina = {
+    {0, 0}, {0, 1}, {0, 2}, {0, 4}, {1, 0}, {1, 2}, {1, 3}, {1, 4},  {2, 0},  {2, 1},  {2, 3},
+    {3, 3}, {4, 4}, {5, 1}, {5, 3}, {6, 0}, {8, 2}, {9, 0}, {11, 3}, {12, 1}, {13, 2}, {14, 0}};
+
+// What play has awarded so far: pairs, bonus stars and speed mode.
+int64_t PremiosDeJuego() {
+    return static_cast<int64_t>(XV::PuntosHadas) + XV::PuntosBonus + XV::PuntosTurbo;
+}
+
+class Campana : public ::testing::Test {
+protected:
+    // The build's generated data under the program folder and an empty save folder;
+    // the render window loaded, so the game starts at its start-up loading state.
+    void SetUp() override {
+        ReiniciarTodo();
+        mEstFinalJuego::Reiniciar();
+        const char* datos = std::getenv("FENNOWICK_DATA");
+        const fs::path origen = fs::path(datos ? datos : "") / "Data";
+        if (!datos || !fs::exists(origen / "Levels" / "E14L04.lvl"))
+            GTEST_SKIP() << "the generated data (with the level files) is not there";
+        const fs::path destino = fs::path(fakes::CarpetaTemporal()) / "Data";
+        fs::create_directories(destino / "Save");
+        for (const char* d : {"Image", "Sound", "Music", "Levels"})
+            if (fs::exists(origen / d)) fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
+        fakes::Reloj().FijarTick(1000);
+        plat::FechaHora hoy;
+        hoy.Anio = 2024;
+        hoy.Mes = 5;
+        hoy.Dia = 17;
+        fakes::Reloj().FijarFechaHora(hoy);
+        frmKRSEWindow::Reiniciar();
+        frmKRSEWindow::Cargar();
+        mKRSE::PrepararBucle();
+    }
+    void TearDown() override { frmKRSEWindow::Reiniciar(); }
+
+    // One logic step as the main loop runs it: window events, 20 ms, the step.
+    static void Avanzar(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            fakes::Pantalla().DoEvents();
+            fakes::Reloj().Avanzar(20);
+            mKRSE::PasoLogico();
+        }
+    }
+    static bool Esperar(int32_t estado, int limite = 30) {
+        for (int i = 0; i < limite && mKRSE::EstadoActual != estado; ++i) Avanzar();
+        return mKRSE::EstadoActual == estado;
+    }
+    static void Pulsar(const clsBoton& b) {
+        Puntero(b.X, b.Y);
+        fakes::Pantalla().Raton(plat::BOTON_IZQUIERDO, true, b.X, b.Y);
+        Avanzar();
+        fakes::Pantalla().Raton(plat::BOTON_IZQUIERDO, false, b.X, b.Y);
+        Avanzar();
+    }
+
+    // From the start-up loading state through both intros to the game data's "PLAY!".
+    static void HastaJugar() {
+        ASSERT_TRUE(Esperar(EST_INTRO_QUENORLI, 3000));
+        Avanzar(30);
+        Pulsar(J::BotonesIntroQuenorli[0]);
+        ASSERT_TRUE(Esperar(EST_INTRO_KESTOVARLUN));
+        Pulsar(J::BotonesIntroKestoVarlun[0]);
+        ASSERT_TRUE(Esperar(EST_CARGANDO_DATOS));
+        for (int i = 0; i < 3000 && J::BotonesCargandoDatos[0].Habilitado == FALSO; ++i) Avanzar();
+        ASSERT_EQ(J::BotonesCargandoDatos[0].Habilitado, VERDADERO);
+        Pulsar(J::BotonesCargandoDatos[0]);
+    }
+
+    static tRegistro PerfilGuardado() { return RegistroDe(LeerFichero(FicheroJugadores()), 0); }
+};
+
+TEST_F(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones) {
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_CARGANDO_DATOS_BASICOS);
+    ASSERT_NO_FATAL_FAILURE(HastaJugar());
+    ASSERT_TRUE(Esperar(EST_CAMBIO_USUARIO_NUEVO));
+    for (char c : std::string("ana")) fakes::Pantalla().Caracter(c);
+    Avanzar();
+    Pulsar(J::BotonesCambioUsuarioNuevo[0]);
+    ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL));
+    Pulsar(J::BotonesMenuPrincipal[0]);
+    ASSERT_TRUE(Esperar(EST_DIFICULTAD));
+    Pulsar(J::BotonesDificultad[NORMAL]);
+    ASSERT_TRUE(Esperar(EST_AYUDA));
+    Pulsar(J::BotonesAyuda[0]);
+    ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO));
+
+    int32_t puntos = 0;  // the score as play has awarded it
+    int perdidos = 0;
+    for (int k = 0; k < 75;) {
+        const int16_t e = static_cast<int16_t>(k / 5), l = static_cast<int16_t>(k % 5);
+        const std::string donde = "episode " + std::to_string(e) + ", level " + std::to_string(l);
+        SCOPED_TRACE(donde);
+
+        // The map stands on the level about to be played and has saved it.
+        ASSERT_EQ(mKRSE::EstadoActual, EST_MAPA_PROGRESO);
+        Avanzar(5);
+        ASSERT_EQ(J::Episodio, e);
+        ASSERT_EQ(J::Nivel, l);
+        ASSERT_EQ(J::Diamantes, puntos);
+        EXPECT_EQ(N::Nivel.NombreNivel, N::Niveles[e][l].NombreNivel);
+        const tRegistro guardado = PerfilGuardado();
+        EXPECT_EQ(guardado.Episodio, e);
+        EXPECT_EQ(guardado.Nivel, l);
+        EXPECT_EQ(guardado.Diamantes, puntos);
+        EXPECT_EQ(guardado.Dificultad, NORMAL);
+
+        Pulsar(J::BotonesMapaProgreso[0]);
+        const bool conPagina = kConPagina.count({e, l}) != 0;
+        ASSERT_TRUE(Esperar(conPagina ? EST_ORLIPEDIA : EST_JUGANDO));
+        if (conPagina) {
+            Avanzar(5);
+            Pulsar(J::BotonesOrlipedia[0]);
+            ASSERT_TRUE(Esperar(EST_JUGANDO));
+        }
+        ASSERT_EQ(J::Diamantes, puntos) << "the screens before play changed the score";
+
+        const int64_t premiosAntes = PremiosDeJuego();
+        const bot::Resultado r = bot::Jugador().Jugar();
+        if (r.Final == EST_REPITE_NIVEL) {
+            // A lost level gives back the score it started with and is played again.
+            ASSERT_LT(++perdidos, 3) << "the player keeps losing";
+            ASSERT_TRUE(Esperar(EST_REPITE_NIVEL, 100));
+            EXPECT_EQ(J::Diamantes, puntos);
+            Pulsar(J::BotonesRepiteNivel[0]);
+            ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO));
+            continue;
+        }
+        const bool ultimo = k == 74;
+        ASSERT_EQ(r.Final, ultimo ? EST_FINAL_JUEGO : EST_FINAL_NIVEL) << "water " << r.Agua << " of " << r.Necesaria;
+        ASSERT_TRUE(Esperar(r.Final, 100));
+        const int64_t premio = PremiosDeJuego() - premiosAntes;
+        EXPECT_GT(premio, 0);
+        EXPECT_EQ(static_cast<int64_t>(J::Diamantes) - puntos, premio);
+        puntos = J::Diamantes;
+        EXPECT_EQ(J::EpisodioTerminado, e);
+        EXPECT_EQ(J::NivelTerminado, l);
+        ++k;
+        if (ultimo) break;
+        EXPECT_EQ(J::Episodio, k / 5);
+        EXPECT_EQ(J::Nivel, k % 5);
+
+        if (k != 25) {
+            Avanzar(5);
+            Pulsar(J::BotonesFinalNivel[0]);
+            ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO));
+            continue;
+        }
+
+        // Half way, at an episode's end: save and quit, then start the program again.
+        Pulsar(J::BotonesFinalNivel[1]);
+        ASSERT_TRUE(Esperar(EST_JUEGO_GUARDADO));
+        Pulsar(J::BotonesJuegoGuardado[0]);
+        ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL));
+        const tRegistro r0 = PerfilGuardado();
+        EXPECT_EQ(r0.EnUso, VERDADERO);
+        EXPECT_EQ(r0.Nombre, "ANA            ");
+        EXPECT_EQ(r0.Episodio, 5);
+        EXPECT_EQ(r0.Nivel, 0);
+        EXPECT_EQ(r0.Diamantes, puntos);
+        EXPECT_EQ(r0.Dificultad, NORMAL);
+
+        J::Reiniciar();
+        N::Reiniciar();
+        XV::Reiniciar();
+        mEstCargandoDatosBasicos::Reiniciar();
+        mEstCargandoDatos::Reiniciar();
+        mEstIntroQuenorli::Reiniciar();
+        mEstIntroKestoVarlun::Reiniciar();
+        mEstFinalJuego::Reiniciar();
+        mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
+        ASSERT_NO_FATAL_FAILURE(HastaJugar());
+        ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL));
+        Pulsar(J::BotonesMenuPrincipal[0]);
+        ASSERT_TRUE(Esperar(EST_NUEVO_JUEGO_CARGAR_JUEGO));
+        Pulsar(J::BotonesNuevoJuegoCargarJuego[0]);
+        ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO));
+        EXPECT_EQ(J::Dificultad, NORMAL);
+    }
+    EXPECT_EQ(perdidos, 0) << "the careful player lost a level";
+
+    // The game-finished screen: the score enters the empty table at the top and the
+    // saved game is cleared, keeping the difficulty.
+    ASSERT_EQ(mKRSE::EstadoActual, EST_FINAL_JUEGO);
+    Avanzar(5);
+    EXPECT_EQ(J::Diamantes, puntos);
+    const tRegistro borrado = PerfilGuardado();
+    EXPECT_EQ(borrado.EnUso, VERDADERO);
+    EXPECT_EQ(borrado.Episodio, 0);
+    EXPECT_EQ(borrado.Nivel, 0);
+    EXPECT_EQ(borrado.Diamantes, 0);
+    EXPECT_EQ(borrado.Dificultad, NORMAL);
+    EXPECT_EQ(J::FilaPuntuacionNueva, 0);
+    const std::vector<uint8_t> tabla = LeerFichero(J::RutaGuardado + "HighScores.dat");
+    ASSERT_EQ(tabla.size(), 297u);
+    EXPECT_EQ(Entero16(tabla, 0), 0);
+    EXPECT_EQ(std::string(tabla.begin() + 2, tabla.begin() + 17), "ANA            ");
+    EXPECT_EQ(Entero32(tabla, 17), puntos);
+    EXPECT_EQ(Entero16(tabla, 21), 2024);
+    EXPECT_EQ(Entero16(tabla, 23), 5);
+    EXPECT_EQ(Entero16(tabla, 25), 17);
+    for (int fila = 1; fila <= 10; ++fila) {
+        EXPECT_EQ(Entero16(tabla, 27 * fila), fila);
+        EXPECT_EQ(Entero32(tabla, 27 * fila + 17), 0) << "row " << fila;
+    }
+
+    // To the web-page notice and back: the score is not entered a second time.
+    Pulsar(J::BotonesFinalJuego[0]);
+    ASSERT_TRUE(Esperar(EST_INTERNET_WEB));
+    Pulsar(J::BotonesInternetWeb[1]);
+    ASSERT_TRUE(Esperar(EST_FINAL_JUEGO));
+    Avanzar(5);
+    EXPECT_EQ(LeerFichero(J::RutaGuardado + "HighScores.dat"), tabla);
+    EXPECT_EQ(J::Puntuaciones[1].Puntos, 0);
+
+    // "continue": the table with the new row marked, then the main menu.
+    Pulsar(J::BotonesFinalJuego[1]);
+    ASSERT_TRUE(Esperar(EST_PUNTUACIONES_MAXIMAS));
+    EXPECT_EQ(J::FilaPuntuacionNueva, 0);
+    Avanzar(5);
+    Pulsar(J::BotonesPuntuacionesMaximas[0]);
+    EXPECT_EQ(J::FilaPuntuacionNueva, -1);
+    ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL));
+    EXPECT_EQ(LeerFichero(J::RutaGuardado + "HighScores.dat"), tabla);
+
+    // With the saved game cleared, "Play!" starts a new game from nothing.
+    Pulsar(J::BotonesMenuPrincipal[0]);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_DIFICULTAD);
+    EXPECT_EQ(J::Diamantes, 0);
+    EXPECT_EQ(J::Episodio, 0);
+    EXPECT_EQ(J::Nivel, 0);
+    EXPECT_NE(mKRSE::CuentaCambio, SIN_CAMBIO);
+}
+
+}  // namespace
