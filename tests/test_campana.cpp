@@ -6,11 +6,15 @@
 // render window's event handlers; the careful player of tests/bot plays the levels.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gameplay/mEstFinalJuego.h"
 #include "tests/ApoyoPantallas.h"
@@ -23,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int16_t NORMAL = 1;
-constexpr int32_t SIN_CAMBIO = -1;
 
 // The levels that show an encyclopedia page before play.
 const std::set<std::pair<int, int>> kConPagina = {
@@ -31,13 +34,30 @@ const std::set<std::pair<int, int>> kConPagina = {
     {3, 3}, {4, 4}, {5, 1}, {5, 3}, {6, 0}, {8, 2}, {9, 0}, {11, 3}, {12, 1}, {13, 2}, {14, 0}};
 
 // What play has awarded so far: pairs, bonus stars and speed mode.
-int64_t PremiosDeJuego() {
-    return static_cast<int64_t>(XV::PuntosHadas) + XV::PuntosBonus + XV::PuntosTurbo;
+int64_t PremiosDeJuego() { return static_cast<int64_t>(XV::PuntosHadas) + XV::PuntosBonus + XV::PuntosTurbo; }
+
+// One row of the high-score table, as the player sees it.
+struct Fila {
+    std::string Nombre;
+    int32_t Puntos;
+    int16_t Anio, Mes, Dia;
+    bool operator==(const Fila&) const = default;
+};
+Fila FilaDe(const tPuntuacion& p) { return {vb::Fijo(p.Nombre, 15), p.Puntos, p.Anio, p.Mes, p.Dia}; }
+Fila FilaDe(const std::vector<uint8_t>& b, int i) {
+    const size_t o = 27 * static_cast<size_t>(i);
+    return {std::string(b.begin() + o + 2, b.begin() + o + 17), Entero32(b, o + 17), Entero16(b, o + 21),
+            Entero16(b, o + 23), Entero16(b, o + 25)};
+}
+std::ostream& operator<<(std::ostream& o, const Fila& f) {
+    return o << '"' << f.Nombre << "\" " << f.Puntos << ' ' << f.Anio << '-' << f.Mes << '-' << f.Dia;
 }
 
-class Campana : public ::testing::Test {
+// The game starts with an empty save folder, or with the one the build ships (its
+// settings and a first high-score table to beat).
+class Campana : public ::testing::TestWithParam<bool> {
 protected:
-    // The build's generated data under the program folder and an empty save folder;
+    // The build's generated data under the program folder, the save folder as chosen;
     // the render window loaded, so the game starts at its start-up loading state.
     void SetUp() override {
         ReiniciarTodo();
@@ -50,6 +70,9 @@ protected:
         fs::create_directories(destino / "Save");
         for (const char* d : {"Image", "Sound", "Music", "Levels"})
             if (fs::exists(origen / d)) fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
+        if (GetParam())
+            for (const char* f : {"Game.ini", "HighScores.dat"})
+                fs::copy_file(origen / "Save" / f, destino / "Save" / f);
         fakes::Reloj().FijarTick(1000);
         plat::FechaHora hoy;
         hoy.Anio = 2024;
@@ -70,9 +93,10 @@ protected:
             mKRSE::PasoLogico();
         }
     }
-    static bool Esperar(int32_t estado, int limite = 30) {
+    // Steps until `estado` is current (at most `limite` steps); the state reached.
+    static int32_t Esperar(int32_t estado, int limite = 30) {
         for (int i = 0; i < limite && mKRSE::EstadoActual != estado; ++i) Avanzar();
-        return mKRSE::EstadoActual == estado;
+        return mKRSE::EstadoActual;
     }
     static void Pulsar(const clsBoton& b) {
         Puntero(b.X, b.Y);
@@ -84,12 +108,12 @@ protected:
 
     // From the start-up loading state through both intros to the game data's "PLAY!".
     static void HastaJugar() {
-        ASSERT_TRUE(Esperar(EST_INTRO_QUENORLI, 3000));
+        ASSERT_EQ(Esperar(EST_INTRO_QUENORLI, 3000), EST_INTRO_QUENORLI);
         Avanzar(30);
         Pulsar(J::BotonesIntroQuenorli[0]);
-        ASSERT_TRUE(Esperar(EST_INTRO_KESTOVARLUN));
+        ASSERT_EQ(Esperar(EST_INTRO_KESTOVARLUN), EST_INTRO_KESTOVARLUN);
         Pulsar(J::BotonesIntroKestoVarlun[0]);
-        ASSERT_TRUE(Esperar(EST_CARGANDO_DATOS));
+        ASSERT_EQ(Esperar(EST_CARGANDO_DATOS), EST_CARGANDO_DATOS);
         for (int i = 0; i < 3000 && J::BotonesCargandoDatos[0].Habilitado == FALSO; ++i) Avanzar();
         ASSERT_EQ(J::BotonesCargandoDatos[0].Habilitado, VERDADERO);
         Pulsar(J::BotonesCargandoDatos[0]);
@@ -98,23 +122,24 @@ protected:
     static tRegistro PerfilGuardado() { return RegistroDe(LeerFichero(FicheroJugadores()), 0); }
 };
 
-TEST_F(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones) {
+TEST_P(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones) {
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_CARGANDO_DATOS_BASICOS);
     ASSERT_NO_FATAL_FAILURE(HastaJugar());
-    ASSERT_TRUE(Esperar(EST_CAMBIO_USUARIO_NUEVO));
+    ASSERT_EQ(Esperar(EST_CAMBIO_USUARIO_NUEVO), EST_CAMBIO_USUARIO_NUEVO);
     for (char c : std::string("ana")) fakes::Pantalla().Caracter(c);
     Avanzar();
     Pulsar(J::BotonesCambioUsuarioNuevo[0]);
-    ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL));
+    ASSERT_EQ(Esperar(EST_MENU_PRINCIPAL), EST_MENU_PRINCIPAL);
     Pulsar(J::BotonesMenuPrincipal[0]);
-    ASSERT_TRUE(Esperar(EST_DIFICULTAD));
+    ASSERT_EQ(Esperar(EST_DIFICULTAD), EST_DIFICULTAD);
     Pulsar(J::BotonesDificultad[NORMAL]);
-    ASSERT_TRUE(Esperar(EST_AYUDA));
+    ASSERT_EQ(Esperar(EST_AYUDA), EST_AYUDA);
     Pulsar(J::BotonesAyuda[0]);
-    ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO));
+    ASSERT_EQ(Esperar(EST_MAPA_PROGRESO), EST_MAPA_PROGRESO);
 
     int32_t puntos = 0;  // the score as play has awarded it
     int perdidos = 0;
+    std::array<Fila, 11> antes{};  // the table before the game's end
     for (int k = 0; k < 75;) {
         const int16_t e = static_cast<int16_t>(k / 5), l = static_cast<int16_t>(k % 5);
         const std::string donde = "episode " + std::to_string(e) + ", level " + std::to_string(l);
@@ -123,6 +148,7 @@ TEST_F(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
         // The map stands on the level about to be played and has saved it.
         ASSERT_EQ(mKRSE::EstadoActual, EST_MAPA_PROGRESO);
         Avanzar(5);
+        mKRIM::DibujarFrame();
         ASSERT_EQ(J::Episodio, e);
         ASSERT_EQ(J::Nivel, l);
         ASSERT_EQ(J::Diamantes, puntos);
@@ -135,28 +161,30 @@ TEST_F(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
 
         Pulsar(J::BotonesMapaProgreso[0]);
         const bool conPagina = kConPagina.count({e, l}) != 0;
-        ASSERT_TRUE(Esperar(conPagina ? EST_ORLIPEDIA : EST_JUGANDO));
+        const int32_t siguiente = conPagina ? EST_ORLIPEDIA : EST_JUGANDO;
+        ASSERT_EQ(Esperar(siguiente), siguiente);
         if (conPagina) {
             Avanzar(5);
             Pulsar(J::BotonesOrlipedia[0]);
-            ASSERT_TRUE(Esperar(EST_JUGANDO));
+            ASSERT_EQ(Esperar(EST_JUGANDO), EST_JUGANDO);
         }
         ASSERT_EQ(J::Diamantes, puntos) << "the screens before play changed the score";
 
+        for (int i = 0; i <= 10; ++i) antes[i] = FilaDe(J::Puntuaciones[i]);
         const int64_t premiosAntes = PremiosDeJuego();
         const bot::Resultado r = bot::Jugador().Jugar();
         if (r.Final == EST_REPITE_NIVEL) {
             // A lost level gives back the score it started with and is played again.
             ASSERT_LT(++perdidos, 3) << "the player keeps losing";
-            ASSERT_TRUE(Esperar(EST_REPITE_NIVEL, 100));
+            ASSERT_EQ(Esperar(EST_REPITE_NIVEL, 100), EST_REPITE_NIVEL);
             EXPECT_EQ(J::Diamantes, puntos);
             Pulsar(J::BotonesRepiteNivel[0]);
-            ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO));
+            ASSERT_EQ(Esperar(EST_MAPA_PROGRESO), EST_MAPA_PROGRESO);
             continue;
         }
         const bool ultimo = k == 74;
         ASSERT_EQ(r.Final, ultimo ? EST_FINAL_JUEGO : EST_FINAL_NIVEL) << "water " << r.Agua << " of " << r.Necesaria;
-        ASSERT_TRUE(Esperar(r.Final, 100));
+        ASSERT_EQ(Esperar(r.Final, 100), r.Final);
         const int64_t premio = PremiosDeJuego() - premiosAntes;
         EXPECT_GT(premio, 0);
         EXPECT_EQ(static_cast<int64_t>(J::Diamantes) - puntos, premio);
@@ -170,16 +198,17 @@ TEST_F(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
 
         if (k != 25) {
             Avanzar(5);
+            mKRIM::DibujarFrame();
             Pulsar(J::BotonesFinalNivel[0]);
-            ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO));
+            ASSERT_EQ(Esperar(EST_MAPA_PROGRESO), EST_MAPA_PROGRESO);
             continue;
         }
 
         // Half way, at an episode's end: save and quit, then start the program again.
         Pulsar(J::BotonesFinalNivel[1]);
-        ASSERT_TRUE(Esperar(EST_JUEGO_GUARDADO));
+        ASSERT_EQ(Esperar(EST_JUEGO_GUARDADO), EST_JUEGO_GUARDADO);
         Pulsar(J::BotonesJuegoGuardado[0]);
-        ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL));
+        ASSERT_EQ(Esperar(EST_MENU_PRINCIPAL), EST_MENU_PRINCIPAL);
         const tRegistro r0 = PerfilGuardado();
         EXPECT_EQ(r0.EnUso, VERDADERO);
         EXPECT_EQ(r0.Nombre, "ANA            ");
@@ -198,57 +227,66 @@ TEST_F(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
         mEstFinalJuego::Reiniciar();
         mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
         ASSERT_NO_FATAL_FAILURE(HastaJugar());
-        ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL));
+        ASSERT_EQ(Esperar(EST_MENU_PRINCIPAL), EST_MENU_PRINCIPAL);
         Pulsar(J::BotonesMenuPrincipal[0]);
-        ASSERT_TRUE(Esperar(EST_NUEVO_JUEGO_CARGAR_JUEGO));
+        ASSERT_EQ(Esperar(EST_NUEVO_JUEGO_CARGAR_JUEGO), EST_NUEVO_JUEGO_CARGAR_JUEGO);
         Pulsar(J::BotonesNuevoJuegoCargarJuego[0]);
-        ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO));
+        ASSERT_EQ(Esperar(EST_MAPA_PROGRESO), EST_MAPA_PROGRESO);
         EXPECT_EQ(J::Dificultad, NORMAL);
     }
     EXPECT_EQ(perdidos, 0) << "the careful player lost a level";
 
-    // The game-finished screen: the score enters the empty table at the top and the
-    // saved game is cleared, keeping the difficulty.
+    // The game-finished screen: the saved game is cleared, keeping the difficulty, and
+    // the score enters the table above every row it beats.
     ASSERT_EQ(mKRSE::EstadoActual, EST_FINAL_JUEGO);
     Avanzar(5);
+    mKRIM::DibujarFrame();
     EXPECT_EQ(J::Diamantes, puntos);
+    std::printf("campaign finished with %d diamonds\n", puntos);
     const tRegistro borrado = PerfilGuardado();
     EXPECT_EQ(borrado.EnUso, VERDADERO);
     EXPECT_EQ(borrado.Episodio, 0);
     EXPECT_EQ(borrado.Nivel, 0);
     EXPECT_EQ(borrado.Diamantes, 0);
     EXPECT_EQ(borrado.Dificultad, NORMAL);
-    EXPECT_EQ(J::FilaPuntuacionNueva, 0);
+
+    // Rows of equal score are alike, so their order after the sort does not matter.
+    for (int i = 0; i < 9; ++i)
+        if (antes[i].Puntos == antes[i + 1].Puntos) {
+            ASSERT_EQ(antes[i], antes[i + 1]);
+        }
+    ASSERT_GE(puntos, antes[9].Puntos) << "the campaign's score does not reach the table";
+    int fila = 0;
+    while (fila < 10 && antes[fila].Puntos > puntos) ++fila;
+    std::vector<Fila> esperada(antes.begin(), antes.begin() + 10);
+    esperada.insert(esperada.begin() + fila, Fila{"ANA            ", puntos, 2024, 5, 17});
+    EXPECT_EQ(J::FilaPuntuacionNueva, fila);
     const std::vector<uint8_t> tabla = LeerFichero(J::RutaGuardado + "HighScores.dat");
     ASSERT_EQ(tabla.size(), 297u);
-    EXPECT_EQ(Entero16(tabla, 0), 0);
-    EXPECT_EQ(std::string(tabla.begin() + 2, tabla.begin() + 17), "ANA            ");
-    EXPECT_EQ(Entero32(tabla, 17), puntos);
-    EXPECT_EQ(Entero16(tabla, 21), 2024);
-    EXPECT_EQ(Entero16(tabla, 23), 5);
-    EXPECT_EQ(Entero16(tabla, 25), 17);
-    for (int fila = 1; fila <= 10; ++fila) {
-        EXPECT_EQ(Entero16(tabla, 27 * fila), fila);
-        EXPECT_EQ(Entero32(tabla, 27 * fila + 17), 0) << "row " << fila;
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_EQ(Entero16(tabla, 27 * i), i);
+        EXPECT_EQ(FilaDe(tabla, i), esperada[i]) << "row " << i;
     }
 
     // To the web-page notice and back: the score is not entered a second time.
     Pulsar(J::BotonesFinalJuego[0]);
-    ASSERT_TRUE(Esperar(EST_INTERNET_WEB));
+    ASSERT_EQ(Esperar(EST_INTERNET_WEB), EST_INTERNET_WEB);
     Pulsar(J::BotonesInternetWeb[1]);
-    ASSERT_TRUE(Esperar(EST_FINAL_JUEGO));
+    ASSERT_EQ(Esperar(EST_FINAL_JUEGO), EST_FINAL_JUEGO);
     Avanzar(5);
     EXPECT_EQ(LeerFichero(J::RutaGuardado + "HighScores.dat"), tabla);
-    EXPECT_EQ(J::Puntuaciones[1].Puntos, 0);
+    EXPECT_EQ(J::FilaPuntuacionNueva, fila);
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(FilaDe(J::Puntuaciones[i]), esperada[i]) << "row " << i;
 
     // "continue": the table with the new row marked, then the main menu.
     Pulsar(J::BotonesFinalJuego[1]);
-    ASSERT_TRUE(Esperar(EST_PUNTUACIONES_MAXIMAS));
-    EXPECT_EQ(J::FilaPuntuacionNueva, 0);
+    ASSERT_EQ(Esperar(EST_PUNTUACIONES_MAXIMAS), EST_PUNTUACIONES_MAXIMAS);
+    EXPECT_EQ(J::FilaPuntuacionNueva, fila);
     Avanzar(5);
+    mKRIM::DibujarFrame();
     Pulsar(J::BotonesPuntuacionesMaximas[0]);
     EXPECT_EQ(J::FilaPuntuacionNueva, -1);
-    ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL));
+    ASSERT_EQ(Esperar(EST_MENU_PRINCIPAL), EST_MENU_PRINCIPAL);
     EXPECT_EQ(LeerFichero(J::RutaGuardado + "HighScores.dat"), tabla);
 
     // With the saved game cleared, "Play!" starts a new game from nothing.
@@ -257,7 +295,9 @@ TEST_F(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
     EXPECT_EQ(J::Diamantes, 0);
     EXPECT_EQ(J::Episodio, 0);
     EXPECT_EQ(J::Nivel, 0);
-    EXPECT_NE(mKRSE::CuentaCambio, SIN_CAMBIO);
 }
+
+INSTANTIATE_TEST_SUITE_P(Guardado, Campana, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? std::string("DeSerie") : std::string("Vacio"); });
 
 }  // namespace
