@@ -1,6 +1,6 @@
-// The state table. To register a screen: include its header below and turn its
-// line from PENDIENTE(code, module) into MODULO(code, module). The table is kept in
-// ascending code order.
+// The state table. To register a screen: include its header below and add its
+// MODULO(code, module) line to the table, which is kept in ascending code order
+// (a lookup is a binary search; the build checks the order).
 #include "app/RegistroEstados.h"
 
 #include <algorithm>
@@ -45,9 +45,8 @@ namespace RegistroEstados {
 namespace {
 
 #define MODULO(codigo, modulo) {codigo, #modulo, &modulo::Procesar, &modulo::Dibujar}
-#define PENDIENTE(codigo, modulo) {codigo, #modulo, nullptr, nullptr}
 
-const tEstado kTabla[] = {
+constexpr tEstado kTabla[] = {
     MODULO(EST_INTRO_QUENORLI, mEstIntroQuenorli),
     MODULO(EST_INTRO_KESTOVARLUN, mEstIntroKestoVarlun),
     MODULO(EST_MENU_PRINCIPAL, mEstMenuPrincipal),
@@ -82,16 +81,19 @@ const tEstado kTabla[] = {
 };
 
 #undef MODULO
-#undef PENDIENTE
 
 constexpr int32_t kNum = static_cast<int32_t>(sizeof(kTabla) / sizeof(kTabla[0]));
+
+constexpr bool PorCodigo(const tEstado& a, const tEstado& b) { return a.Codigo < b.Codigo; }
+static_assert(std::is_sorted(kTabla, kTabla + kNum, PorCodigo), "the state table must be in ascending code order");
 
 }  // namespace
 
 const tEstado* Buscar(int32_t codigo) {
     const tEstado* fin = kTabla + kNum;
-    const tEstado* e = std::find_if(kTabla, fin, [codigo](const tEstado& t) { return t.Codigo == codigo; });
-    return e != fin ? e : nullptr;
+    const tEstado* e =
+        std::lower_bound(kTabla, fin, codigo, [](const tEstado& t, int32_t c) { return t.Codigo < c; });
+    return e != fin && e->Codigo == codigo ? e : nullptr;
 }
 
 const tEstado* Tabla() { return kTabla; }

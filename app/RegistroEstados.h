@@ -9,8 +9,8 @@ namespace RegistroEstados {
 struct tEstado {
     int32_t Codigo;
     const char* Nombre;         // the module's name, for the debug tools
-    void (*Procesar)();         // one logic step; nullptr while the module does not exist
-    void (*Dibujar)();          // draws the state into the back buffer; nullptr likewise
+    void (*Procesar)();         // one logic step
+    void (*Dibujar)();          // draws the state into the back buffer
 };
 
 // The entry of a state code, or nullptr for a code that is not in the table.

@@ -5,7 +5,9 @@
 // and ground tools), frmMenuDelEditor_Generadores.cpp (decoration and base levels).
 #include "editor/frmMenuDelEditor.h"
 
+#include "framework/XF.h"
 #include "platform/Files.h"
+#include "platform/Plataforma.h"
 
 clsMenuDelEditor frmMenuDelEditor(false);
 clsMenuDelEditor frmMenuDelEditorMiniGra(true);
@@ -169,8 +171,6 @@ void clsMenuDelEditor::LlenarListas() {
     lstGraMoviles.Elementos = {"matDecoradoMovil_ArchivoID(sep:0-4,obj:0-9):(>=1)",
                                "matDecoradoMovil_X(sep:0-4,obj:0-9)", "matDecoradoMovil_Y(sep:0-4,obj:0-9)"};
     lstGraBaldosas.Elementos = {"matBaldosas_ArchivoID(camino(0-3),lado(0-1),baldosa(0-19)):(>=11)"};
-    lstConGeneral.ListIndex = lstConCaminos.ListIndex = lstConOlas.ListIndex = -1;
-    lstGraGeneral.ListIndex = lstGraFijos.ListIndex = lstGraMoviles.ListIndex = lstGraBaldosas.ListIndex = -1;
 }
 
 void clsMenuDelEditor::CrearBotones() {
@@ -254,6 +254,21 @@ int32_t AguaPosible(const tNivel& n) {
 void Reiniciar() {
     frmMenuDelEditor.Reiniciar();
     frmMenuDelEditorMiniGra.Reiniciar();
+}
+
+void Aviso(const std::string& texto, plat::IconoMensaje icono) {
+    if (auto* d = plat::S().dialogos) d->MsgBox(texto, plat::BotonesMensaje::Aceptar, icono);
+}
+
+bool Pregunta(const std::string& texto) {
+    auto* d = plat::S().dialogos;
+    return d && d->MsgBox(texto, plat::BotonesMensaje::SiNo) == plat::RespuestaMensaje::Si;
+}
+
+std::optional<tNivel> LeerNivelEntero(const std::string& ruta) {
+    auto bytes = plat::LeerArchivo(ruta);
+    if (!bytes || static_cast<int32_t>(bytes->size()) < N::TAMANO_FICHERO_NIVEL) return std::nullopt;
+    return XF::BytesANivel(*bytes);
 }
 
 }  // namespace mEditor

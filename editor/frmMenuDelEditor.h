@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/N.h"
 #include "platform/Basico.h"
+#include "platform/Dialogs.h"
 
 // A list box: its captions in order and the selected position (-1: none).
 // Setting the selection through Seleccionar runs the list's click handler, also
@@ -226,6 +228,13 @@ extern clsMenuDelEditor frmMenuDelEditorMiniGra;
 namespace mEditor {
 // Closes both windows and restores their controls (tests start clean).
 void Reiniciar();
+// The editor's questions and notices: an OK box (silent when no dialogs are
+// installed) and a Yes/No box (no dialogs answers No).
+void Aviso(const std::string& texto, plat::IconoMensaje icono = plat::IconoMensaje::Ninguno);
+bool Pregunta(const std::string& texto);
+// The level of a file as long as a level at least; empty when the file is missing,
+// unreadable or shorter (the editor never fills a short file with zeros).
+std::optional<tNivel> LeerNivelEntero(const std::string& ruta);
 // The water a level's pairs can yield: over waves 0 to NumOlaMax and all four
 // paths, active or not, 2 per normal pair and 4 per princess pair.
 int32_t AguaPosible(const tNivel& nivel);
@@ -240,4 +249,7 @@ int16_t ColoresBase(int episodio, int nivel);
 // The bonus stars of wave 0 of level number n (5 e + l) over `total` pairs: the
 // slots each rule names, one draw per slot; the other slots are left alone.
 void EstrellasOla0(tOla& ola, int32_t total, int n);
+// Every tile of the level drawn from one design: image base + 1 to base + 7, one draw
+// per tile (path, side, tile in order).
+void BaldosasDeDiseno(tNivel& nivel, int32_t base);
 }  // namespace mEditor

@@ -5,10 +5,10 @@
 // cancelled answer, a file that is not a level or a name the editor cannot save
 // under end the operation before anything of the level, the files or the game
 // changes (Save has copied the pair-hint box into the record by then).
-#include <cmath>
 #include <string>
 
 #include "editor/frmMenuDelEditor.h"
+#include "editor/mEstEditor.h"
 #include "editor/mNumerosEditor.h"
 #include "engine/mKRSE.h"
 #include "framework/J.h"
@@ -20,22 +20,11 @@
 #include "platform/Random.h"
 #include "platform/Shell.h"
 
-using plat::BotonesMensaje;
+using mEditor::Aviso;
+using mEditor::Pregunta;
 using plat::IconoMensaje;
-using plat::RespuestaMensaje;
 
 namespace {
-
-// A message box with OK; silent when no dialogs are installed.
-void Aviso(const std::string& texto, IconoMensaje icono = IconoMensaje::Ninguno) {
-    if (auto* d = plat::S().dialogos) d->MsgBox(texto, BotonesMensaje::Aceptar, icono);
-}
-
-// A Yes/No question; no dialogs installed answers No.
-bool Pregunta(const std::string& texto) {
-    auto* d = plat::S().dialogos;
-    return d && d->MsgBox(texto, BotonesMensaje::SiNo) == RespuestaMensaje::Si;
-}
 
 // At least two digits, as the level names write episodes and levels ("03", "-01").
 std::string DosCifras(int32_t v) {
@@ -123,7 +112,6 @@ void clsMenuDelEditor::cmdNuevoNivel_Click() {
         for (int v = 0; v <= 9; ++v)
             camino.matVertices[v] = {static_cast<int16_t>(100 * v - 100), static_cast<int16_t>(100 * c + 150)};
         camino.matVertices[10] = {899, static_cast<int16_t>(100 * c + 150)};
-        XF::CalcularCamino(camino.matVertices, c);
         camino.PuntoEncuentroX = 400;
     }
     n.NumOlaMax = 9;
@@ -152,17 +140,11 @@ void clsMenuDelEditor::cmdNuevoNivel_Click() {
             n.matDecoradoMovil_X[s][k] = static_cast<int16_t>(80 * k);
             n.matDecoradoMovil_Y[s][k] = static_cast<int16_t>(90 * s + 100);
         }
-    for (int c = 0; c < 4; ++c)
-        for (int l = 0; l < 2; ++l)
-            for (int k = 0; k < 20; ++k) {
-                n.matBaldosas_ArchivoID[c][l][k] =
-                    static_cast<int16_t>(11 + static_cast<int32_t>(std::floor(plat::Rnd() * 5.0)));
-                int32_t p = n.matCaminos[c].PuntoEncuentroX;
-                int32_t x = (l == 0) ? p - 14 - 50 * (k + 1) : p + 14 + 50 * k;
-                n.matBaldosas_X[c][l][k] = static_cast<int16_t>(x);
-                if (x + 25 >= -100 && x + 25 <= 899)
-                    n.matBaldosas_Y[c][l][k] = static_cast<int16_t>(n.matCaminos[c].matYPorX[x + 125] - 20);
-            }
+    for (auto& camino : n.matBaldosas_ArchivoID)
+        for (auto& lado : camino)
+            for (auto& baldosa : lado) baldosa = static_cast<int16_t>(11 + vb::Int(plat::Rnd() * 5.0));
+    // The path heights and the tiles' places, as the preview derives them.
+    mEstEditor::CalcularDatosDerivados();
     chkMuestraPareja.Valor = 1;
     txtNombreArchivo = "< NUEVO >";
 }

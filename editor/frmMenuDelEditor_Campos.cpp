@@ -134,12 +134,7 @@ void GuardarCampo(const tCampo& campo, const std::string& caja) {
         case tCampo::Real:
             if (auto v = LecturaReal(caja)) *campo.real = *v;
             break;
-        case tCampo::Texto: {
-            std::string t = caja.substr(0, 200);
-            t.resize(200, ' ');
-            *campo.texto = t;
-            break;
-        }
+        case tCampo::Texto: *campo.texto = vb::Fijo(caja, 200); break;
         case tCampo::Bandera:
             if (auto v = LecturaEntera(caja)) *campo.entero = *v != 0 ? VERDADERO : FALSO;
             break;

@@ -43,8 +43,6 @@ const std::vector<int16_t> CANDIDATOS_MOVILES3 = {4,  9,  11, 23, 24, 25, 26, 30
                                                   57, 58, 59, 81, 82, 83, 84, 85, 86, 92, 95};
 const std::vector<int16_t> CANDIDATOS_MOVILES4 = {4, 27, 28, 29, 34, 35, 40, 56, 57, 68, 69, 70, 71, 72, 74, 85, 87};
 
-bool EnLista(int n, std::initializer_list<int> lista) { return mEditor::EnLista(n, lista); }
-
 void Fijo(int i, int16_t id, int16_t x, int16_t y) {
     N::Nivel.matDecoradoFijo_ArchivoID[i] = id;
     N::Nivel.matDecoradoFijo_X[i] = x;
@@ -82,10 +80,9 @@ void SegundaFila() {
 
 // The template read from its file; false (the level unchanged) when it is not a level.
 bool LeerPlantilla(const std::string& ruta) {
-    auto bytes = plat::LeerArchivo(ruta);
-    if (!bytes || static_cast<int32_t>(bytes->size()) < N::TAMANO_FICHERO_NIVEL) return false;
-    N::Nivel = XF::BytesANivel(*bytes);
-    return true;
+    auto plantilla = mEditor::LeerNivelEntero(ruta);
+    if (plantilla) N::Nivel = *plantilla;
+    return plantilla.has_value();
 }
 
 }  // namespace
@@ -196,10 +193,9 @@ bool clsMenuDelEditor::GenerarDecoradoEpisodio(int16_t& episodio) {
 
 bool clsMenuDelEditor::cmdCrearNivelesBase_Click() {
     Error.clear();
-    auto* dialogos = plat::S().dialogos;
     auto fallo = [&](const std::string& texto) {
         Error = texto;
-        if (dialogos) dialogos->MsgBox(texto);
+        mEditor::Aviso(texto);
         return false;
     };
     const std::string carpeta = CarpetaNiveles();
@@ -228,8 +224,8 @@ bool clsMenuDelEditor::cmdCrearNivelesBase_Click() {
             if (n == 0) k = 1;
             if (e == 1) k = (l == 3) ? 2 : 3;
             if (e >= 2) k = 4;
-            if (EnLista(n, {15, 23, 26, 32, 33, 42, 47, 48, 51, 55, 61, 63, 69, 71})) k = 3;
-            if (EnLista(n, {17, 34, 44, 53})) k = 2;
+            if (mEditor::EnLista(n, {15, 23, 26, 32, 33, 42, 47, 48, 51, 55, 61, 63, 69, 71})) k = 3;
+            if (mEditor::EnLista(n, {17, 34, 44, 53})) k = 2;
             for (int c = 0; c < 4; ++c) nv.matCaminos[c].Activo = c < k ? VERDADERO : FALSO;
             // 6. Meeting points, drifting apart as the levels go on.
             for (int c : {0, 2, 1, 3}) {
@@ -295,11 +291,7 @@ bool clsMenuDelEditor::cmdCrearNivelesBase_Click() {
                         nv.matCaminos[p].matVertices[v].Y = static_cast<int16_t>(minimo);
                 }
             // 14. Tiles of one design.
-            int16_t diseno = XF::ElementoAleatorio({10, 20, 30, 40, 50, 60, 70, 80});
-            for (auto& camino : nv.matBaldosas_ArchivoID)
-                for (auto& lado : camino)
-                    for (auto& baldosa : lado)
-                        baldosa = static_cast<int16_t>(diseno + 1 + static_cast<int32_t>(std::floor(R() * 7.0)));
+            mEditor::BaldosasDeDiseno(nv, XF::ElementoAleatorio({10, 20, 30, 40, 50, 60, 70, 80}));
             // 15. Decoration of the episode.
             int16_t episodio = static_cast<int16_t>(e);
             if (!GenerarDecoradoEpisodio(episodio)) return fallo(Error);
@@ -308,7 +300,7 @@ bool clsMenuDelEditor::cmdCrearNivelesBase_Click() {
             if (!XF::EscribirNivel(ruta, nv)) return fallo("No se ha podido guardar: " + ruta);
         }
     }
-    if (dialogos) dialogos->MsgBox("Niveles creados");
+    mEditor::Aviso("Niveles creados");
     return true;
 }
 

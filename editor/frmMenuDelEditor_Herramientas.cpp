@@ -24,6 +24,23 @@ constexpr int16_t PERFIL_HONDO[7] = {15, 22, 27, 30, 27, 22, 15};
 
 bool En16(int32_t v) { return v >= -32768 && v <= 32767; }
 
+// An arrow on one field through its panel: the list shows the X field (left, right)
+// or the Y field (up, down) in the value box, the step is taken off (up, left) or
+// added (down, right) and the result written back into the box for the panel's OK.
+// False, the box as the list showed it, when the value or the step box does not read
+// as a number or the result would leave the 16-bit range.
+bool MoverConPaso(tControlLista& lista, int16_t campoX, int16_t campoY, std::string& caja, const std::string& inc,
+                  int16_t Index) {
+    lista.Seleccionar((Index == 0 || Index == 2) ? campoY : campoX);
+    auto valor = LecturaEntera(caja);
+    auto paso = LecturaEntera(inc);
+    if (!valor || !paso) return false;
+    int32_t nuevo = (Index == 0 || Index == 3) ? *valor - *paso : *valor + *paso;
+    if (!En16(nuevo)) return false;
+    caja = FormatoEntero(nuevo);
+    return true;
+}
+
 }  // namespace
 
 // ---- Path tools ------------------------------------------------------------------
@@ -110,14 +127,7 @@ void clsMenuDelEditor::cmdConCaminosMover_Click(int16_t Index) {
     // One vertex, through the field panel: choose the coordinate, move it, store it.
     auto vertice = LecturaEntera(txtConCaminos[1]);
     if (!vertice || *vertice < 0 || *vertice > 49) return;
-    lstConCaminos.Seleccionar((Index == 0 || Index == 2) ? 3 : 2);
-    auto valor = LecturaEntera(txtConCaminos[2]);
-    auto paso = LecturaEntera(txtConCaminosInc);
-    if (!valor || !paso) return;
-    int32_t nuevo = (Index == 0 || Index == 3) ? *valor - *paso : *valor + *paso;
-    if (!En16(nuevo)) return;
-    txtConCaminos[2] = FormatoEntero(nuevo);
-    cmdConCaminosOK_Click();
+    if (MoverConPaso(lstConCaminos, 2, 3, txtConCaminos[2], txtConCaminosInc, Index)) cmdConCaminosOK_Click();
 }
 
 // ---- Ground presets and the episode base look -------------------------------------
@@ -187,14 +197,7 @@ void clsMenuDelEditor::cmdGraFijosMover_Click(int16_t Index) {
     if (Index < 0 || Index > 3) return;
     auto slot = LecturaEntera(txtGraFijos[0]);
     if (!slot || *slot < 0 || *slot > 39) return;
-    lstGraFijos.Seleccionar((Index == 0 || Index == 2) ? 2 : 1);
-    auto valor = LecturaEntera(txtGraFijos[1]);
-    auto paso = LecturaEntera(txtGraFijosInc);
-    if (!valor || !paso) return;
-    int32_t nuevo = (Index == 0 || Index == 3) ? *valor - *paso : *valor + *paso;
-    if (!En16(nuevo)) return;
-    txtGraFijos[1] = FormatoEntero(nuevo);
-    cmdGraFijosOK_Click();
+    if (MoverConPaso(lstGraFijos, 1, 2, txtGraFijos[1], txtGraFijosInc, Index)) cmdGraFijosOK_Click();
 }
 
 void clsMenuDelEditor::cmdGraMovilesMover_Click(int16_t Index) {
@@ -225,14 +228,7 @@ void clsMenuDelEditor::cmdGraMovilesMover_Click(int16_t Index) {
     auto capa = LecturaEntera(txtGraMoviles[0]);
     auto objeto = LecturaEntera(txtGraMoviles[1]);
     if (!capa || !objeto || *capa < 0 || *capa > 4 || *objeto < 0 || *objeto > 9) return;
-    lstGraMoviles.Seleccionar((Index == 0 || Index == 2) ? 2 : 1);
-    auto valor = LecturaEntera(txtGraMoviles[2]);
-    auto paso = LecturaEntera(txtGraMovilesInc);
-    if (!valor || !paso) return;
-    int32_t nuevo = (Index == 0 || Index == 3) ? *valor - *paso : *valor + *paso;
-    if (!En16(nuevo)) return;
-    txtGraMoviles[2] = FormatoEntero(nuevo);
-    cmdGraMovilesOK_Click();
+    if (MoverConPaso(lstGraMoviles, 1, 2, txtGraMoviles[2], txtGraMovilesInc, Index)) cmdGraMovilesOK_Click();
 }
 
 // ---- Tile design fill -----------------------------------------------------------------
@@ -246,8 +242,11 @@ void clsMenuDelEditor::Command3_Click() {
     if (!tipo) return;
     int32_t base = 10 * static_cast<int32_t>(*tipo);
     if (!En16(base) || !En16(base + 7)) return;
-    for (auto& camino : N::Nivel.matBaldosas_ArchivoID)
+    mEditor::BaldosasDeDiseno(N::Nivel, base);
+}
+
+void mEditor::BaldosasDeDiseno(tNivel& nivel, int32_t base) {
+    for (auto& camino : nivel.matBaldosas_ArchivoID)
         for (auto& lado : camino)
-            for (auto& baldosa : lado)
-                baldosa = static_cast<int16_t>(base + 1 + static_cast<int32_t>(std::floor(plat::Rnd() * 7.0)));
+            for (auto& baldosa : lado) baldosa = static_cast<int16_t>(base + 1 + vb::Int(plat::Rnd() * 7.0));
 }

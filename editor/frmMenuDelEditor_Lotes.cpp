@@ -20,15 +20,13 @@
 #include "platform/Plataforma.h"
 #include "platform/Random.h"
 
+using mEditor::Aviso;
+
 namespace {
 
 double R() { return static_cast<double>(plat::Rnd()); }
 
 int16_t Redondear(double v) { return vb::CInt(v); }
-
-void Aviso(const std::string& texto) {
-    if (auto* d = plat::S().dialogos) d->MsgBox(texto);
-}
 
 // The 75 records of the editor folder, in play order (5 e + l); empty after naming
 // the first file that is missing or shorter than a level.
@@ -38,12 +36,12 @@ std::optional<std::vector<tNivel>> LeerLote(const std::string& carpeta) {
     for (int e = 0; e <= 14; ++e)
         for (int l = 0; l <= 4; ++l) {
             const std::string ruta = carpeta + XF::NombreFicheroNivel(e, l);
-            auto bytes = plat::LeerArchivo(ruta);
-            if (!bytes || static_cast<int32_t>(bytes->size()) < N::TAMANO_FICHERO_NIVEL) {
+            auto nivel = mEditor::LeerNivelEntero(ruta);
+            if (!nivel) {
                 Aviso("No se puede leer el nivel " + ruta + ": no se ha modificado ning\xFAn nivel.");
                 return std::nullopt;
             }
-            niveles.push_back(XF::BytesANivel(*bytes));
+            niveles.push_back(*nivel);
         }
     return niveles;
 }
@@ -111,7 +109,7 @@ void ModificarConceptual(int e, int l) {
         nv.matOlas[w].VelMediaHada = n == 0 ? 0.4f : static_cast<float>(0.2 / 75.0 * n + 0.2);
     for (int w = 0; w < olas; ++w) nv.matOlas[w].ProbNuevaHada = static_cast<float>(0.2 - R() * 0.1);
     for (int w = 0; w < olas; ++w)
-        nv.matOlas[w].ProbHadaBlanca = (n <= 29 && n < 10) ? 0.0f : static_cast<float>(R() * 0.1 + 0.1);
+        nv.matOlas[w].ProbHadaBlanca = n < 10 ? 0.0f : static_cast<float>(R() * 0.1 + 0.1);
     for (auto& ola : nv.matOlas) {
         ola.matCaminos_NumParHadasNormales.fill(0);
         ola.matCaminos_NumParHadasPrincesa.fill(0);
@@ -128,7 +126,7 @@ void ModificarConceptual(int e, int l) {
             Normales(nv, w, c) = normales;
             Princesas(nv, w, c) = Redondear((R() * 0.2 + 1.0) * (normales / 3));
         }
-        if (n <= 29 && n < 5) Princesas(nv, 0, c) = 0;
+        if (n < 5) Princesas(nv, 0, c) = 0;
     }
     if (n == 0) Normales(nv, 0, 0) = 5;
 

@@ -20,22 +20,12 @@
 #include "platform/Plataforma.h"
 #include "platform/Texto.h"
 
-using plat::BotonesMensaje;
-using plat::RespuestaMensaje;
+using mEditor::Aviso;
+using mEditor::Pregunta;
 
 namespace mBotonesDesarrollo {
 
 namespace {
-
-void Aviso(const std::string& texto) {
-    if (auto* d = plat::S().dialogos) d->MsgBox(texto, BotonesMensaje::Aceptar);
-}
-
-// A Yes/No box; without dialogs the answer is No.
-bool Pregunta(const std::string& texto) {
-    auto* d = plat::S().dialogos;
-    return d && d->MsgBox(texto, BotonesMensaje::SiNo) == RespuestaMensaje::Si;
-}
 
 std::optional<std::string> Entrada(const std::string& prompt, const std::string& defecto) {
     auto* d = plat::S().dialogos;
@@ -156,7 +146,7 @@ std::string SeccionAhora() {
 }
 
 void Command7_Click() {
-    // 1. On the level-finished screen the position already names the next level.
+    // On the level-finished screen the position already names the next level.
     int32_t episodio = J::Episodio;
     int32_t nivel = J::Nivel;
     if (mKRSE::EstadoActual == EST_FINAL_NIVEL) {
@@ -182,12 +172,11 @@ void Command7_Click() {
         {"Puntos bonus", std::to_string(XV::PuntosBonus)},
         {"Puntos turbo", std::to_string(XV::PuntosTurbo)},
     };
-    // 2. The summary.
+    // The summary.
     std::string resumen;
     for (const auto& [clave, valor] : datos) resumen += std::string(clave) + ": " + valor + "\r\n";
     Aviso(resumen);
-    // 3. to 7. The entry.
-    // The log is a text for people to read: it is written in UTF-8, as the names of its file.
+    // The entry. The log is a text for people to read: written in UTF-8, like its file name.
     if (Pregunta("\xBFQuieres guardar los datos en el LogNivelesDise\xF1o.ini?")) {
         const std::string fichero = RutaLog();
         const std::string seccion = SeccionAhora();
@@ -203,7 +192,7 @@ void Command7_Click() {
         mKRUT::EscribirINI(fichero, seccion, "Comentarios", comentario);
         mKRUT::EscribirINI(fichero, seccion, std::string(10, '-'), guiones);
     }
-    // 8. Clear the statistics for the next test.
+    // Clear the statistics for the next test.
     if (Pregunta("Inicializar datos? (normalmente s\xED)")) BorrarEstadisticas();
 }
 

@@ -79,12 +79,12 @@ void ComponerFondo() {
         const int32_t p = camino.PuntoEncuentroX;
         const int32_t h = Altura(camino, p);
         for (int l = 0; l < 2; ++l)
-            for (int k = 0; k < 20; ++k) {
+            for (int k = 0; k < 20; ++k)
                 if (tImagen* im = Baldosa(n.matBaldosas_ArchivoID[c][l][k]))
                     Pintar(fondo, *im, n.matBaldosas_X[c][l][k], n.matBaldosas_Y[c][l][k]);
-                // The meeting-point marker always lies over the path's tiles.
-                Pintar(fondo, SFs::BGTiles[1], p - 14, h - 20);
-            }
+        // The meeting-point marker lies over all of the path's tiles (and under the
+        // next path's): drawn once after them, it shows as drawn after every tile.
+        Pintar(fondo, SFs::BGTiles[1], p - 14, h - 20);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/MarcoPantalla.h"
+
 namespace mNumerosEditor {
 
 namespace {
@@ -72,20 +74,18 @@ std::optional<double> LeerDecimal(const std::string& texto) {
     return Convertir(numero);
 }
 
-std::optional<int16_t> LecturaEntera(const std::string& texto) {
-    auto v = LeerDecimal(texto);
-    if (!v) return std::nullopt;
-    double r = std::nearbyint(*v);
-    if (r < -32768.0 || r > 32767.0) return std::nullopt;
-    return static_cast<int16_t>(r);
-}
-
 std::optional<int32_t> LecturaEnteraLarga(const std::string& texto) {
     auto v = LeerDecimal(texto);
     if (!v) return std::nullopt;
     double r = std::nearbyint(*v);
     if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
     return static_cast<int32_t>(r);
+}
+
+std::optional<int16_t> LecturaEntera(const std::string& texto) {
+    auto v = LecturaEnteraLarga(texto);
+    if (!v || *v < -32768 || *v > 32767) return std::nullopt;
+    return static_cast<int16_t>(*v);
 }
 
 std::optional<float> LecturaReal(const std::string& texto) {
@@ -123,12 +123,6 @@ std::string FormatoReal(float valor) {
     return s;
 }
 
-std::string Recortar(const std::string& texto) {
-    auto blanco = [](char c) { return c == ' ' || c == '\0'; };
-    size_t a = 0, b = texto.size();
-    while (a < b && blanco(texto[a])) ++a;
-    while (b > a && blanco(texto[b - 1])) --b;
-    return texto.substr(a, b - a);
-}
+std::string Recortar(const std::string& texto) { return MarcoPantalla::SinBlancos(texto); }
 
 }  // namespace mNumerosEditor

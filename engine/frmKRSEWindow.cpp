@@ -1,6 +1,5 @@
 #include "engine/frmKRSEWindow.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "engine/frmKRSEFullScreen.h"
@@ -60,8 +59,10 @@ plat::ControlSuperpuesto Caja(int32_t l, int32_t t, int32_t w, int32_t h) {
 }
 
 // The controls in the order the display numbers them.
-std::vector<plat::ControlSuperpuesto*> Controles() {
-    return {&Command1, &Command2, &Command3, &Command4, &Command6, &Command7, &txtTempMapa, &ttt};
+const std::array<plat::ControlSuperpuesto*, 8>& Controles() {
+    static const std::array<plat::ControlSuperpuesto*, 8> lista{
+        &Command1, &Command2, &Command3, &Command4, &Command6, &Command7, &txtTempMapa, &ttt};
+    return lista;
 }
 
 std::function<void()>* Manejador(int32_t indice) {
@@ -222,7 +223,7 @@ void ProcesarEvento(const plat::Evento& e) {
             break;
         case plat::TipoEvento::ControlPulsado: {
             if (pantallaCompleta) break;
-            auto controles = Controles();
+            const auto& controles = Controles();
             if (e.Control < 0 || e.Control >= static_cast<int32_t>(controles.size())) break;
             const plat::ControlSuperpuesto* c = controles[static_cast<size_t>(e.Control)];
             std::function<void()>* m = Manejador(e.Control);
@@ -234,7 +235,7 @@ void ProcesarEvento(const plat::Evento& e) {
         }
         case plat::TipoEvento::TextoControl: {
             if (pantallaCompleta) break;
-            auto controles = Controles();
+            const auto& controles = Controles();
             if (e.Control < 0 || e.Control >= static_cast<int32_t>(controles.size())) break;
             plat::ControlSuperpuesto* c = controles[static_cast<size_t>(e.Control)];
             if (c->Clase == plat::ControlSuperpuesto::Tipo::CajaTexto) c->Text = e.Texto;
@@ -267,9 +268,7 @@ void CargarVentana(bool completa) {
         d->MostrarVentanaRender(completa);
         d->FijarTitulo("");
         if (!completa) {
-            std::vector<const plat::ControlSuperpuesto*> lista;
-            for (const plat::ControlSuperpuesto* c : Controles()) lista.push_back(c);
-            d->FijarControles(lista);
+            d->FijarControles({Controles().begin(), Controles().end()});
         }
         d->IniciarTemporizador(TMR_CURSOR_VISIBLE, INTERVALO_TIMERS);
         d->IniciarTemporizador(TMR_SIEMPRE_VISIBLE, INTERVALO_TIMERS);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/mKRSE.h"
@@ -17,10 +18,6 @@ std::array<int32_t, 6> FormatoPixel{2048, 8, 32, 4, 1, 8};
 tFuenteSistema Fuente;
 
 namespace {
-
-constexpr int32_t MASCARA_R = 0xF800;
-constexpr int32_t MASCARA_G = 0x07E0;
-constexpr int32_t MASCARA_B = 0x001F;
 
 // The nearest Long, halves to even.
 int32_t R(double v) {
@@ -40,12 +37,17 @@ void Describir(tImagen& imagen) {
     }
 }
 
-// A new off-screen surface for the record.
-void NuevaSuperficie(tImagen& imagen, int32_t ancho, int32_t alto) {
-    imagen.Superficie = std::make_shared<plat::Superficie>(std::max(ancho, 0), std::max(alto, 0));
+// The record takes an off-screen surface as its own.
+void Adoptar(tImagen& imagen, plat::SuperficiePtr superficie) {
+    imagen.Superficie = std::move(superficie);
     imagen.Descripcion.lFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
     imagen.Descripcion.lCaps = DDSCAPS_OFFSCREENPLAIN;
     Describir(imagen);
+}
+
+// A new off-screen surface for the record.
+void NuevaSuperficie(tImagen& imagen, int32_t ancho, int32_t alto) {
+    Adoptar(imagen, std::make_shared<plat::Superficie>(std::max(ancho, 0), std::max(alto, 0)));
 }
 
 bool AlgunoSinColor(int16_t r, int16_t g, int16_t b) { return r == -1 || g == -1 || b == -1; }
@@ -63,20 +65,15 @@ void Remapear(tImagen& imagen, int32_t nuevoAncho, int32_t nuevoAlto, F destinoD
     auto nueva = std::make_shared<plat::Superficie>(nuevoAncho, nuevoAlto);
     nueva->PonerClave(vieja.ClaveBaja(), vieja.ClaveAlta());
     const int32_t w = vieja.Ancho(), h = vieja.Alto();
-    const uint16_t* o = vieja.Bloquear();
-    uint16_t* d = nueva->Bloquear();
+    const uint16_t* o = vieja.Pixeles();
+    uint16_t* d = nueva->Pixeles();
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
             int32_t nx, ny;
             destinoDe(x, y, nx, ny);
             d[static_cast<size_t>(ny) * nuevoAncho + nx] = o[static_cast<size_t>(y) * w + x];
         }
-    nueva->Desbloquear();
-    vieja.Desbloquear();
-    imagen.Superficie = nueva;
-    imagen.Descripcion.lFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    imagen.Descripcion.lCaps = DDSCAPS_OFFSCREENPLAIN;
-    Describir(imagen);
+    Adoptar(imagen, nueva);
 }
 
 // One channel blend: R((1 - alfa) x d + alfa x s) and mask, in the game's precision.
@@ -191,16 +188,11 @@ void CrearImagenVacia(tImagen& imagen, int32_t ancho, int32_t alto, int16_t r, i
 
 void CargarImagen(tImagen& imagen, const std::string& fichero, int16_t r, int16_t g, int16_t b, int32_t hotX,
                   int32_t hotY) {
-    imagen.Descripcion.lHeight = 0;
-    imagen.Descripcion.lWidth = 0;
     imagen.Superficie.reset();
-    imagen.Descripcion.lFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    imagen.Descripcion.lCaps = DDSCAPS_OFFSCREENPLAIN;
     plat::SuperficiePtr s = plat::S().imagenes ? plat::S().imagenes->Cargar(fichero) : plat::LeerBMP(fichero);
     const bool fallo = !s;
     if (fallo) s = std::make_shared<plat::Superficie>(0, 0);
-    imagen.Superficie = s;
-    Describir(imagen);
+    Adoptar(imagen, s);
     if (AlgunoSinColor(r, g, b))
         s->PonerClave(1, 0);
     else
@@ -300,7 +292,7 @@ void TenirImagen(tImagen& imagen, int16_t r, int16_t g, int16_t b, float factor,
     const int32_t color = RGBAPixel(r, g, b);
     const int32_t T = directo ? color : -color;
     const double unoMenos = static_cast<double>(1.0f - factor), f = factor;
-    uint16_t* p = s.Bloquear();
+    uint16_t* p = s.Pixeles();
     const size_t n = static_cast<size_t>(s.Ancho()) * s.Alto();
     for (size_t i = 0; i < n; ++i) {
         const int32_t v = p[i];
@@ -308,18 +300,16 @@ void TenirImagen(tImagen& imagen, int16_t r, int16_t g, int16_t b, float factor,
         p[i] = static_cast<uint16_t>(Mezclar(unoMenos, f, v, T, mR) | Mezclar(unoMenos, f, v, T, mG) |
                                      Mezclar(unoMenos, f, v, T, mB));
     }
-    s.Desbloquear();
 }
 
 void CambiarColorImagen(tImagen& imagen, int16_t r1, int16_t g1, int16_t b1, int16_t r2, int16_t g2, int16_t b2) {
     const int32_t de = RGBAPixel(r1, g1, b1), a = RGBAPixel(r2, g2, b2);
     plat::Superficie& s = SuperficieDe(imagen);
     Describir(imagen);
-    uint16_t* p = s.Bloquear();
+    uint16_t* p = s.Pixeles();
     const size_t n = static_cast<size_t>(s.Ancho()) * s.Alto();
     for (size_t i = 0; i < n; ++i)
         if (p[i] == de) p[i] = static_cast<uint16_t>(a);
-    s.Desbloquear();
 }
 
 // ---- Drawing ------------------------------------------------------------------

@@ -57,6 +57,11 @@ constexpr int32_t DDSD_HEIGHT = 2;
 constexpr int32_t DDSD_WIDTH = 4;
 constexpr int32_t DDSCAPS_OFFSCREENPLAIN = 64;
 
+// The red, green and blue masks of the 5-6-5 pixel format of every surface.
+constexpr int32_t MASCARA_R = 0xF800;
+constexpr int32_t MASCARA_G = 0x07E0;
+constexpr int32_t MASCARA_B = 0x001F;
+
 // Red multiplier, red divisor, green multiplier, green divisor, blue multiplier, blue divisor.
 extern std::array<int32_t, 6> FormatoPixel;
 // The back buffer's system font.

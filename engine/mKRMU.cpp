@@ -1,8 +1,7 @@
 #include "engine/mKRMU.h"
 
-#include <cmath>
-
 #include "engine/mKRSE.h"
+#include "engine/mKRSO.h"
 
 namespace mKRMU {
 
@@ -19,11 +18,9 @@ void InicializarMusica() {
 void VolumenMusica(tEnteroRef refVolumen) {
     if (!mKRSE::AudioDisponible) return;
     int16_t& volumen = refVolumen.Valor();
-    if (volumen < 0) volumen = 0;
-    if (volumen > 100) volumen = 100;
+    mKRUT::Limitar(volumen, 0, 100);
     // The performance plays nothing: its master level is kept for the record only.
-    const int16_t producto = static_cast<int16_t>(MusicaActual.Volumen * volumen);
-    VolumenMaestro = static_cast<int32_t>(std::nearbyint((producto / 100.0) * 100.0 - 10000.0));
+    VolumenMaestro = mKRSO::Decibelios(MusicaActual.Volumen, volumen);
     Volumen = volumen;
 }
 

@@ -77,11 +77,6 @@ bool musicaIniciada = false;
 // Key codes of the debug chord: Ctrl, Shift, B, U, G.
 constexpr int kTeclasAcorde[5] = {17, 16, 66, 85, 71};
 
-// Masks of the 5-6-5 pixel format of every surface of the game.
-constexpr int32_t kMascaraRoja = 0xF800;
-constexpr int32_t kMascaraVerde = 0x07E0;
-constexpr int32_t kMascaraAzul = 0x001F;
-
 uint32_t Tick() {
     plat::Clock* reloj = plat::S().reloj;
     return reloj ? reloj->TickMs() : 0u;
@@ -162,7 +157,7 @@ void AcordeDepuracion() {
 
 // A music player falls silent while the game is in the background, its volume kept
 // aside (-1: nothing kept), and gets that volume back when the game is in front again.
-static void SilenciarSegunFoco(int16_t& guardado, int16_t volumen, void (*fijar)(tEnteroRef)) {
+void SilenciarSegunFoco(int16_t& guardado, int16_t volumen, void (*fijar)(tEnteroRef)) {
     if (guardado == -1 && !AppActiva) {
         guardado = volumen;
         fijar(0);
@@ -274,9 +269,9 @@ void InicializarDirectDraw() {
     Primaria.Descripcion.lCaps = 512;
     Primaria.Descripcion.lWidth = AnchoPantalla;
     Primaria.Descripcion.lHeight = AltoPantalla;
-    Primaria.Descripcion.lRBitMask = kMascaraRoja;
-    Primaria.Descripcion.lGBitMask = kMascaraVerde;
-    Primaria.Descripcion.lBBitMask = kMascaraAzul;
+    Primaria.Descripcion.lRBitMask = mKRIM::MASCARA_R;
+    Primaria.Descripcion.lGBitMask = mKRIM::MASCARA_G;
+    Primaria.Descripcion.lBBitMask = mKRIM::MASCARA_B;
     Primaria.Superficie = std::make_shared<plat::Superficie>(AnchoPantalla, AltoPantalla);
 
     BackBuffer = tImagen{};
@@ -284,9 +279,9 @@ void InicializarDirectDraw() {
     BackBuffer.Descripcion.lCaps = 16448;
     BackBuffer.Descripcion.lWidth = AnchoPantalla;
     BackBuffer.Descripcion.lHeight = AltoPantalla;
-    BackBuffer.Descripcion.lRBitMask = kMascaraRoja;
-    BackBuffer.Descripcion.lGBitMask = kMascaraVerde;
-    BackBuffer.Descripcion.lBBitMask = kMascaraAzul;
+    BackBuffer.Descripcion.lRBitMask = mKRIM::MASCARA_R;
+    BackBuffer.Descripcion.lGBitMask = mKRIM::MASCARA_G;
+    BackBuffer.Descripcion.lBBitMask = mKRIM::MASCARA_B;
     BackBuffer.Superficie = std::make_shared<plat::Superficie>(AnchoPantalla, AltoPantalla);
 }
 

@@ -73,15 +73,13 @@ void ReproducirSonido(tBufferSonido sonido, tEnteroRef refVolumen, tEnteroRef re
     int16_t& frecuencia = refFrecuencia.Valor();
     mKRUT::LimitarReproduccion(volumen, pan, frecuencia);
     if (Canales.empty()) return;
+    // The first slot that is not playing; with every slot busy, the first one is cut off.
     size_t slot = 0;
-    bool libre = false;
     for (size_t i = 0; i < Canales.size(); ++i)
         if (!d->Sonando(Canales[i].Buffer)) {
             slot = i;
-            libre = true;
             break;
         }
-    if (!libre) slot = 0;  // every slot busy: the first one is cut off
     tCanalSonido& c = Canales[slot];
     const tBufferSonido anterior = c.Buffer;
     c.Buffer = d->Duplicar(sonido);

@@ -188,8 +188,9 @@ extern int16_t NivelTerminado;
 extern std::array<tParticula, 20> Particulas;
 // Phase 0..20 of the progress map's marker animation (kept between visits).
 extern float FaseMarcaMapa;
-// The end screen this play of the level has asked for (0 none). The level position
-// moves on once per play: resuming during the countdown asks for the same screen again.
+// The end screen a passed level has asked for in this play of it (0 none). The level
+// position moves on once per play: resuming during the countdown asks for the same
+// screen again. A lost level leaves it at 0 and is judged afresh when play resumes.
 extern int32_t EstadoFinNivel;
 // ---- end of gameplay block --------------------------------------------------
 

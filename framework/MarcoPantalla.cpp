@@ -54,8 +54,15 @@ void Imagen(tImagen& imagen, int32_t x, int32_t y) {
     mKRIM::DibujarImagen(mKRSE::BackBuffer, x, y, RECT{}, imagen, 1.0f, 1.0f, 1.0f);
 }
 
-void Etiqueta(const std::string& nombre) {
-    if (J::MostrarDepuracion) mKRIM::DibujarTextoGDI(nombre, 400, 10, 255);
+void Relleno(int16_t r, int16_t g, int16_t b) {
+    tImagen& bb = mKRSE::BackBuffer;
+    if (!bb.Superficie) return;
+    const RECT todo{0, 0, mKRSE::AnchoPantalla, mKRSE::AltoPantalla};
+    bb.Superficie->Rellenar(&todo, static_cast<uint16_t>(mKRIM::RGBAPixel(r, g, b)));
+}
+
+void Etiqueta(std::string_view nombre) {
+    if (J::MostrarDepuracion) mKRIM::DibujarTextoGDI(std::string(nombre), 400, 10, 255);
 }
 
 void PanelesPerfil(const std::string& encabezado) {

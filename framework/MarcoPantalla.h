@@ -52,6 +52,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/mKRSE.h"
 
@@ -114,8 +115,11 @@ void Panel(int32_t x, int32_t y, int32_t ancho, int32_t alto, int16_t color, int
 void Fondo();
 // An image drawn whole with its hot-spot at (x, y), scale 1, opacity 1.
 void Imagen(tImagen& imagen, int32_t x, int32_t y);
-// The last thing a screen draws: its name at (400, 10) in red, only in debug display.
-void Etiqueta(const std::string& nombre);
+// The whole back buffer filled with one colour (components 0 to 255).
+void Relleno(int16_t r, int16_t g, int16_t b);
+// The last thing a screen draws: its name at (400, 10) in red, only in debug display
+// (the text is made only then).
+void Etiqueta(std::string_view nombre);
 
 // The profile panel layout: the backdrop of the profile list, the new-profile dialog
 // and the delete confirmation, with the heading at (280, 160) (none when empty, as on

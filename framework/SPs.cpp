@@ -14,7 +14,7 @@ tPrototipoBoton PrototipoIntro;
 
 namespace {
 
-constexpr int32_t MAGENTA = 255 + 65536 * 255;  // system colour value of (255, 0, 255)
+constexpr int32_t MAGENTA = XF::ColorSistema(255, 0, 255);
 
 // A blank w x h image keyed and filled with magenta, hot-spot at its centre.
 void ImagenTransparente(tImagen& imagen, int32_t w, int32_t h) {

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/mKRIM.h"
@@ -88,16 +85,6 @@ private:
     size_t p_ = 0;
 };
 
-// Up to `maximo` bytes of a file; false when the file cannot be opened.
-bool LeerBytes(const std::string& ruta, size_t maximo, std::vector<uint8_t>& bytes) {
-    std::ifstream f(plat::RutaNativa(ruta), std::ios::binary);
-    if (!f) return false;
-    bytes.assign(maximo, 0);
-    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(maximo));
-    bytes.resize(static_cast<size_t>(f.gcount()));
-    return true;
-}
-
 // The folder part of a file path (up to its last separator), "" when there is none.
 std::string CarpetaDe(const std::string& ruta) {
     const size_t barra = ruta.find_last_of("/\\");
@@ -114,7 +101,7 @@ void AsegurarCarpeta(const std::string& ruta) {
 void CrearSiFalta(const std::string& ruta) {
     if (plat::ExisteArchivo(ruta)) return;
     AsegurarCarpeta(ruta);
-    std::ofstream f(plat::RutaNativa(ruta), std::ios::binary | std::ios::app);
+    plat::EscribirArchivoSeguro(ruta, {});
 }
 
 void EscribirJugador(Escritor& e, const tJugador& j) {
@@ -319,9 +306,9 @@ tNivel BytesANivel(std::span<const uint8_t> bytes) {
 }
 
 bool LeerNivel(const std::string& ruta, tNivel& nivel) {
-    std::vector<uint8_t> bytes;
-    if (!LeerBytes(ruta, N::TAMANO_FICHERO_NIVEL, bytes)) return false;
-    nivel = BytesANivel(bytes);
+    const std::optional<std::vector<uint8_t>> bytes = plat::LeerArchivo(ruta);
+    if (!bytes) return false;
+    nivel = BytesANivel(*bytes);
     return true;
 }
 
@@ -364,8 +351,7 @@ void CargarJugadores() {
     const std::string ruta = J::RutaGuardado + "Players.dat";
     CrearSiFalta(ruta);
     J::Jugadores = {};
-    std::vector<uint8_t> bytes;
-    LeerBytes(ruta, 10 * TAMANO_JUGADOR, bytes);
+    const std::vector<uint8_t> bytes = plat::LeerArchivo(ruta).value_or(std::vector<uint8_t>{});
     Lector l(bytes);
     for (size_t k = 0; k < J::Jugadores.size(); ++k) {
         tJugador j = LeerJugador(l);
@@ -386,6 +372,16 @@ void CargarJugadores() {
     }
 }
 
+bool HayPerfilEnUso() {
+    for (const tJugador& j : J::Jugadores)
+        if (j.EnUso != FALSO) return true;
+    return false;
+}
+
+void RecordarJugadorActual() {
+    mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "Player", "LastPlayerId", std::to_string(J::JugadorActual.Id));
+}
+
 void GuardarJugadores() {
     std::vector<uint8_t> b(10 * TAMANO_JUGADOR, 0);
     Escritor e(b);
@@ -397,8 +393,7 @@ void CargarPuntuaciones() {
     const std::string ruta = J::RutaGuardado + "HighScores.dat";
     CrearSiFalta(ruta);
     J::Puntuaciones = {};
-    std::vector<uint8_t> bytes;
-    LeerBytes(ruta, 11 * TAMANO_PUNTUACION, bytes);
+    const std::vector<uint8_t> bytes = plat::LeerArchivo(ruta).value_or(std::vector<uint8_t>{});
     Lector l(bytes);
     for (size_t k = 0; k < J::Puntuaciones.size(); ++k) {
         J::Puntuaciones[k] = LeerPuntuacion(l);
@@ -489,12 +484,16 @@ void DibujarBoton(clsBoton& b, tPrototipoBoton& p, bool conTexto) {
 
 }  // namespace
 
-void ActualizarBotonesDe(std::span<clsBoton> botones, const PrototipoDeBoton& prototipoDe) {
+void ComprobarBotonesDe(std::span<clsBoton> botones) {
     for (auto& b : botones) b.ComprobarEstado();
     if (Disparada(3)) mKRSE::MoverSeleccion(botones, VERDADERO);
     if (Disparada(2)) mKRSE::MoverSeleccion(botones, FALSO);
     const int16_t seleccionado = mKRSE::BuscarBotonSeleccionado(botones);
     if (seleccionado != -1 && Disparada(4)) botones[static_cast<size_t>(seleccionado)].Pulsa(FALSO, FALSO);
+}
+
+void ActualizarBotonesDe(std::span<clsBoton> botones, const PrototipoDeBoton& prototipoDe) {
+    ComprobarBotonesDe(botones);
     for (size_t i = 0; i < botones.size(); ++i)
         if (Usable(botones[i])) AnimarBoton(botones[i], prototipoDe(i));
 }
@@ -528,9 +527,11 @@ namespace {
 // Integer index helpers: a value from a level file outside its table is not drawn.
 bool EnRango(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
-// Int(Rnd x n): a choice among n, never n itself.
+// Int(Rnd x n): a choice among n, never n itself. The product is a Single, as every
+// product of a random draw in the game's rules: rounded to float before it is floored.
 int32_t Elegir(int32_t n) {
-    return std::clamp<int32_t>(vb::Int(static_cast<double>(plat::Rnd()) * n), 0, std::max<int32_t>(n - 1, 0));
+    const float producto = plat::Rnd() * static_cast<float>(n);
+    return std::clamp<int32_t>(vb::Int(producto), 0, std::max<int32_t>(n - 1, 0));
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ namespace XF {
 
 // ---- framework block: level files, path table, profiles, high scores -------
 
+// The system colour value of a colour: r + 256 g + 65536 b (components 0 to 255).
+constexpr int32_t ColorSistema(int32_t r, int32_t g, int32_t b) { return r + 256 * g + 65536 * b; }
+
 // Fills the column table matYPorX of path `camino` (0 to 3) of N::Nivel from a
 // vertex array: every rightward segment writes its columns in -100..899, rounded
 // half to even; columns no segment reaches keep their values. A path number out
@@ -51,6 +54,11 @@ void SanearNivel(tNivel& nivel);
 // records as cleared.
 void CargarJugadores();
 void GuardarJugadores();
+// At least one slot of J::Jugadores holds a profile.
+bool HayPerfilEnUso();
+// J::JugadorActual remembered as the last player: its Id as [Player] LastPlayerId
+// of Game.ini.
+void RecordarJugadorActual();
 // High scores: J::Puntuaciones from and to J::RutaGuardado + "HighScores.dat" (11 x 27 bytes).
 void CargarPuntuaciones();
 void GuardarPuntuaciones();
@@ -77,6 +85,9 @@ bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> byt
 // unless conTexto is false, its caption centred on it in the main font.
 // A screen whose buttons use different prototypes passes a function from the
 // button index to its prototype (and which captions to draw).
+// ComprobarBotonesDe is the first half alone (mouse test and keyboard), for buttons
+// without animation or sounds.
+void ComprobarBotonesDe(std::span<clsBoton> botones);
 using PrototipoDeBoton = std::function<tPrototipoBoton&(size_t indice)>;
 void ActualizarBotonesDe(std::span<clsBoton> botones, tPrototipoBoton& prototipo);
 void ActualizarBotonesDe(std::span<clsBoton> botones, const PrototipoDeBoton& prototipoDe);

@@ -19,7 +19,7 @@ int16_t Paso = 0;
 
 namespace {
 
-constexpr int32_t MAGENTA = 255 + 65536 * 255;  // system colour value of (255, 0, 255)
+constexpr int32_t MAGENTA = XF::ColorSistema(255, 0, 255);
 
 clsBoton& Jugar() { return J::BotonesCargandoDatos[0]; }
 
@@ -191,12 +191,6 @@ void Sonidos() {
     mKRSO::CargarSonido(J::SonidoObjetivo, carpeta + "GoalCompleted.vks");
 }
 
-bool HayPerfilEnUso() {
-    for (const auto& j : J::Jugadores)
-        if (j.EnUso != FALSO) return true;
-    return false;
-}
-
 }  // namespace
 
 void CargarNiveles() {
@@ -220,7 +214,7 @@ void Procesar() {
     if (Paso > 100) Paso = 100;
     if (mKRSE::AppActiva) ActualizarBotones();
     if (mKRSE::CuentaCambio == -1 && Jugar().Pulsado == VERDADERO)
-        mKRSE::CambiarEstado(HayPerfilEnUso() ? EST_MENU_PRINCIPAL : EST_CAMBIO_USUARIO_NUEVO, 20);
+        mKRSE::CambiarEstado(XF::HayPerfilEnUso() ? EST_MENU_PRINCIPAL : EST_CAMBIO_USUARIO_NUEVO, 20);
 }
 
 void CargarDatos() {

@@ -12,6 +12,7 @@
 #include "engine/mKRSO.h"
 #include "engine/mKRUT.h"
 #include "framework/J.h"
+#include "framework/MarcoPantalla.h"
 #include "framework/SFs.h"
 #include "framework/SPs.h"
 #include "framework/XF.h"
@@ -26,8 +27,6 @@ namespace mEstCargandoDatosBasicos {
 int16_t Paso = 0;
 
 namespace {
-
-constexpr int32_t ColorSistema(int32_t r, int32_t g, int32_t b) { return r + 256 * g + 65536 * b; }
 
 // A settings value as a whole number, rounded half to even; nothing when the text
 // is not a number or leaves the 16-bit range.
@@ -189,21 +188,18 @@ void CargarDatosBasicos() {
 
 void Dibujar() {
     tImagen& bb = mKRSE::BackBuffer;
-    if (bb.Superficie) {
-        RECT todo{0, 0, mKRSE::AnchoPantalla, mKRSE::AltoPantalla};
-        bb.Superficie->Rellenar(&todo, static_cast<uint16_t>(mKRIM::RGBAPixel(255, 255, 255)));
-    }
+    MarcoPantalla::Relleno(255, 255, 255);
     auto caja = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
         mKRIM::DibujarPrimitiva(bb, 3, x1, y1, x2, y2, 0, 0, FALSO, 1, 0, VERDADERO, color);
     };
-    caja(0, 250, 800, 252, ColorSistema(0, 132, 255));
-    caja(0, 348, 800, 350, ColorSistema(0, 214, 107));
-    const int32_t naranja = ColorSistema(255, 140, 16);
+    caja(0, 250, 800, 252, XF::ColorSistema(0, 132, 255));
+    caja(0, 348, 800, 350, XF::ColorSistema(0, 214, 107));
+    const int32_t naranja = XF::ColorSistema(255, 140, 16);
     caja(290, 299, 292, 301, naranja);
     caja(508, 299, 510, 301, naranja);
     caja(300, 299, 300 + 2 * Paso, 301, naranja);
     ActualizarBotones();
-    if (J::MostrarDepuracion) mKRIM::DibujarTextoGDI("EstCargandoDatos", 400, 10, 255);
+    MarcoPantalla::Etiqueta("EstCargandoDatos");
 }
 
 void ActualizarBotones() {}

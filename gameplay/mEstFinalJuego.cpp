@@ -5,6 +5,7 @@
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
 #include "framework/J.h"
+#include "framework/MarcoPantalla.h"
 #include "framework/SFs.h"
 #include "framework/SPs.h"
 #include "framework/XF.h"
@@ -19,14 +20,9 @@ bool PuntuacionRegistrada = false;
 
 namespace {
 
-void Pintar(tImagen& img, int32_t x, int32_t y) {
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, x, y, RECT{}, img, 1.0f, 1.0f, 1.0f);
-}
-
-void Texto(const std::string& t, int32_t y) {
-    int32_t x = 400;
-    mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, t, x, y, SFs::FuentePrincipal, 2, 1.0f, 1.0f, 0, -1, 1.0f);
-}
+void Pintar(tImagen& img, int32_t x, int32_t y) { MarcoPantalla::Imagen(img, x, y); }
+// A line centred on the screen, its top at y.
+void Texto(const std::string& t, int32_t y) { MarcoPantalla::Texto(t, 400, y, 0, -1); }
 
 }  // namespace
 
@@ -64,11 +60,7 @@ void Procesar() {
         J::JugadorActual.Nivel = 0;
         J::JugadorActual.Diamantes = 0;
         J::JugadorActual.Dificultad = J::Dificultad;
-        const int32_t id = J::JugadorActual.Id;
-        if (id >= 0 && id <= 9 && J::JugadorActual.EnUso == VERDADERO) {
-            J::Jugadores[id] = J::JugadorActual;
-            XF::GuardarJugadores();
-        }
+        mEstFinalNivel::GuardarJugadorActual();
         mKRSE::FramesEnEstado = 1;
     }
     mEstFinalNivel::MoverEstrellas(mEstFinalNivel::ESTRELLAS_SUBEN);
@@ -85,7 +77,7 @@ void Procesar() {
 void Dibujar() {
     Pintar(SFs::Lienzo, 0, 0);
     mEstFinalNivel::DibujarEstrellas(mEstFinalNivel::ESTRELLAS_SUBEN);
-    XF::DibujarPanel(mKRSE::BackBuffer, 60, 250, 680, 330, 0, 0, 0, 0, 0, 1);
+    MarcoPantalla::Panel(60, 250, 680, 330, 0);
     XF::DibujarRecuadro(mKRSE::BackBuffer, 40, 20, 720, 390);
     for (int32_t x : {134, 209, 284}) Pintar(SFs::Button_White[2], x, 408);
     for (int32_t x : {650, 575, 500}) Pintar(SFs::Button_White[1], x, 408);
@@ -106,7 +98,7 @@ void Dibujar() {
     }
     Pintar(SFs::FairyQueen, 400, 578);
     DibujarBotones();
-    if (J::MostrarDepuracion != 0) mKRIM::DibujarTextoGDI("EstFinalJuego", 400, 10, 255);
+    MarcoPantalla::Etiqueta("EstFinalJuego");
 }
 
 void ActualizarBotones() { XF::ActualizarBotonesDe(J::BotonesFinalJuego, SPs::Prototipos[0]); }

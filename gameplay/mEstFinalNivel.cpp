@@ -7,6 +7,7 @@
 #include "engine/mKRSE.h"
 #include "engine/mKRUT.h"
 #include "framework/J.h"
+#include "framework/MarcoPantalla.h"
 #include "framework/N.h"
 #include "framework/SFs.h"
 #include "framework/SPs.h"
@@ -64,13 +65,8 @@ tImagen& ImagenEstrella(int16_t conjunto, int16_t color) {
     return SFs::Star[std::clamp<int32_t>(conjunto, 0, 2)][std::clamp<int32_t>(color, 0, 6)];
 }
 
-void Pintar(tImagen& img, int32_t x, int32_t y) {
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, x, y, RECT{}, img, 1.0f, 1.0f, 1.0f);
-}
-
-void Texto(const std::string& t, int32_t x, int32_t y, int16_t alV) {
-    mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, t, x, y, SFs::FuentePrincipal, 2, 1.0f, 1.0f, 0, alV, 1.0f);
-}
+void Pintar(tImagen& img, int32_t x, int32_t y) { MarcoPantalla::Imagen(img, x, y); }
+void Texto(const std::string& t, int32_t x, int32_t y, int16_t alV) { MarcoPantalla::Texto(t, x, y, 0, alV); }
 
 }  // namespace
 
@@ -134,6 +130,10 @@ void GuardarProgreso() {
     J::JugadorActual.Nivel = J::Nivel;
     J::JugadorActual.Diamantes = J::Diamantes;
     J::JugadorActual.Dificultad = J::Dificultad;
+    GuardarJugadorActual();
+}
+
+void GuardarJugadorActual() {
     const int32_t id = J::JugadorActual.Id;
     // No profile in use (a settings file naming none): nothing is written, so an empty
     // record never lands over somebody's profile.
@@ -164,15 +164,15 @@ void Procesar() {
 void Dibujar() {
     Pintar(SFs::Lienzo, 0, 0);
     DibujarEstrellas(ESTRELLAS_SUBEN);
-    XF::DibujarPanel(mKRSE::BackBuffer, 125, 30, 550, 160, 0, 0, 0, 0, 1, 1);
-    XF::DibujarPanel(mKRSE::BackBuffer, 140, 65, 520, 110, 0, 0, 0, 0, 0, 1);
+    MarcoPantalla::Panel(125, 30, 550, 160, 1);
+    MarcoPantalla::Panel(140, 65, 520, 110, 0);
     Texto("Episode " + std::to_string(J::EpisodioTerminado + 1) + " - Level " + std::to_string(J::NivelTerminado + 1),
           400, 50, 0);
     Texto("pairs of mismatched fairies: " + std::to_string(J::ParejasIncorrectas), 400, 76, -1);
     Texto("LEVEL FINISHED!", 400, 95, -1);
     Texto("Congratulations!", 400, 114, -1);
     Texto("Are you ready for the next one?", 400, 152, -1);
-    XF::DibujarPanel(mKRSE::BackBuffer, 255, 470, 290, 100, 0, 0, 0, 0, 0, 1);
+    MarcoPantalla::Panel(255, 470, 290, 100, 0);
     Pintar(SFs::LevelFinished, 400, 250);
     DibujarBotones();
     if (J::MostrarDepuracion != 0) {
@@ -180,8 +180,8 @@ void Dibujar() {
         mKRIM::DibujarTextoGDI("Agua conseguida: " + std::to_string(J::AguaConseguida), 10, 450, azul);
         mKRIM::DibujarTextoGDI("Agua necesaria: " + std::to_string(N::Nivel.UnidadesAguaLlenarBotella), 10, 470, azul);
         mKRIM::DibujarTextoGDI("Agua posible a\xFAn: " + std::to_string(J::AguaPosible), 10, 490, azul);
-        mKRIM::DibujarTextoGDI("EstFinalNivel", 400, 10, 255);
     }
+    MarcoPantalla::Etiqueta("EstFinalNivel");
 }
 
 void ActualizarBotones() { XF::ActualizarBotonesDe(J::BotonesFinalNivel, SPs::Prototipos[0]); }

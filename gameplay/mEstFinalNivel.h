@@ -42,6 +42,9 @@ void DibujarBotones();
 // the current profile, copies it into its slot of J::Jugadores and writes Players.dat.
 // An out-of-range slot is refused (nothing is written).
 void GuardarProgreso();
+// Copies J::JugadorActual into its slot of J::Jugadores and writes Players.dat; nothing
+// is written for an out-of-range slot or a profile not in use.
+void GuardarJugadorActual();
 
 void Reiniciar();
 

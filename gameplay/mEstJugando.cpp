@@ -35,6 +35,13 @@ constexpr int ACCION_ESC = 10;
 
 bool Disparada(int i) { return mKRSE::Acciones[i].Activa == -1; }
 
+// Int(Rnd x n): a choice among n. The product is a Single, rounded to float before it
+// is floored, so a draw just below a boundary can land on the next choice.
+int32_t Elegir(int32_t n) {
+    const float producto = plat::Rnd() * static_cast<float>(n);
+    return std::clamp<int32_t>(vb::Int(producto), 0, n - 1);
+}
+
 void Sonar(tBufferSonido s, int16_t volumen) {
     int16_t pan = 0, frecuencia = 100;
     mKRSO::ReproducirSonido(s, volumen, pan, frecuencia);
@@ -87,8 +94,8 @@ void PasoEntrada() {
     if (J::OlaActual < 0 || J::OlaActual > 9) return;
     const int32_t w = J::OlaActual;
     if (!(plat::Rnd() <= N::Nivel.matOlas[w].ProbNuevaHada)) return;
-    const int32_t s = std::min<int32_t>(vb::Int(static_cast<double>(plat::Rnd()) * 2), 1);
-    const int32_t p0 = std::min<int32_t>(vb::Int(static_cast<double>(plat::Rnd()) * 4), 3);
+    const int32_t s = Elegir(2);
+    const int32_t p0 = Elegir(4);
     if (!Entrar(w, s, p0, 3)) Entrar(w, s, 0, p0 - 1);
 }
 
@@ -151,7 +158,7 @@ void PasoPuntero() {
             }
 }
 
-int32_t SonidoAlAzar(int32_t base) { return base + std::min<int32_t>(vb::Int(static_cast<double>(plat::Rnd()) * 20), 19); }
+int32_t SonidoAlAzar(int32_t base) { return base + Elegir(20); }
 
 void PasoEncuentros() {
     for (int32_t c = 0; c <= 3; ++c) {
@@ -229,8 +236,9 @@ void ActualizarJuego() {
 namespace {
 
 void JuzgarFinDeNivel() {
-    // The end already judged in this play of the level: ask for the same screen again,
-    // without moving the game position a second time.
+    // A pass already judged in this play of the level: ask for the same screen again,
+    // without moving the game position a second time. A lost level is judged again on
+    // the current values like any step: losing never moves the game position.
     if (J::EstadoFinNivel != 0) {
         mKRSE::CambiarEstado(J::EstadoFinNivel, 75);
         return;
@@ -241,7 +249,6 @@ void JuzgarFinDeNivel() {
         J::NivelTerminado = J::Nivel;
         J::OlaActual = 0;
         J::Diamantes = J::DiamantesInicioNivel;
-        J::EstadoFinNivel = EST_REPITE_NIVEL;
         mKRSE::CambiarEstado(EST_REPITE_NIVEL, 75);
     };
     if (J::OlaActual > std::clamp<int32_t>(N::Nivel.NumOlaMax, 0, 9)) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
 #include "framework/J.h"
+#include "framework/MarcoPantalla.h"
 #include "framework/N.h"
 #include "framework/SFs.h"
 #include "framework/SPs.h"
@@ -17,26 +17,16 @@
 
 namespace mEstMapaProgreso {
 
+namespace M = MarcoPantalla;
+
 namespace {
-
-void Pintar(tImagen& img, int32_t x, int32_t y) {
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, x, y, RECT{}, img, 1.0f, 1.0f, 1.0f);
-}
-
-std::string Recortar(const std::string& s) {
-    const auto es = [](char c) { return c == ' ' || c == '\0'; };
-    size_t a = 0, b = s.size();
-    while (a < b && es(s[a])) ++a;
-    while (b > a && es(s[b - 1])) --b;
-    return s.substr(a, b - a);
-}
 
 int32_t PuntoX(int32_t e, int32_t l) { return vb::CLng(J::PosicionesMapa[0][e][l]); }
 int32_t PuntoY(int32_t e, int32_t l) { return vb::CLng(J::PosicionesMapa[1][e][l]); }
 
 void PintarPunto(int32_t e, int32_t l, int32_t hecho) {
     tImagen& img = (l == 0) ? SFs::MapDotBig[hecho] : SFs::MapDotSmall[hecho];
-    Pintar(img, PuntoX(e, l), PuntoY(e, l));
+    M::Imagen(img, PuntoX(e, l), PuntoY(e, l));
 }
 
 }  // namespace
@@ -64,13 +54,11 @@ void Continuar() {
 }
 
 void Dibujar() {
-    Pintar(SFs::Map, 0, 0);
-    XF::DibujarPanel(mKRSE::BackBuffer, -20, 550, 840, 60, 0, 0, 0, 0, 1, 1);
-    XF::DibujarPanel(mKRSE::BackBuffer, 20, 560, 630, 30, 0, 0, 0, 0, 2, 1);
-    XF::DibujarPanel(mKRSE::BackBuffer, 670, 530, 110, 80, 0, 0, 0, 0, 0, 1);
-    int32_t x = 335, y = 575;
-    mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, Recortar(N::Nivel.NombreNivel), x, y, SFs::FuentePrincipal, 2,
-                                 1.0f, 1.0f, 0, 0, 1.0f);
+    M::Imagen(SFs::Map, 0, 0);
+    M::Panel(-20, 550, 840, 60, 1);
+    M::Panel(20, 560, 630, 30, 2);
+    M::Panel(670, 530, 110, 80, 0);
+    M::Texto(M::SinBlancos(N::Nivel.NombreNivel), 335, 575);
     for (int32_t e = 0; e <= 14; ++e)
         for (int32_t l = 0; l <= 4; ++l) PintarPunto(e, l, 0);
     const int32_t ep = std::clamp<int32_t>(J::Episodio, 0, 15);
@@ -81,10 +69,10 @@ void Dibujar() {
         for (int32_t l = 0; l < nv; ++l) PintarPunto(ep, l, 1);
         const int32_t fase = std::clamp<int32_t>(vb::Int(J::FaseMarcaMapa), 0, 19);
         const int32_t l = std::min<int32_t>(nv, 4);
-        Pintar(SFs::MarcaMapa[fase], PuntoX(ep, l) + 1, PuntoY(ep, l) + 1);
+        M::Imagen(SFs::MarcaMapa[fase], PuntoX(ep, l) + 1, PuntoY(ep, l) + 1);
     }
     DibujarBotones();
-    if (J::MostrarDepuracion != 0) mKRIM::DibujarTextoGDI("EstMapaProgreso", 400, 10, 255);
+    M::Etiqueta("EstMapaProgreso");
 }
 
 void ActualizarBotones() { XF::ActualizarBotonesDe(J::BotonesMapaProgreso, SPs::Prototipos[1]); }

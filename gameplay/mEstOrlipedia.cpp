@@ -6,6 +6,7 @@
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
 #include "framework/J.h"
+#include "framework/MarcoPantalla.h"
 #include "framework/SFs.h"
 #include "framework/SPs.h"
 #include "framework/XF.h"
@@ -125,17 +126,10 @@ const tPagina* Buscar(int32_t e, int32_t l) {
     return nullptr;
 }
 
-void Pintar(tImagen& img, int32_t x, int32_t y) {
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, x, y, RECT{}, img, 1.0f, 1.0f, 1.0f);
-}
-
-void Texto(const std::string& t, int32_t x, int32_t y, int16_t alV) {
-    mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, t, x, y, SFs::FuentePrincipal, 2, 1.0f, 1.0f, 0, alV, 1.0f);
-}
-
-void Panel(int32_t x, int32_t y, int32_t w, int32_t h, int16_t color) {
-    XF::DibujarPanel(mKRSE::BackBuffer, x, y, w, h, 0, 0, 0, 0, color, 1);
-}
+// The screen frame's drawing helpers, under the names this page uses.
+void Pintar(tImagen& img, int32_t x, int32_t y) { MarcoPantalla::Imagen(img, x, y); }
+void Texto(const std::string& t, int32_t x, int32_t y, int16_t alV) { MarcoPantalla::Texto(t, x, y, 0, alV); }
+void Panel(int32_t x, int32_t y, int32_t w, int32_t h, int16_t color) { MarcoPantalla::Panel(x, y, w, h, color); }
 
 // The colour-order scene: right clicks step the right-hand fairy backwards.
 void EscenaOrdenColores() {
@@ -242,7 +236,7 @@ void Dibujar() {
     Texto("fairy queen", 150, 435, 0);
     DibujarBotones();
     if (const tPagina* p = Buscar(J::Episodio, J::Nivel)) DibujarPagina(*p);
-    if (J::MostrarDepuracion != 0) mKRIM::DibujarTextoGDI("EstOrlipedia", 400, 10, 255);
+    MarcoPantalla::Etiqueta("EstOrlipedia");
 }
 
 void ActualizarBotones() { XF::ActualizarBotonesDe(J::BotonesOrlipedia, SPs::Prototipos[3]); }

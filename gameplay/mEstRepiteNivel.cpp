@@ -30,16 +30,6 @@ void Preparar() {
     mEstFinalNivel::IniciarEstrellas(Estrellas());
 }
 
-// A slow star can circle inside the box for ever, its heading growing (first star) or
-// shrinking (second star) by 0.3 degrees a step without end. A whole turn is taken off
-// once it passes two turns: the same heading, so the same motion, within a small range.
-void AcotarAngulos() {
-    for (tParticula& p : J::Particulas) {
-        if (p.Angulo >= 720.0f) p.Angulo -= 360.0f;
-        if (p.Angulo2 <= -720.0f) p.Angulo2 += 360.0f;
-    }
-}
-
 void Accion(int i) {
     if (i == REPETIR) {
         // The progress map loads the same level again (play has not moved the position).
@@ -60,8 +50,8 @@ void Accion(int i) {
 
 void Procesar() {
     M::PrimerPaso(true, Preparar);
+    // The shared star motion keeps the headings within two turns itself.
     mEstFinalNivel::MoverEstrellas(Estrellas());
-    AcotarAngulos();
     M::ActualizarSiActiva(ActualizarBotones);
     M::Acciones(J::BotonesRepiteNivel, Accion);
 }

@@ -27,16 +27,12 @@ struct RECT {
 namespace vb {
 
 // Round to nearest, halves to even (the CInt/CLng rule).
-inline double RedondearPar(double v) { return std::nearbyint(v); }
 inline int16_t CInt(double v) { return static_cast<int16_t>(static_cast<int32_t>(std::nearbyint(v))); }
 inline int32_t CLng(double v) { return static_cast<int32_t>(std::llrint(v)); }
 // Int: rounds down.
 inline int32_t Int(double v) { return static_cast<int32_t>(std::floor(v)); }
-// Float arithmetic in single precision, as the game's Single values are.
-inline float CSng(double v) { return static_cast<float>(v); }
 
-// Decimal text of a number as the game shows it.
-inline std::string Str(long long v) { return std::to_string(v); }
+// "True" or "False", as the game shows a flag.
 inline std::string BoolTexto(Boolean b) { return b ? "True" : "False"; }
 
 // Fixed-length text: padded with blanks, cut to n characters.

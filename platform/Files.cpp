@@ -117,9 +117,13 @@ std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::s
 std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta) {
     // Only an ordinary file has contents: a folder of that name reads as missing.
     if (!ExisteArchivo(ruta)) return std::nullopt;
-    std::ifstream f(RutaNativa(ruta), std::ios::binary);
+    std::ifstream f(RutaNativa(ruta), std::ios::binary | std::ios::ate);
     if (!f) return std::nullopt;
+    // Room for the whole file at once; the reads below still take whatever is there.
+    const std::streamoff largo = f.tellg();
+    f.seekg(0);
     std::vector<uint8_t> datos;
+    if (largo > 0) datos.reserve(static_cast<size_t>(largo));
     char trozo[65536];
     while (f.read(trozo, sizeof trozo) || f.gcount() > 0) {
         datos.insert(datos.end(), trozo, trozo + f.gcount());

@@ -1,8 +1,7 @@
 #include "platform/ImageFiles.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "platform/Files.h"
@@ -46,16 +45,9 @@ void FilasA565(uint16_t* __restrict destino, const uint8_t* __restrict origen, i
 }  // namespace
 
 SuperficiePtr LeerBMP(const std::string& ruta) {
-    // Only an ordinary file is a picture (a folder's size reads as nonsense).
-    if (!ExisteArchivo(ruta)) return nullptr;
-    std::ifstream f(ruta, std::ios::binary | std::ios::ate);
-    if (!f) return nullptr;
-    const std::streamoff largo = f.tellg();
-    // No bitmap the reader takes (16384 x 16384 at 32 bits) is larger than this.
-    if (largo <= 0 || largo > std::streamoff(16384) * 16384 * 4 + 65536) return nullptr;
-    std::vector<uint8_t> d(static_cast<size_t>(largo));
-    f.seekg(0);
-    if (!f.read(reinterpret_cast<char*>(d.data()), largo)) return nullptr;
+    const std::optional<std::vector<uint8_t>> archivo = LeerArchivo(ruta);
+    if (!archivo) return nullptr;
+    const std::vector<uint8_t>& d = *archivo;
     if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return nullptr;
     const uint32_t inicio = U32(d, 10);
     const uint32_t tamCabecera = U32(d, 14);

@@ -9,8 +9,6 @@ namespace plat {
 
 namespace {
 
-std::string NombreEnDisco(const std::string& ruta) { return RutaNativa(ruta); }
-
 std::string Recortar(const std::string& s) {
     const char* blancos = " \t\r\n";
     const size_t a = s.find_first_not_of(blancos);
@@ -33,7 +31,7 @@ struct Linea {
 };
 
 bool LeerLineas(const std::string& ruta, std::vector<Linea>& lineas, std::string& finDeLinea) {
-    const std::optional<std::vector<uint8_t>> bytes = LeerArchivo(NombreEnDisco(ruta));
+    const std::optional<std::vector<uint8_t>> bytes = LeerArchivo(ruta);
     if (!bytes) return false;
     const std::string todo(bytes->begin(), bytes->end());
     finDeLinea = todo.find("\r\n") != std::string::npos ? "\r\n" : "\n";

@@ -26,8 +26,6 @@ float Rnd() {
     return static_cast<float>(Siguiente() >> 8) * (1.0f / 16777216.0f);
 }
 
-uint32_t RndEntero() { return Siguiente(); }
-
 void Randomize(double seed) {
     uint64_t bits = 0;
     std::memcpy(&bits, &seed, sizeof bits);

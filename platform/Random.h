@@ -25,7 +25,4 @@ void Randomize(double seed);
 // Restores the sequence the program starts with (as if freshly launched).
 void ReiniciarRandom();
 
-// The raw 32-bit output of the generator (advances the same sequence as Rnd).
-uint32_t RndEntero();
-
 }  // namespace plat

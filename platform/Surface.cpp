@@ -16,11 +16,6 @@ Superficie::Superficie(int32_t ancho, int32_t alto)
     : ancho_(std::max(ancho, 0)), alto_(std::max(alto, 0)),
       pixeles_(static_cast<size_t>(ancho_) * static_cast<size_t>(alto_), 0) {}
 
-uint16_t Superficie::PixelSeguro(int32_t x, int32_t y, uint16_t fuera) const {
-    if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return fuera;
-    return Pixel(x, y);
-}
-
 void Superficie::Rellenar(const RECT* rect, uint16_t valor) {
     RECT r = rect ? *rect : RECT{0, 0, ancho_, alto_};
     r.Left = std::max(r.Left, 0);

@@ -40,20 +40,12 @@ public:
     // The pixel at (x, y); no bounds check.
     uint16_t& Pixel(int32_t x, int32_t y) { return pixeles_[static_cast<size_t>(y) * ancho_ + x]; }
     uint16_t Pixel(int32_t x, int32_t y) const { return pixeles_[static_cast<size_t>(y) * ancho_ + x]; }
-    // The pixel at (x, y), or `fuera` outside the surface.
-    uint16_t PixelSeguro(int32_t x, int32_t y, uint16_t fuera = 0) const;
 
     // Colour key (source-blit key).
     void PonerClave(int32_t bajo, int32_t alto) { claveBaja_ = bajo; claveAlta_ = alto; }
     int32_t ClaveBaja() const { return claveBaja_; }
     int32_t ClaveAlta() const { return claveAlta_; }
     bool EsClave(uint16_t p) const { return claveBaja_ <= p && p <= claveAlta_; }
-
-    // Direct pixel access: the pixels are always reachable; a lock only counts,
-    // so that an operation can check it released what it took.
-    uint16_t* Bloquear() { ++bloqueos_; return Pixeles(); }
-    void Desbloquear() { if (bloqueos_ > 0) --bloqueos_; }
-    int32_t Bloqueos() const { return bloqueos_; }
 
     // Fills rect (clipped to the surface; nullptr = all of it) with a pixel value.
     void Rellenar(const RECT* rect, uint16_t valor);
@@ -97,7 +89,6 @@ private:
     std::vector<uint16_t> pixeles_;
     int32_t claveBaja_ = 1;
     int32_t claveAlta_ = 0;
-    int32_t bloqueos_ = 0;
     int32_t grosor_ = 1;
     int32_t colorLapiz_ = 0;
     int32_t estiloLapiz_ = ESTILO_LAPIZ_SOLIDO;

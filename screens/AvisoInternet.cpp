@@ -3,8 +3,6 @@
 #include "engine/frmKRSEWindow.h"
 #include "engine/mKRIN.h"
 #include "engine/mKRSE.h"
-#include "framework/SPs.h"
-#include "framework/XF.h"
 #include "platform/Display.h"
 #include "platform/Plataforma.h"
 #include "platform/Shell.h"

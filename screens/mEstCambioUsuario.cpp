@@ -48,18 +48,12 @@ bool FilaUsable(int i) { return SlotDeFila(i) >= 0 && EnUso(SlotDeFila(i)); }
 void HacerActual(int slot) {
     if (slot < 0 || slot >= NUM_FILAS) return;
     J::JugadorActual = J::Jugadores[slot];
-    mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "Player", "LastPlayerId", std::to_string(J::JugadorActual.Id));
+    XF::RecordarJugadorActual();
 }
 
 bool HayHueco() {
     for (int i = 0; i < NUM_FILAS; ++i)
         if (!EnUso(i)) return true;
-    return false;
-}
-
-bool HayPerfiles() {
-    for (int i = 0; i < NUM_FILAS; ++i)
-        if (EnUso(i)) return true;
     return false;
 }
 
@@ -84,7 +78,7 @@ void Accion(int i) {
             break;
         case CANCELAR:
             // The game is never left without a profile.
-            if (!HayPerfiles()) {
+            if (!XF::HayPerfilEnUso()) {
                 M::IrA(EST_CAMBIO_USUARIO_NUEVO);
                 break;
             }

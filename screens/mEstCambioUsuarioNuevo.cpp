@@ -29,14 +29,7 @@ void CortarNombre() {
 
 void Preparar() {
     // "Cancel" is offered only while at least one profile exists.
-    clsBoton& cancelar = J::BotonesCambioUsuarioNuevo[CANCELAR];
-    cancelar.Habilitado = FALSO;
-    for (const tJugador& j : J::Jugadores) {
-        if (j.EnUso != FALSO) {
-            cancelar.Habilitado = VERDADERO;
-            break;
-        }
-    }
+    J::BotonesCambioUsuarioNuevo[CANCELAR].Habilitado = ABool(XF::HayPerfilEnUso());
     J::NombreTecleado.clear();
     J::CampoNombreActivo = VERDADERO;
 }
@@ -62,7 +55,7 @@ void CrearPerfil() {
     j.Diamantes = 0;
     XF::GuardarJugadores();
     J::JugadorActual = j;
-    mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "Player", "LastPlayerId", std::to_string(J::JugadorActual.Id));
+    XF::RecordarJugadorActual();
     M::IrA(EST_MENU_PRINCIPAL);
 }
 
@@ -72,7 +65,7 @@ void Procesar() {
     M::PrimerPaso(true, Preparar);
     // A press gives the field the focus when it lands on the field, and takes it away
     // anywhere else (a button included); while held, the focus follows the pointer.
-    if (mKRSE::Raton[1] == 1) J::CampoNombreActivo = PunteroEnCampo() ? VERDADERO : FALSO;
+    if (mKRSE::Raton[1] == 1) J::CampoNombreActivo = ABool(PunteroEnCampo());
     CortarNombre();
     M::ActualizarSiActiva(ActualizarBotones);
     M::Acciones(J::BotonesCambioUsuarioNuevo, [](int i) {

@@ -1,6 +1,7 @@
 #include "screens/mEstCreditos.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
@@ -37,7 +38,8 @@ void Desplazar() {
 
 std::string NombreYVersion() { return J::NombreJuego + " " + J::VersionJuego; }
 
-// One entry of the scrolling layer: a picture at x, or a text centred on x 400.
+// One entry of the scrolling layer: a picture at x, or a text centred on x 400 (no
+// picture and no text: the game's name and version).
 struct tEntrada {
     int32_t base;
     int32_t x;
@@ -45,16 +47,16 @@ struct tEntrada {
     std::string texto;
 };
 
-void DibujarCapa() {
-    const int32_t d = vb::CLng(DesplazamientoTexto);
-    const tEntrada kEntradas[] = {
+// Made once, so drawing the layer builds no texts.
+const std::vector<tEntrada>& Entradas() {
+    static const std::vector<tEntrada> entradas = {
         {0, 305, &SFs::IntroQuenorli, ""},
         {310, 210, &SFs::LogoTitle, ""},
         {520, 315, &SFs::IntroPresents, ""},
         {580, 315, &SFs::IntroKestoVarlun, ""},
         {770, 315, &SFs::IntroCreatedBy, ""},
         {860, 230, &SFs::MainTitle, ""},
-        {1250, 400, nullptr, NombreYVersion()},
+        {1250, 400, nullptr, ""},
         {1310, 400, nullptr, "- - -"},
         {1350, 400, nullptr, "Fennowick is not a typical match 3 game."},
         {1370, 400, nullptr, "It's an astounding match 2 game!"},
@@ -71,11 +73,16 @@ void DibujarCapa() {
         {1670, 292, &SFs::IntroCopyright, ""},
         {1718, 300, &SFs::IntroWeb, ""},
     };
-    for (const tEntrada& e : kEntradas) {
+    return entradas;
+}
+
+void DibujarCapa(const std::string& nombreYVersion) {
+    const int32_t d = vb::CLng(DesplazamientoTexto);
+    for (const tEntrada& e : Entradas()) {
         if (e.imagen) {
             M::Imagen(*e.imagen, e.x, e.base - d);
         } else {
-            M::Texto(e.texto, e.x, e.base - d, 0, 0);
+            M::Texto(e.texto.empty() ? nombreYVersion : e.texto, e.x, e.base - d, 0, 0);
         }
     }
 }
@@ -94,20 +101,18 @@ void Procesar() {
 
 void Dibujar() {
     tImagen& bb = mKRSE::BackBuffer;
-    if (bb.Superficie) {
-        const RECT todo{0, 0, mKRSE::AnchoPantalla, mKRSE::AltoPantalla};
-        bb.Superficie->Rellenar(&todo, static_cast<uint16_t>(mKRIM::RGBAPixel(255, 255, 255)));
-    }
-    DibujarCapa();
+    M::Relleno(255, 255, 255);
+    const std::string nombreYVersion = NombreYVersion();
+    DibujarCapa(nombreYVersion);
     // White masks above and below the window of the scroll (y 110 to 510).
-    const int32_t blanco = 255 + 256 * 255 + 65536 * 255;
+    constexpr int32_t blanco = XF::ColorSistema(255, 255, 255);
     mKRIM::DibujarPrimitiva(bb, 3, 0, 0, 800, 110, 0, 0, FALSO, 1, 0, VERDADERO, blanco);
     mKRIM::DibujarPrimitiva(bb, 3, 0, 510, 800, 600, 0, 0, FALSO, 1, 0, VERDADERO, blanco);
     M::Imagen(SFs::CreditsWhiteLines, 0, 110);
     M::Imagen(SFs::CreditsWhiteLines, 0, 470);
     M::Panel(100, -20, 600, 110, 2);
     M::Panel(120, 20, 560, 50, 0);
-    M::Texto(NombreYVersion(), 400, 35, 0, 0);
+    M::Texto(nombreYVersion, 400, 35, 0, 0);
     M::Panel(100, 530, 600, 90, 2);
     M::Panel(-20, -20, 60, 640, 2);
     M::Panel(760, -20, 60, 640, 2);

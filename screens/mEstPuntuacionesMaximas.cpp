@@ -19,15 +19,6 @@ constexpr int FILAS_MOSTRADAS = 10;
 const char* const kMeses[12] = {"January", "February", "March",     "April",   "May",      "June",
                                 "July",    "August",   "September", "October", "November", "December"};
 
-// A name as shown: the blanks around it removed, and so are the zero bytes of a
-// name that was never set.
-std::string NombreVisible(const std::string& nombre) {
-    const auto ini = nombre.find_first_not_of(std::string(" \0", 2));
-    if (ini == std::string::npos) return "";
-    const auto fin = nombre.find_last_not_of(std::string(" \0", 2));
-    return nombre.substr(ini, fin - ini + 1);
-}
-
 }  // namespace
 
 std::string TextoFecha(const tPuntuacion& fila) {
@@ -64,7 +55,7 @@ void Dibujar() {
     for (int32_t r = 0; r < FILAS_MOSTRADAS; ++r) {
         const tPuntuacion& fila = J::Puntuaciones[r];
         const int32_t y = 150 + 30 * r;
-        M::Texto(NombreVisible(fila.Nombre), 167, y, 0, -1);
+        M::Texto(M::SinBlancos(fila.Nombre), 167, y, 0, -1);
         M::Texto(TextoFecha(fila), 400, y, 0, -1);
         M::Texto(std::to_string(fila.Puntos), 633, y, 0, -1);
     }

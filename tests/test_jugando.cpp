@@ -121,6 +121,33 @@ TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVez) {
     EXPECT_EQ(J::NivelTerminado, 2);
 }
 
+// A lost level is judged again when play resumes: diamonds won during the countdown
+// are taken back again and the same screen is asked for.
+TEST_F(Jugando, UnNivelPerdidoSeJuzgaDeNuevoAlVolver) {
+    J::Dificultad = 2;
+    J::Diamantes = 50000;
+    EmpezarNivel();
+    N::Nivel.UnidadesAguaLlenarBotella = 70;
+    J::AguaConseguida = 20;
+    J::AguaPosible = 30;
+    prueba::Paso();
+    ASSERT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
+    ASSERT_EQ(J::Diamantes, 20000);
+    J::Diamantes += 600;  // a match during the countdown
+    mKRSE::Teclas[27] = 1;
+    prueba::Paso();
+    mKRSE::Teclas[27] = 0;
+    ASSERT_EQ(mKRSE::EstadoFuturo, EST_MENU_MINI);
+    prueba::Paso();
+    ASSERT_EQ(mKRSE::EstadoActual, EST_MENU_MINI);
+    prueba::Entrar(EST_JUGANDO);
+    EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
+    EXPECT_EQ(mKRSE::CuentaCambio, 75);
+    EXPECT_EQ(J::Diamantes, 20000);
+    EXPECT_EQ(J::Nivel, 2);
+    EXPECT_EQ(J::NivelTerminado, 2);
+}
+
 TEST_F(Jugando, EscAbreElMenuYLaPerdidaDeFocoPausa) {
     EmpezarNivel();
     mKRSE::Teclas[27] = 1;

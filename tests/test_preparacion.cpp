@@ -2,6 +2,9 @@
 // below one, and the same draws from the same seed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "tests/ayuda_juego.h"
 
 namespace {
@@ -140,6 +143,71 @@ TEST_F(Preparacion, LaMismaSemillaDaLasMismasColas) {
     plat::Randomize(77);
     prueba::Preparar(n);
     EXPECT_EQ(J::HadasEnCola[0][0][0][0].Color, esperado);
+}
+
+// The draws of one pair, replayed from the same seed: side 0 colour, white, speed; side 1
+// colour (again until it differs), white, speed; then the princesses of side 0, then of
+// side 1; wave by wave, path by path.
+TEST_F(Preparacion, CadaTiradaEnSuOrden) {
+    tNivel n = prueba::NivelDePrueba(2, 6, 2, 3);
+    for (auto& o : n.matOlas) o.ProbHadaBlanca = 0.3f;
+    n.matOlas[1].VelMediaHada = 1.25f;
+    n.matOlas[0].matCaminos_NumParHadasNormales[2] = 3;
+    n.matOlas[1].matCaminos_NumParHadasPrincesa[3] = 1;
+    plat::Randomize(2024);
+    prueba::Preparar(n);
+
+    plat::Randomize(2024);
+    auto eleccion = [](int cuantos) { return static_cast<int>(std::floor(plat::Rnd() * static_cast<float>(cuantos))); };
+    for (int w = 0; w < 2; ++w)
+        for (int c = 0; c < 4; ++c) {
+            const tOla& o = n.matOlas[w];
+            const int np = o.matCaminos_NumParHadasPrincesa[c];
+            const int total = o.matCaminos_NumParHadasNormales[c] + np;
+            for (int i = 0; i < total; ++i) {
+                const tHada& a = J::HadasEnCola[w][0][c][i];
+                const tHada& b = J::HadasEnCola[w][1][c][i];
+                int color = eleccion(4);
+                if (plat::Rnd() <= o.ProbHadaBlanca) color = -1;
+                EXPECT_EQ(a.Color, color) << w << c << i;
+                EXPECT_FLOAT_EQ(a.Velocidad, (plat::Rnd() / 2.0f + 1.0f) * o.VelMediaHada);
+                int color1;
+                do color1 = eleccion(4);
+                while (color1 == color);
+                if (plat::Rnd() <= o.ProbHadaBlanca) color1 = -1;
+                EXPECT_EQ(b.Color, color1) << w << c << i;
+                EXPECT_FLOAT_EQ(b.Velocidad, -o.VelMediaHada * (plat::Rnd() / 2.0f + 1.0f));
+            }
+            for (int lado = 0; lado <= 1; ++lado) {
+                std::vector<int> princesa(static_cast<size_t>(total), 0);
+                for (int k = np; k != 0;) {
+                    const int i = eleccion(total);
+                    if (princesa[static_cast<size_t>(i)]) continue;
+                    princesa[static_cast<size_t>(i)] = 1;
+                    --k;
+                }
+                for (int i = 0; i < total; ++i)
+                    EXPECT_EQ(J::HadasEnCola[w][lado][c][i].Princesa, princesa[static_cast<size_t>(i)]) << w << c << i;
+            }
+        }
+    // Nothing else draws: the next number is the one after the last princess.
+    const float siguiente = plat::Rnd();
+    plat::Randomize(2024);
+    prueba::Preparar(n);
+    EXPECT_EQ(plat::Rnd(), siguiente);
+}
+
+// A choice among n is a Single product floored: a draw that lies a hair below 5/6
+// times 6 rounds to 5.0 in single precision, so the fairy takes colour 5, not 4.
+TEST_F(Preparacion, LaEleccionDeColorSeCalculaEnPrecisionSimple) {
+    constexpr double kSemilla = 47133118;  // its first draw is 13981013 / 2^24
+    plat::Randomize(kSemilla);
+    const float r = plat::Rnd();
+    ASSERT_EQ(r, 13981013.0f / 16777216.0f) << "the generator changed: find a seed whose first draw is this one";
+    ASSERT_EQ(std::floor(static_cast<double>(r) * 6), 4.0);
+    plat::Randomize(kSemilla);
+    prueba::Preparar(prueba::NivelDePrueba(1, 1, 0, 5));
+    EXPECT_EQ(J::HadasEnCola[0][0][0][0].Color, 5);
 }
 
 TEST_F(Preparacion, UnNivelVacioOFueraDeRangoNoRompeNada) {

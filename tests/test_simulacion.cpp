@@ -140,6 +140,43 @@ TEST_F(Simulacion, LaParejaSeVaAlPaso49YLaFilaAvanza) {
     EXPECT_FLOAT_EQ(J::Hadas[1][0][4].X, 28000.0f);
 }
 
+// Each step reseeds from the time of day, then draws: entry or not, side, start path.
+// Every path from the start path to 3 that can take a fairy gets one; the paths below
+// it only when none of those could.
+TEST_F(Simulacion, LaEntradaSigueLasTiradasDelPaso) {
+    tNivel n = prueba::NivelDePrueba(1, 0, 0);
+    for (int c = 0; c < 4; ++c) n.matOlas[0].matCaminos_NumParHadasNormales[c] = 40;
+    n.matOlas[0].ProbNuevaHada = 0.6f;
+    prueba::Preparar(n);
+    int eventos = 0, servidosBajos = 0;
+    for (int paso = 0; paso < 60; ++paso) {
+        fakes::Reloj().Avanzar(20);
+        const auto antes = J::SiguienteHada[0];
+        std::array<std::array<bool, 4>, 2> cabe{};
+        for (int s = 0; s < 2; ++s)
+            for (int c = 0; c < 4; ++c)
+                for (const tHada& h : J::Hadas[s][c]) cabe[s][c] = cabe[s][c] || h.Activa == 0;
+        plat::Randomize(plat::S().reloj->SecondsSinceMidnight());
+        std::array<std::array<int, 4>, 2> esperado{};
+        if (plat::Rnd() <= 0.6f) {
+            ++eventos;
+            const int s = static_cast<int>(plat::Rnd() * 2.0f);
+            const int p0 = static_cast<int>(plat::Rnd() * 4.0f);
+            bool servido = false;
+            for (int c = p0; c < 4; ++c)
+                if (cabe[s][c]) esperado[s][c] = 1, servido = true;
+            if (!servido)
+                for (int c = 0; c < p0; ++c)
+                    if (cabe[s][c]) esperado[s][c] = 1, ++servidosBajos;
+        }
+        Paso(0, 0);
+        for (int s = 0; s < 2; ++s)
+            for (int c = 0; c < 4; ++c) EXPECT_EQ(J::SiguienteHada[0][s][c] - antes[s][c], esperado[s][c]) << paso;
+    }
+    EXPECT_GT(eventos, 20);
+    EXPECT_GT(servidosBajos, 0);  // lines filled up: the lower paths were served
+}
+
 TEST_F(Simulacion, EntranHadasDeLaColaYLaPuntuacionNoBajaDeCero) {
     prueba::Preparar(prueba::NivelDePrueba(1, 3, 0));
     J::Diamantes = -500;

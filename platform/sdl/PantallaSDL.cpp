@@ -293,7 +293,6 @@ void PantallaSDL::DibujarControles() {
     Desplazamiento(dx, dy);
     int32_t ox = dx + visual_.Left + render_.Left;
     int32_t oy = dy + visual_.Top + render_.Top;
-    if (buffers_.size() < controles_.size()) buffers_.resize(controles_.size());
     for (size_t i = 0; i < controles_.size(); ++i) {
         const plat::ControlSuperpuesto* c = controles_[i];
         if (!c || c->Visible == FALSO) continue;
@@ -315,18 +314,16 @@ void PantallaSDL::DibujarControles() {
                 pendientes_.push_back(e);
             }
         } else {
-            std::string& buf = buffers_[i];
             std::array<char, kLargoCaja> texto{};
             std::string actual = plat::Win1252AUtf8(c->Text);
             std::strncpy(texto.data(), actual.c_str(), kLargoCaja - 1);
             ImGui::SetNextItemWidth(tam.x);
             if (ImGui::InputText(id.c_str(), texto.data(), texto.size())) {
-                buf = texto.data();
                 plat::Evento e;
                 e.Tipo = plat::TipoEvento::TextoControl;
                 e.Origen = plat::Ventana::Render;
                 e.Control = static_cast<int32_t>(i);
-                e.Texto = plat::Utf8AWin1252(buf);
+                e.Texto = plat::Utf8AWin1252(texto.data());
                 pendientes_.push_back(e);
             }
         }
@@ -350,7 +347,6 @@ void PantallaSDL::SiempreEncima(bool encima) {
 
 void PantallaSDL::FijarControles(const std::vector<const plat::ControlSuperpuesto*>& controles) {
     controles_ = controles;
-    buffers_.assign(controles_.size(), std::string());
 }
 
 void PantallaSDL::CerrarVentanaRender() {

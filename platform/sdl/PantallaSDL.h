@@ -88,7 +88,6 @@ private:
 
     ImGuiContext* imgui_ = nullptr;
     std::vector<const plat::ControlSuperpuesto*> controles_;
-    std::vector<std::string> buffers_;  // UTF-8 edit buffers of the text boxes
     bool imguiActivo_ = false;          // the last frame showed a control
 
     SDL_Window* ventanaModo_ = nullptr;

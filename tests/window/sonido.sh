@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Real-window check that the game's sound reaches the device: SDL's disk audio
+# driver writes the mixed output (16-bit signed stereo) to a file, which is read
+# back stretch by stretch. The menu music plays on the main menu; on the options
+# screen the music slider dragged to 0 silences it; with the music silent, the
+# pointer entering a button makes a sound; with the effects slider at 0 it makes
+# none; the music slider back at 50 brings the music back. Each stretch is taken
+# from the file's growth while the game runs, so no fixed offsets are assumed.
+#
+# Usage: bash sonido.sh <path-to-fennowick> <build-dir>
+set -u
+EXE="$1"
+BUILD="$2"
+source "$(dirname "$0")/comun.bash"
+
+command -v od >/dev/null 2>&1 || fallo "od is not installed"
+preparar_entorno
+copiar_ajustes
+export SDL_AUDIODRIVER=disk
+SALIDA="$TRABAJO/salida.raw"
+export SDL_DISKAUDIOFILE="$SALIDA"
+arrancar_juego sonido
+
+tamano() { stat -c %s "$SALIDA" 2>/dev/null || echo 0; }
+
+# "rms peak" of the samples written between byte offsets $1 and $2.
+nivel() {
+    local desde=$(($1 - $1 % 4)) hasta=$2
+    ((hasta > desde)) || { echo "0 0"; return; }
+    od -An -v -td2 -j "$desde" -N $((hasta - desde)) "$SALIDA" |
+        awk '{ for (i = 1; i <= NF; i++) { v = $i; s += v * v; n++; if (v < 0) v = -v; if (v > p) p = v } }
+             END { if (n == 0) print "0 0"; else printf "%d %d\n", sqrt(s / n), p }'
+}
+
+# The level of what the game writes during the next $1 seconds while the command
+# in the remaining arguments runs (or nothing runs, with ":").
+medir() {
+    local segundos="$1" a b
+    shift
+    a=$(tamano)
+    "$@"
+    sleep "$segundos"
+    b=$(tamano)
+    nivel "$a" "$b"
+}
+
+# A drag that holds the button down at ($1, $2) for a few logic steps.
+arrastrar() {
+    xdotool mousemove $((IMG_X + $1)) $((IMG_Y + $2))
+    sleep 0.05
+    xdotool mousedown 1
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.1
+}
+# The pointer enters the options screen's "OK" three times, resting away between.
+rozar_ok() {
+    local k
+    for k in 1 2 3; do
+        xdotool mousemove $((IMG_X + 400)) $((IMG_Y + 484))
+        sleep 0.3
+        xdotool mousemove $((IMG_X + 660)) $((IMG_Y + 560))
+        sleep 0.3
+    done
+}
+reposo() { xdotool mousemove $((IMG_X + 660)) $((IMG_Y + 560)); }
+
+ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
+sleep 0.5
+xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
+RENDER=$(esperar_ventana_de 800 600 15) || fallo "no 800x600 render window after the double-click"
+fijar_imagen "$RENDER"
+esperar_que 5 test -s "$SALIDA" || fallo "the disk audio driver wrote nothing to $SALIDA"
+
+crear_perfil QASOUND
+sleep 1.5
+sigue_vivo "after the new profile"
+
+# The main menu, the pointer on the rainbow, away from every button.
+xdotool mousemove $((IMG_X + 60)) $((IMG_Y + 60))
+captura sonido-main-menu.png
+sleep 0.5
+read -r RMS PICO <<<"$(medir 2 :)"
+echo "main menu: rms $RMS, peak $PICO"
+((RMS >= 200)) || fallo "the menu music does not reach the device (rms $RMS)"
+
+# Options: the music slider to its left end.
+ANTES=$(firma_actual)
+pulsar 580 244
+esperar_otra_pantalla 5 "$ANTES" 1.5 || { captura sonido-no-options.png; fallo "Options led nowhere"; }
+sleep 0.5
+arrastrar 282 360
+reposo
+esperar_que 2 grep -q '^MusicVolume=0' "$GUARDADO/Game.ini" || fallo "the music slider did not store MusicVolume=0"
+sleep 0.5
+read -r RMS PICO <<<"$(medir 1.5 :)"
+echo "music at 0: rms $RMS, peak $PICO"
+((PICO <= 64)) || fallo "music volume 0 still leaves sound on the device (peak $PICO)"
+
+# Entering a button sounds, with the effects at full volume.
+read -r RMS PICO <<<"$(medir 0.8 rozar_ok)"
+echo "hover, effects at 100: rms $RMS, peak $PICO"
+((PICO >= 500)) || fallo "entering a button makes no sound (peak $PICO)"
+
+# The effects slider to its left end: entering a button is silent.
+arrastrar 282 250
+reposo
+esperar_que 2 grep -q '^FXVolume=0' "$GUARDADO/Game.ini" || fallo "the effects slider did not store FXVolume=0"
+sleep 1
+read -r RMS PICO <<<"$(medir 0.8 rozar_ok)"
+echo "hover, effects at 0: rms $RMS, peak $PICO"
+((PICO <= 64)) || fallo "effects volume 0 still lets the hover sound through (peak $PICO)"
+
+# Music back at 50 (pointer x 400 on the slider).
+arrastrar 400 360
+reposo
+esperar_que 2 grep -q '^MusicVolume=50' "$GUARDADO/Game.ini" || fallo "the music slider did not store MusicVolume=50"
+sleep 0.5
+read -r RMS PICO <<<"$(medir 2 :)"
+echo "music at 50: rms $RMS, peak $PICO"
+((RMS >= 100)) || fallo "the music did not come back at volume 50 (rms $RMS)"
+
+sigue_vivo "at the end"
+echo "window sound test passed"
+exit 0
