@@ -7,6 +7,7 @@
 #include "engine/mKRSE.h"
 #include "engine/mKRSO.h"
 #include "framework/J.h"
+#include "framework/MarcoPantalla.h"
 #include "framework/N.h"
 #include "framework/SFs.h"
 #include "framework/SPs.h"
@@ -280,7 +281,7 @@ void Dibujar() {
         XF::DibujarPanel(bb, 280 + 2 * Paso, 490, 40, 40, 0, 0, 0, 0, 2, 1);
     }
     DibujarBotones();
-    if (J::MostrarDepuracion) mKRIM::DibujarTextoGDI("EstCargandoDatos", 400, 10, 255);
+    MarcoPantalla::Etiqueta("EstCargandoDatos");
 }
 
 void ActualizarBotones() { XF::ActualizarBotonesDe(J::BotonesCargandoDatos, SPs::Prototipos[3]); }

@@ -1,7 +1,5 @@
 #include "screens/mEstCambioUsuarioNuevo.h"
 
-#include <string>
-
 #include "engine/mKRSE.h"
 #include "engine/mKRUT.h"
 #include "framework/J.h"

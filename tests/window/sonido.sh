@@ -85,9 +85,15 @@ echo "main menu: rms $RMS, peak $PICO"
 ((RMS >= 200)) || fallo "the menu music does not reach the device (rms $RMS)"
 
 # Options: the music slider to its left end.
+# A press that lands while the menu still settles is tried again; a second one
+# that reaches the options screen falls on the effects "+", already at 100.
 ANTES=$(firma_actual)
-pulsar 580 244
-esperar_otra_pantalla 5 "$ANTES" 1.5 || { captura sonido-no-options.png; fallo "Options led nowhere"; }
+for ((ronda = 1; ronda <= 3; ronda++)); do
+    pulsar 580 244
+    esperar_otra_pantalla 3 "$ANTES" 1.5 && break
+    sigue_vivo "on the road to the options"
+done
+((ronda <= 3)) || { captura sonido-no-options.png; fallo "Options led nowhere"; }
 sleep 0.5
 arrastrar 282 360
 reposo
