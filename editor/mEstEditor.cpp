@@ -10,6 +10,7 @@
 #include "engine/mKRIN.h"
 #include "engine/mKRSE.h"
 #include "framework/J.h"
+#include "framework/MarcoPantalla.h"
 #include "framework/N.h"
 #include "framework/SFs.h"
 #include "framework/XF.h"
@@ -179,10 +180,7 @@ void ActualizarBotones() {
 
 void Dibujar() {
     tImagen& bb = mKRSE::BackBuffer;
-    if (bb.Superficie) {
-        const RECT todo = mKRSE::CrearRect(0, 0, mKRSE::AnchoPantalla, mKRSE::AltoPantalla);
-        bb.Superficie->Rellenar(&todo, static_cast<uint16_t>(mKRIM::RGBAPixel(0, 255, 255)));
-    }
+    MarcoPantalla::Relleno(0, 255, 255);
     CalcularDatosDerivados();
     ComponerFondo();
     Pintar(bb, SFs::ImagenFondoNivel, 0, 0);

@@ -15,7 +15,8 @@
 //   star-appearing.bmp  the same star half-way through its fade-in;
 //   banner.bmp          the bonus banner after a star was caught;
 //   slow.bmp            the slow-down of a caught star at work;
-//   speed.bmp           speed mode held (Ctrl) for a while;
+//   speed.bmp           speed mode held (Ctrl) for a while (speed-not-held.bmp when
+//                       the game did not take it);
 //   goal.bmp            the first frame with the water goal reached;
 //   level-finished.bmp  two seconds into the end screen the level asked for.
 // A moment that never comes in the level leaves its picture out.
