@@ -1,0 +1,261 @@
+#!/usr/bin/env bash
+# Real-window test of the level editor: the window mode, a new profile up to the
+# main menu, the debug chord and its code, F1 for the overlay and its developer
+# buttons, "Editor" opens the "Level Editor" window beside the render window's
+# preview; E00L00.lvl picked in its file list and "Cargar" (Yes, then OK) shows
+# that level's ground colour in the preview; the ground's red part changed through
+# the graphic "General" panel shows in the preview at once; "Guardar" under a new
+# name (name typed, Yes, OK) writes a 36,014-byte level into NivelesTemp/ that is
+# E00L00.lvl with only that field changed.
+#
+# Usage: bash editor.sh <path-to-fennowick> <build-dir>
+set -u
+EXE="$1"
+BUILD="$2"
+source "$(dirname "$0")/comun.bash"
+
+NOMBRE=WINEDIT
+NUEVO=PruebaVentana
+# SueloRGB (R, G, B) of a level file: three 16-bit numbers from this offset.
+SUELO=9508
+# The red part the test gives the ground: far from E00L00's.
+ROJO=40
+
+preparar_entorno
+# The editor works on the levels of NivelesTemp/ beside the game.
+[ -f "$BUILD/NivelesTemp/E00L00.lvl" ] || fallo "no NivelesTemp/E00L00.lvl in $BUILD"
+cp -r "$BUILD/NivelesTemp" "$TRABAJO/NivelesTemp"
+ORIGEN="$TRABAJO/NivelesTemp/E00L00.lvl"
+[ "$(stat -c %s "$ORIGEN")" = 36014 ] || fallo "E00L00.lvl of the build is not 36,014 bytes"
+entero_de() { od -An -td2 -j "$2" -N2 "$1" | tr -d ' '; }
+SUELO_R=$(entero_de "$ORIGEN" $SUELO)
+SUELO_G=$(entero_de "$ORIGEN" $((SUELO + 2)))
+SUELO_B=$(entero_de "$ORIGEN" $((SUELO + 4)))
+echo "E00L00 ground: $SUELO_R $SUELO_G $SUELO_B"
+
+arrancar_juego editor
+
+ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
+sleep 0.5
+xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
+RENDER=$(esperar_ventana_de 800 600 15) || fallo "no 800x600 render window after the double-click"
+fijar_imagen "$RENDER"
+sigue_vivo "during start-up loading"
+
+crear_perfil "$NOMBRE"
+echo "profile created in round $RONDAS"
+sleep 1.5
+sigue_vivo "after the new profile"
+captura editor-main-menu.png
+
+# ---- The modal boxes of the game (420 pixels wide) ----
+
+# The id of a visible box of the game titled $1.
+caja_visible() {
+    local titulo="$1" id WIDTH HEIGHT X Y SCREEN WINDOW
+    for id in $(xdotool search --onlyvisible --name "$titulo" 2>/dev/null); do
+        WIDTH=0
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+        if [ "$WIDTH" = 420 ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+# Waits up to $2 seconds for a box titled $1; prints its id.
+esperar_caja() {
+    local titulo="$1" segundos="$2" i
+    for ((i = 0; i < segundos * 10; i++)); do
+        caja_visible "$titulo" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+ya_no_esta() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
+
+# Answers box $1 with the keys in the remaining arguments and waits for it to go.
+responder() {
+    local caja="$1"
+    shift
+    xdotool windowfocus --sync "$caja" 2>/dev/null
+    sleep 0.1
+    xdotool key --delay 80 "$@"
+    esperar_que 5 ya_no_esta "$caja" || fallo "box $caja stayed open after $*"
+}
+
+# ---- Debug mode and the overlay ----
+
+xdotool mousemove --window "$RENDER" 3 300 click 1
+sleep 0.3
+xdotool keydown ctrl shift b u g
+sleep 0.5
+xdotool keyup g u b shift ctrl
+CAJA=$(esperar_caja "^Debug Command$" 10) || fallo "the debug chord asked for no code"
+# The code of the date the box shows: read right after it opened.
+CODIGO="KRSE$(date +%d%m)"
+xdotool windowfocus --sync "$CAJA" 2>/dev/null
+sleep 0.1
+xdotool type --delay 60 "$CODIGO"
+responder "$CAJA" Return
+CAJA=$(esperar_caja "^Debug$" 10) || fallo "no message after the debug code"
+captura editor-debug-enabled.png
+responder "$CAJA" Return
+sleep 0.5
+sigue_vivo "after the debug code"
+
+xdotool windowfocus --sync "$RENDER" 2>/dev/null
+xdotool keydown F1
+sleep 0.2
+xdotool keyup F1
+sleep 0.5
+captura editor-overlay.png
+
+# "Editor", the first developer button (41 x 17 at 608, 0 of the picture).
+pulsar 628 8
+EDITOR=$(esperar_ventana "^Level Editor$" 10) ||
+    fallo "\"Editor\" opened no Level Editor window (was the debug code $CODIGO taken? see editor-overlay.png)"
+sleep 1
+captura editor-open.png
+sigue_vivo "after opening the editor"
+
+# ---- The editor window ----
+
+# Its layout is given at 96 dots per inch and scaled to the desktop: S is the
+# scale, ED_X and ED_Y its client area's corner on the screen.
+eval "$(xdotool getwindowgeometry --shell "$EDITOR")"
+ED_X=$X
+ED_Y=$Y
+S=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 584 }')
+echo "editor window at $ED_X,$ED_Y, ${WIDTH}x${HEIGHT} (scale $S)"
+# The screen point of layout point ($1, $2).
+punto() { awk -v s="$S" -v x="$1" -v y="$2" -v ox="$ED_X" -v oy="$ED_Y" \
+    'BEGIN { printf "%d %d", ox + int(x * s + 0.5), oy + int(y * s + 0.5) }'; }
+# The screen point of row $3 of the list whose top-left layout corner is ($1, $2):
+# rows are one line of the window's font apart, below the list's frame padding.
+fila() { awk -v s="$S" -v x="$1" -v y="$2" -v i="$3" -v ox="$ED_X" -v oy="$ED_Y" 'BEGIN {
+    t = int(10 * s + 0.5); if (t < 13) t = 13; if (t > 16) t = 16
+    p = int((18 * s - t) / 2) - 1; if (p < 1) p = 1
+    printf "%d %d", ox + int((x + 20) * s), oy + int(y * s) + p + int(t / 2) + (t + 2) * i }'; }
+# A click at a screen point, held over a few frames of the window.
+clic() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.2
+}
+clic_en() { clic $(punto "$1" "$2"); }
+
+# Pixels of the preview's ground (playfield rows 110 to 530) within 8 of colour
+# "$2 $3 $4" in grab $1, counted every fourth pixel of the part the editor
+# window leaves in sight.
+VISIBLE=$((ED_X - IMG_X))
+((VISIBLE > 800)) && VISIBLE=800
+contar_color() {
+    local f="$1" ancho cab y
+    read -r _ ancho _ _ <<<"$(head -c 32 "$f" | tr -s ' \n\t' ' ' | cut -d' ' -f1-4)"
+    cab=$(printf 'P6\n%s %s\n255\n' "$ancho" 1024 | wc -c)
+    for ((y = 110; y <= 530; y += 20)); do
+        od -An -tu1 -v -w12 -j $((cab + ((IMG_Y + y) * ancho + IMG_X) * 3)) -N $((VISIBLE * 3)) "$f"
+    done | awk -v r="$2" -v g="$3" -v b="$4" 'function d(a, c) { return a > c ? a - c : c - a }
+        { if (d($1, r) <= 8 && d($2, g) <= 8 && d($3, b) <= 8) n++ } END { print n + 0 }'
+}
+# The samples contar_color takes: 22 rows of a quarter of the visible width.
+MUESTRAS=$((22 * ((VISIBLE + 3) / 4)))
+((VISIBLE >= 100)) || fallo "the editor window leaves only $VISIBLE columns of the preview in sight"
+# True when at least a quarter of the samples of grab $1 show colour "$2 $3 $4".
+mucho_de() { (($(contar_color "$@") * 4 >= MUESTRAS)); }
+# True when at most one in twenty does.
+poco_de() { (($(contar_color "$@") * 20 <= MUESTRAS)); }
+# Waits up to $1 seconds for the check in the remaining arguments to hold on a new
+# grab of the screen (its grab argument left out).
+esperar_pantalla() {
+    local segundos="$1" comprobacion="$2" i
+    shift 2
+    for ((i = 0; i < segundos * 4; i++)); do
+        grabar "$TRABAJO/vista.ppm" && "$comprobacion" "$TRABAJO/vista.ppm" "$@" && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# Before loading, the preview shows the empty level the game started with.
+if [ "$HAY_IMPORT" = 1 ]; then
+    grabar "$TRABAJO/antes.ppm" || fallo "the screen cannot be grabbed"
+    poco_de "$TRABAJO/antes.ppm" "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
+        fallo "the preview showed E00L00's ground before it was loaded"
+fi
+
+# E00L00.lvl, the first file of the list, then "Cargar": Yes to its question, OK to
+# the message that it was loaded.
+clic $(fila 312 22 0)
+sleep 0.3
+HUELLA_ORIGEN=$(huella "$ORIGEN")
+clic_en 548 31
+CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Cargar\" asked nothing"
+captura editor-load-question.png
+responder "$CAJA" Return
+CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Cargar\" gave no message after Yes"
+responder "$CAJA" Return
+sigue_vivo "after loading a level"
+if [ "$HAY_IMPORT" = 1 ]; then
+    esperar_pantalla 5 mucho_de "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
+        fallo "after \"Cargar\" the preview does not show E00L00's ground ($SUELO_R $SUELO_G $SUELO_B)"
+else
+    echo "SKIP preview checks: ImageMagick's import is not installed"
+fi
+captura editor-loaded.png
+[ "$(huella "$ORIGEN")" = "$HUELLA_ORIGEN" ] || fallo "loading E00L00.lvl wrote to it"
+
+# The ground's red part through the graphic "General" panel: "SueloRGB.R" (its
+# second row) shows the value in the box, the box gets the new one, then "OK".
+# The preview shows the new ground at once.
+clic $(fila 304 228 1)
+sleep 0.3
+clic_en 354 295
+xdotool key --delay 50 ctrl+a BackSpace
+xdotool type --delay 60 "$ROJO"
+sleep 0.2
+clic_en 426 295
+if [ "$HAY_IMPORT" = 1 ]; then
+    esperar_pantalla 5 mucho_de "$ROJO" "$SUELO_G" "$SUELO_B" ||
+        fallo "the preview does not show the ground with red $ROJO after its OK"
+    poco_de "$TRABAJO/vista.ppm" "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
+        fallo "the preview still shows much of the old ground after the change"
+fi
+captura editor-changed.png
+
+# "Guardar": the name box (its proposal replaced), Yes to the question, OK to the
+# message that it was saved.
+clic_en 548 51
+CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Guardar\" asked for no name"
+captura editor-save-name.png
+xdotool windowfocus --sync "$CAJA" 2>/dev/null
+sleep 0.1
+xdotool key --delay 50 ctrl+a BackSpace
+xdotool type --delay 60 "$NUEVO"
+responder "$CAJA" Return
+CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Guardar\" asked nothing after the name"
+responder "$CAJA" Return
+CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Guardar\" gave no message after Yes"
+responder "$CAJA" Return
+sleep 0.5
+captura editor-saved.png
+sigue_vivo "after saving a level"
+
+# The new level: a whole record, and the game's own E00L00 (the base level after the
+# preview's pass on its paths and tiles) with only the ground's red part changed.
+GUARDADO_NIVEL="$TRABAJO/NivelesTemp/$NUEVO.lvl"
+[ -f "$GUARDADO_NIVEL" ] || fallo "no NivelesTemp/$NUEVO.lvl after \"Guardar\""
+TAMANO=$(stat -c %s "$GUARDADO_NIVEL")
+[ "$TAMANO" = 36014 ] || fallo "NivelesTemp/$NUEVO.lvl has $TAMANO bytes, not 36014"
+[ "$(entero_de "$GUARDADO_NIVEL" $SUELO)" = "$ROJO" ] || fallo "the saved level's ground red is not $ROJO"
+REFERENCIA="$BUILD/Data/Levels/E00L00.lvl"
+OTROS=$(cmp -l "$REFERENCIA" "$GUARDADO_NIVEL" | awk -v a=$((SUELO + 1)) '$1 != a && $1 != a + 1' | wc -l)
+[ "$OTROS" = 0 ] || fallo "the saved level differs from the game's E00L00.lvl in $OTROS more bytes"
+[ "$(huella "$ORIGEN")" = "$HUELLA_ORIGEN" ] || fallo "saving under a new name wrote to E00L00.lvl"
+
+echo "editor window test passed"
+exit 0
