@@ -82,6 +82,14 @@ inline void Preparar(const tNivel& n, int16_t episodio = 1, int16_t nivel = 2) {
     XF::CargarNivelActual(J::Episodio, J::Nivel);
 }
 
+// Runs `f` on every on-screen fairy slot: both sides, every path, every slot.
+template <class F>
+inline void CadaHada(F f) {
+    for (auto& lado : J::Hadas)
+        for (auto& camino : lado)
+            for (auto& h : camino) f(h);
+}
+
 inline void Paso() {
     fakes::Reloj().Avanzar(20);
     mKRSE::PasoLogico();

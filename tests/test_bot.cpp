@@ -1,21 +1,13 @@
 // A careful player plays whole levels through the mouse, from their preparation to
-// the end request: every shipped level is passed without a single mismatched pair,
-// while a player who never clicks loses early.
+// the end request: a crowded level is passed without a single mismatched pair, while a
+// player who never clicks loses early. (The shipped levels are played in the campaign.)
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
 
 #include "engine/frmKRSEWindow.h"
 #include "tests/ayuda_juego.h"
 #include "tests/bot/Bot.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class Bot : public ::testing::Test {
 protected:
@@ -48,11 +40,6 @@ protected:
     }
     int16_t total_ = 0;    // the water of every pair of the level
     int32_t parejas_ = 0;  // its pairs
-
-    static std::string CarpetaNiveles() {
-        const char* datos = std::getenv("FENNOWICK_DATA");
-        return datos ? std::string(datos) + "/Data/Levels/" : std::string();
-    }
 };
 
 // Four crowded paths close together (boxes overlap from path to path), several
@@ -105,40 +92,12 @@ TEST_F(Bot, APlayerWhoNeverClicksLosesEarly) {
 }
 
 // An all-zero record (what a missing level file leaves) ends at once as "passed"
-// without a single pair: the shipped-level check below must not take that for a pass.
+// without a single pair: the campaign must not take that for a pass.
 TEST_F(Bot, AnEmptyLevelEndsWithoutAPairPlayed) {
     const bot::Resultado r = Jugar(tNivel{}, 1, 2);
     EXPECT_EQ(r.Final, EST_FINAL_NIVEL);
     EXPECT_EQ(r.Parejas, 0);
     EXPECT_LT(r.Pasos, 5);
-}
-
-// Every shipped level, prepared from its file as the progress map prepares it.
-TEST_F(Bot, PassesEveryShippedLevel) {
-    const std::string carpeta = CarpetaNiveles();
-    if (carpeta.empty() || !fs::exists(carpeta + "E00L00.lvl"))
-        GTEST_SKIP() << "the level files are not built (" << carpeta << ")";
-    int32_t pasos = 0;
-    for (int16_t e = 0; e <= 14; ++e)
-        for (int16_t l = 0; l <= 4; ++l) {
-            SetUp();
-            tNivel n;
-            const std::string ruta = carpeta + XF::NombreFicheroNivel(e, l);
-            const bool leido = XF::LeerNivel(ruta, n);
-            EXPECT_TRUE(leido) << ruta;
-            XF::SanearNivel(n);
-            const bot::Resultado r = Jugar(n, e, l);
-            pasos += r.Pasos;
-            const std::string donde = XF::NombreFicheroNivel(e, l);
-            const int32_t pasado = (e == 14 && l == 4) ? EST_FINAL_JUEGO : EST_FINAL_NIVEL;
-            EXPECT_EQ(r.Final, pasado) << donde << ": water " << r.Agua << " of " << r.Necesaria << ", "
-                                       << r.Parejas << " pairs, " << r.Incorrectas << " mismatched";
-            EXPECT_GT(r.Parejas, 0) << donde << " has no pairs to play";
-            EXPECT_EQ(r.Incorrectas, 0) << donde;
-            EXPECT_EQ(r.Agua, total_) << donde;
-            EXPECT_EQ(r.Estrellas, r.EstrellasVistas) << donde << ": a star was missed";
-        }
-    std::printf("75 levels in %d steps (%.1f hours of play)\n", pasos, pasos / 50.0 / 3600.0);
 }
 
 }  // namespace

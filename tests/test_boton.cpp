@@ -4,20 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRSE.h"
-#include "engine/mKRSO.h"
-#include "framework/J.h"
-#include "framework/SPs.h"
 #include "framework/XF.h"
 #include "framework/clsBoton.h"
-#include "framework/mEstCargandoDatosBasicos.h"
 #include "tests/fakes/FakeSoundDevice.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
@@ -68,17 +61,12 @@ protected:
 
 TEST_F(Boton, LosCuatroBordesPertenecenAlBoton) {
     clsBoton b = Nuevo(400, 510);
-    const int32_t dentro[][2] = {{340, 495}, {460, 525}, {460, 495}, {340, 525}, {400, 510}};
-    for (const auto& p : dentro) {
+    const int32_t puntos[][3] = {{340, 495, 1}, {460, 525, 1}, {460, 495, 1}, {340, 525, 1}, {400, 510, 1},
+                                 {339, 510, 0}, {461, 510, 0}, {400, 494, 0}, {400, 526, 0}};
+    for (const auto& p : puntos) {
         Puntero(p[0], p[1]);
         b.ComprobarEstado();
-        EXPECT_EQ(b.Estado, 1) << p[0] << "," << p[1];
-    }
-    const int32_t fuera[][2] = {{339, 510}, {461, 510}, {400, 494}, {400, 526}};
-    for (const auto& p : fuera) {
-        Puntero(p[0], p[1]);
-        b.ComprobarEstado();
-        EXPECT_EQ(b.Estado, 0) << p[0] << "," << p[1];
+        EXPECT_EQ(b.Estado, p[2]) << p[0] << "," << p[1];
     }
 }
 
@@ -88,19 +76,16 @@ TEST_F(Boton, PulsadoMientrasSeMantieneYSoloSiEsUsable) {
     mKRSE::Raton[1] = 1;
     for (int i = 0; i < 5; ++i) {
         b.ComprobarEstado();
-        EXPECT_EQ(b.Estado, 2);
-        EXPECT_EQ(b.Pulsado, VERDADERO);
+        EXPECT_EQ(std::tuple(b.Estado, b.Pulsado), std::tuple(2, VERDADERO));
     }
     mKRSE::Raton[1] = 2;  // released since the last step
     b.ComprobarEstado();
-    EXPECT_EQ(b.Estado, 1);
-    EXPECT_EQ(b.Pulsado, FALSO);
+    EXPECT_EQ(std::tuple(b.Estado, b.Pulsado), std::tuple(1, FALSO));
 
     mKRSE::Raton[1] = 1;
     b.Habilitado = FALSO;
     b.ComprobarEstado();
-    EXPECT_EQ(b.Estado, 2);
-    EXPECT_EQ(b.Pulsado, FALSO);
+    EXPECT_EQ(std::tuple(b.Estado, b.Pulsado), std::tuple(2, FALSO));
     b.Habilitado = VERDADERO;
     b.Visible = FALSO;
     b.ComprobarEstado();
@@ -115,8 +100,7 @@ TEST_F(Boton, SeleccionConTecladoEnvuelveYSaltaLosNoUsables) {
     EXPECT_EQ(seleccionado(), 0);
     // The pointer is carried 10 pixels inside the bottom-right corner.
     mKRIN::ActualizarEntrada();
-    EXPECT_EQ(mKRSE::RatonX(), 450);
-    EXPECT_EQ(mKRSE::RatonY(), 105);
+    EXPECT_EQ(std::tuple(mKRSE::RatonX(), mKRSE::RatonY()), std::tuple(450, 105));
 
     for (auto& x : b) x.Estado = 0;
     mKRSE::MoverSeleccion(b, FALSO);
@@ -267,12 +251,9 @@ TEST_F(Boton, SonidoDelBotonSeAcotaYSigueAlVolumenMaestro) {
     clsBoton b;
     int16_t v = 150, pan = -300, f = 100;
     b.SoPlayBoton(SPs::Prototipos[0].Sonidos[1], v, pan, f);
-    EXPECT_EQ(v, 100);
-    EXPECT_EQ(pan, -100);
-    EXPECT_EQ(fakes::Sonido().Datos(b.Buffer()).Volumen, 0);
-    EXPECT_EQ(fakes::Sonido().Datos(b.Buffer()).Pan, -10000);
-    EXPECT_EQ(fakes::Sonido().Datos(b.Buffer()).Hercios, 11025);
-    EXPECT_TRUE(fakes::Sonido().Datos(b.Buffer()).Sonando);
+    EXPECT_EQ(std::tuple(v, pan), std::tuple(100, -100));
+    const auto& d = fakes::Sonido().Datos(b.Buffer());
+    EXPECT_EQ(std::tuple(d.Volumen, d.Pan, d.Hercios, d.Sonando), std::tuple(0, -10000, 11025, true));
     mKRSO::Volumen = 50;
     b.SoPlayBoton(SPs::Prototipos[0].Sonidos[1], 100, 0, 100);
     EXPECT_EQ(fakes::Sonido().Datos(b.Buffer()).Volumen, -5000);
@@ -298,16 +279,13 @@ TEST_F(Boton, TablaDeBotonesDeLasPantallas) {
     mEstCargandoDatosBasicos::InicializarBotones();
     const clsBoton& jugar = J::BotonesCargandoDatos[0];
     EXPECT_EQ(jugar.Id, "PLAY!");
-    EXPECT_EQ(jugar.X - jugar.CentroX, 340);
-    EXPECT_EQ(jugar.X - jugar.CentroX + jugar.W, 460);
-    EXPECT_EQ(jugar.Y - jugar.CentroY, 495);
-    EXPECT_EQ(jugar.Y - jugar.CentroY + jugar.H, 525);
+    EXPECT_EQ((RECT{jugar.X - jugar.CentroX, jugar.Y - jugar.CentroY, jugar.X - jugar.CentroX + jugar.W,
+                    jugar.Y - jugar.CentroY + jugar.H}), (RECT{340, 495, 460, 525}));
     EXPECT_FLOAT_EQ(jugar.AnimVel, 0.2f);
 
     // The main menu's index 1 is never highlighted or pressed: the keyboard goes round it.
     auto& menu = J::BotonesMenuPrincipal;
-    EXPECT_EQ(menu[1].Visible, FALSO);
-    EXPECT_EQ(menu[1].Habilitado, FALSO);
+    EXPECT_EQ(std::tuple(menu[1].Visible, menu[1].Habilitado), std::tuple(FALSO, FALSO));
     menu[0].Estado = 1;
     mKRSE::MoverSeleccion(menu, VERDADERO);
     menu[0].Estado = 0;

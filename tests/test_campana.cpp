@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -74,11 +73,7 @@ protected:
             for (const char* f : {"Game.ini", "HighScores.dat"})
                 fs::copy_file(origen / "Save" / f, destino / "Save" / f);
         fakes::Reloj().FijarTick(1000);
-        plat::FechaHora hoy;
-        hoy.Anio = 2024;
-        hoy.Mes = 5;
-        hoy.Dia = 17;
-        fakes::Reloj().FijarFechaHora(hoy);
+        fakes::Reloj().FijarFechaHora(plat::FechaHora{2024, 5, 17, 0, 0, 0});
         frmKRSEWindow::Reiniciar();
         frmKRSEWindow::Cargar();
         mKRSE::PrepararBucle();
@@ -119,7 +114,16 @@ protected:
         Pulsar(J::BotonesCargandoDatos[0]);
     }
 
-    static tRegistro PerfilGuardado() { return RegistroDe(LeerFichero(FicheroJugadores()), 0); }
+    // The profile as Players.dat holds it: Ana's, at the difficulty she chose.
+    static void PerfilGuardado(int16_t episodio, int16_t nivel, int32_t diamantes) {
+        const tRegistro r = RegistroDe(LeerFichero(FicheroJugadores()), 0);
+        EXPECT_EQ(r.EnUso, VERDADERO);
+        EXPECT_EQ(r.Nombre, "ANA            ");
+        EXPECT_EQ(r.Episodio, episodio);
+        EXPECT_EQ(r.Nivel, nivel);
+        EXPECT_EQ(r.Diamantes, diamantes);
+        EXPECT_EQ(r.Dificultad, NORMAL);
+    }
 };
 
 TEST_P(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones) {
@@ -153,11 +157,7 @@ TEST_P(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
         ASSERT_EQ(J::Nivel, l);
         ASSERT_EQ(J::Diamantes, puntos);
         EXPECT_EQ(N::Nivel.NombreNivel, N::Niveles[e][l].NombreNivel);
-        const tRegistro guardado = PerfilGuardado();
-        EXPECT_EQ(guardado.Episodio, e);
-        EXPECT_EQ(guardado.Nivel, l);
-        EXPECT_EQ(guardado.Diamantes, puntos);
-        EXPECT_EQ(guardado.Dificultad, NORMAL);
+        PerfilGuardado(e, l, puntos);
 
         Pulsar(J::BotonesMapaProgreso[0]);
         const bool conPagina = kConPagina.count({e, l}) != 0;
@@ -172,7 +172,11 @@ TEST_P(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
 
         for (int i = 0; i <= 10; ++i) antes[i] = FilaDe(J::Puntuaciones[i]);
         const int64_t premiosAntes = PremiosDeJuego();
+        const int16_t agua = J::AguaPosible;  // the water of every pair of the level
         const bot::Resultado r = bot::Jugador().Jugar();
+        // Every shipped level can be passed without a mistake or a missed star.
+        EXPECT_EQ(r.Incorrectas, 0);
+        EXPECT_EQ(r.Estrellas, r.EstrellasVistas) << "a star was missed";
         if (r.Final == EST_REPITE_NIVEL) {
             // A lost level gives back the score it started with and is played again.
             ASSERT_LT(++perdidos, 3) << "the player keeps losing";
@@ -187,6 +191,7 @@ TEST_P(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
         ASSERT_EQ(Esperar(r.Final, 100), r.Final);
         const int64_t premio = PremiosDeJuego() - premiosAntes;
         EXPECT_GT(premio, 0);
+        EXPECT_EQ(r.Agua, agua);
         EXPECT_EQ(static_cast<int64_t>(J::Diamantes) - puntos, premio);
         puntos = J::Diamantes;
         EXPECT_EQ(J::EpisodioTerminado, e);
@@ -209,13 +214,7 @@ TEST_P(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
         ASSERT_EQ(Esperar(EST_JUEGO_GUARDADO), EST_JUEGO_GUARDADO);
         Pulsar(J::BotonesJuegoGuardado[0]);
         ASSERT_EQ(Esperar(EST_MENU_PRINCIPAL), EST_MENU_PRINCIPAL);
-        const tRegistro r0 = PerfilGuardado();
-        EXPECT_EQ(r0.EnUso, VERDADERO);
-        EXPECT_EQ(r0.Nombre, "ANA            ");
-        EXPECT_EQ(r0.Episodio, 5);
-        EXPECT_EQ(r0.Nivel, 0);
-        EXPECT_EQ(r0.Diamantes, puntos);
-        EXPECT_EQ(r0.Dificultad, NORMAL);
+        PerfilGuardado(5, 0, puntos);
 
         J::Reiniciar();
         N::Reiniciar();
@@ -242,13 +241,7 @@ TEST_P(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
     Avanzar(5);
     mKRIM::DibujarFrame();
     EXPECT_EQ(J::Diamantes, puntos);
-    std::printf("campaign finished with %d diamonds\n", puntos);
-    const tRegistro borrado = PerfilGuardado();
-    EXPECT_EQ(borrado.EnUso, VERDADERO);
-    EXPECT_EQ(borrado.Episodio, 0);
-    EXPECT_EQ(borrado.Nivel, 0);
-    EXPECT_EQ(borrado.Diamantes, 0);
-    EXPECT_EQ(borrado.Dificultad, NORMAL);
+    PerfilGuardado(0, 0, 0);
 
     // Rows of equal score are alike, so their order after the sort does not matter.
     for (int i = 0; i < 9; ++i)

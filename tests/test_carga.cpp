@@ -8,29 +8,14 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "app/mKRUS.h"
-#include "engine/mKRBASS.h"
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRSE.h"
-#include "engine/mKRSO.h"
-#include "framework/J.h"
-#include "framework/N.h"
-#include "framework/SFs.h"
-#include "framework/SPs.h"
 #include "framework/XF.h"
-#include "framework/XV.h"
-#include "framework/mEstCargandoDatos.h"
-#include "framework/mEstCargandoDatosBasicos.h"
-#include "platform/Display.h"
-#include "platform/Plataforma.h"
 #include "platform/Files.h"
 #include "tests/fakes/FakeDialogs.h"
 #include "tests/Bytes.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
@@ -96,16 +81,11 @@ void CrearDatos(const std::string& base) {
     for (const char* n : {"101", "005"}) Bmp(juego + "BGObjects/" + n + ".vki", 30, 30, {120, 90, 60});
 
     const std::string sonidos = base + "Data/Sound/";
-    Texto(sonidos + "GUI/Button_On.vks", "wave");
-    Texto(sonidos + "GUI/Button_Click.vks", "wave");
-    for (int n = 1; n <= 20; ++n) {
-        char t[32];
-        std::snprintf(t, sizeof t, "%02d", n);
-        Texto(sonidos + "Game/FairyGood" + t + ".vks", "wave");
-        Texto(sonidos + "Game/FairyBad" + t + ".vks", "wave");
-    }
-    for (const char* n : {"Fairy_Blip.vks", "FairyNotClick.vks", "BonusOut.vks", "BonusGot.vks", "GoalCompleted.vks"})
-        Texto(sonidos + "Game/" + n, "wave");
+    for (const char* n : {"GUI/Button_On", "GUI/Button_Click", "Game/Fairy_Blip", "Game/FairyNotClick", "Game/BonusOut",
+                          "Game/BonusGot", "Game/GoalCompleted"})
+        Texto(sonidos + n + ".vks", "wave");
+    for (int n = 1; n <= 20; ++n)
+        for (const char* k : {"Good", "Bad"}) Texto(sonidos + "Game/Fairy" + k + (n < 10 ? "0" : "") + std::to_string(n) + ".vks", "wave");
 
     // Two levels; E03L02 is missing.
     fs::create_directories(base + "Data/Levels");
@@ -304,21 +284,21 @@ TEST_F(Carga, HadasRecoloreadasPorRegionYEspejadas) {
     CargaBasica();
     CargaDeJuego();
     const tImagen& blanca = SFs::Fairy[0][0];
-    EXPECT_EQ(Pixel(blanca, MX_ROJO, MY), Empaquetado({199, 199, 199}));
-    EXPECT_EQ(Pixel(blanca, MX_VERDE, MY), Empaquetado({226, 226, 226}));
-    EXPECT_EQ(Pixel(blanca, MX_AZUL, MY), Empaquetado({255, 255, 255}));
-    for (size_t c = 0; c < 7; ++c) {
+    auto regiones = [](const tImagen& h) {
+        return std::tuple(Pixel(h, MX_ROJO, MY), Pixel(h, MX_VERDE, MY), Pixel(h, MX_AZUL, MY));
+    };
+    EXPECT_EQ(regiones(blanca), std::tuple(Empaquetado({199, 199, 199}), Empaquetado({226, 226, 226}),
+                                           Empaquetado({255, 255, 255})));
+    for (size_t c = 0; c < 7; ++c)
         for (const auto* set : {&SFs::Fairy, &SFs::FairyHappy, &SFs::FairySad}) {
-            const tImagen& h = (*set)[0][c + 1];
-            EXPECT_EQ(Pixel(h, MX_ROJO, MY), Empaquetado(J::ColorHadaOscuro[c])) << c;
-            EXPECT_EQ(Pixel(h, MX_VERDE, MY), Empaquetado(J::ColorHada[c])) << c;
-            EXPECT_EQ(Pixel(h, MX_AZUL, MY), Empaquetado(J::ColorHadaClaro[c])) << c;
+            SCOPED_TRACE(c);
+            EXPECT_EQ(regiones((*set)[0][c + 1]), std::tuple(Empaquetado(J::ColorHadaOscuro[c]),
+                                                             Empaquetado(J::ColorHada[c]),
+                                                             Empaquetado(J::ColorHadaClaro[c])));
             const tImagen& espejo = (*set)[1][c + 1];
             EXPECT_EQ(Pixel(espejo, 59 - MX_ROJO, MY), Empaquetado(J::ColorHadaOscuro[c]));
-            EXPECT_EQ(espejo.HotX, 34);
-            EXPECT_EQ(espejo.HotY, 79);
+            EXPECT_EQ(std::tuple(espejo.HotX, espejo.HotY), std::tuple(34, 79));
         }
-    }
     // Stars: set 0 grey, set 2 in the fairy colour.
     EXPECT_EQ(Pixel(SFs::Star[0][6], 26, 27), Empaquetado({200, 200, 200}));
     EXPECT_EQ(Pixel(SFs::Star[2][4], 26, 27), Empaquetado(J::ColorHada[4]));

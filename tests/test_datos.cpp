@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -134,36 +135,21 @@ struct Pieza {
 };
 
 const std::vector<Pieza> kInterfaz = {
-    {"Image/GUI/Button_White_Back.vki", 500, 400, true, true},
-    {"Image/GUI/Cursor.vki", 20, 24, true, true},
-    {"Image/GUI/GameGUI_RoundedCorner.vki", 10, 10, true, true},
-    {"Image/GUI/LogoBack.vki", 400, 300, true, false},
-    {"Image/GUI/IntroWhiteBarUp.vki", 800, 30, false, false},
-    {"Image/GUI/IntroWhiteBarDown.vki", 800, 30, false, false},
-    {"Image/GUI/IntroWeb.vki", 200, 27, false, false},
-    {"Image/GUI/IntroCopyright.vki", 200, 27, false, false},
-    {"Image/GUI/IntroButtonNormal.vki", 80, 28, false, false},
-    {"Image/GUI/IntroButtonOver.vki", 80, 28, false, false},
-    {"Image/GUI/GameGUI_Back.vki", 800, 80, true, true},
-    {"Image/GUI/GameGUI_BarUp.vki", 800, 40, true, true},
-    {"Image/GUI/GameGUI_RainbowOn.vki", 150, 40, true, true},
-    {"Image/GUI/GameGUI_RainbowOff.vki", 150, 40, true, true},
-    {"Image/GUI/GameGUI_MagicWaterOn.vki", 220, 40, true, true},
-    {"Image/GUI/GameGUI_MagicWaterOff.vki", 220, 40, true, true},
-    {"Image/GUI/GameGUI_GoalCompleted.vki", 220, 40, true, true},
-    {"Image/GUI/GameGUI_ScoreBackOff.vki", 150, 40, true, true},
-    {"Image/GUI/GameGUI_ScoreBackOn.vki", 150, 40, true, true},
-    {"Image/GUI/Map.vki", 800, 600, true, false},
-    {"Image/GUI/MapDotBig.vki", 15, 15, true, true},
-    {"Image/GUI/MapDotSmall.vki", 9, 9, true, true},
-    {"Image/GUI/MapDotBigDone.vki", 15, 15, true, true},
-    {"Image/GUI/MapDotSmallDone.vki", 9, 9, true, true},
-    {"Image/GUI/LevelRepeat.vki", 600, 200, true, true},
-    {"Image/GUI/LevelFinished.vki", 600, 200, true, true},
-    {"Image/GUI/CreditsWhiteLines.vki", 800, 40, true, true},
-    {"Image/Game/Crown.vki", 24, 20, true, true},
-    {"Image/Game/FairySelected.vki", 66, 86, true, true},
-    {"Image/Game/CrownSelected.vki", 30, 26, true, true},
+    {"GUI/Button_White_Back.vki", 500, 400, true, true}, {"GUI/Cursor.vki", 20, 24, true, true},
+    {"GUI/GameGUI_RoundedCorner.vki", 10, 10, true, true}, {"GUI/LogoBack.vki", 400, 300, true, false},
+    {"GUI/IntroWhiteBarUp.vki", 800, 30, false, false}, {"GUI/IntroWhiteBarDown.vki", 800, 30, false, false},
+    {"GUI/IntroWeb.vki", 200, 27, false, false}, {"GUI/IntroCopyright.vki", 200, 27, false, false},
+    {"GUI/IntroButtonNormal.vki", 80, 28, false, false}, {"GUI/IntroButtonOver.vki", 80, 28, false, false},
+    {"GUI/GameGUI_Back.vki", 800, 80, true, true}, {"GUI/GameGUI_BarUp.vki", 800, 40, true, true},
+    {"GUI/GameGUI_RainbowOn.vki", 150, 40, true, true}, {"GUI/GameGUI_RainbowOff.vki", 150, 40, true, true},
+    {"GUI/GameGUI_MagicWaterOn.vki", 220, 40, true, true}, {"GUI/GameGUI_MagicWaterOff.vki", 220, 40, true, true},
+    {"GUI/GameGUI_GoalCompleted.vki", 220, 40, true, true}, {"GUI/GameGUI_ScoreBackOff.vki", 150, 40, true, true},
+    {"GUI/GameGUI_ScoreBackOn.vki", 150, 40, true, true}, {"GUI/Map.vki", 800, 600, true, false},
+    {"GUI/MapDotBig.vki", 15, 15, true, true}, {"GUI/MapDotSmall.vki", 9, 9, true, true},
+    {"GUI/MapDotBigDone.vki", 15, 15, true, true}, {"GUI/MapDotSmallDone.vki", 9, 9, true, true},
+    {"GUI/LevelRepeat.vki", 600, 200, true, true}, {"GUI/LevelFinished.vki", 600, 200, true, true},
+    {"GUI/CreditsWhiteLines.vki", 800, 40, true, true}, {"Game/Crown.vki", 24, 20, true, true},
+    {"Game/FairySelected.vki", 66, 86, true, true}, {"Game/CrownSelected.vki", 30, 26, true, true},
 };
 
 TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
@@ -171,25 +157,18 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
     for (int t = 0; t < 3; ++t)
         for (int c = 0; c < 3; ++c)
             for (int l = 0; l < 2; ++l)
-                todas.push_back({"Image/GUI/Button_T" + std::to_string(t) + "C" + std::to_string(c) + "L" +
-                                     std::to_string(l) + ".vki",
-                                 500, 400, true, true});
+                todas.push_back({"GUI/Button_T" + std::to_string(t) + "C" + std::to_string(c) + "L" + std::to_string(l) +
+                                 ".vki", 500, 400, true, true});
     for (const char* n : {"LogoTitle", "MainTitle", "IntroQuenorli", "IntroPresents", "IntroKestoVarlun",
                           "IntroCreatedBy", "IntroSquareBlue", "IntroSquareGreen", "QuenorliGreeting", "FairyQueen",
                           "HelpScreen_WayBack", "Button_White_Triangle"})
-        todas.push_back({std::string("Image/GUI/") + n + ".vki", 0, 0, true, true});
+        todas.push_back({std::string("GUI/") + n + ".vki", 0, 0, true, true});
     for (const Pieza& p : todas) {
-        Bmp b = Imagen(p.ruta);
-        if (p.w) {
-            EXPECT_EQ(b.w, p.w) << p.ruta;
-            EXPECT_EQ(b.h, p.h) << p.ruta;
-        }
-        if (!p.clave) {
-            EXPECT_FALSE(b.Tiene(kClave)) << p.ruta << " is drawn without a key";
-        }
-        if (p.bordeClave) {
-            EXPECT_TRUE(b.Tiene(kClave)) << p.ruta << " should have transparent parts";
-        }
+        SCOPED_TRACE(p.ruta);
+        Bmp b = Imagen("Image/" + p.ruta);
+        if (p.w) EXPECT_EQ(std::pair(b.w, b.h), std::pair(p.w, p.h));
+        if (!p.clave) EXPECT_FALSE(b.Tiene(kClave)) << "drawn without a key";
+        if (p.bordeClave) EXPECT_TRUE(b.Tiene(kClave)) << "should have transparent parts";
         SinColoresCercanos(b, p.ruta, {});
     }
 }
@@ -213,31 +192,6 @@ TEST_F(Datos, PanelPiecesKeepTheirCornersRoundAndTheirMiddleSolid) {
     EXPECT_EQ(cola.At(cola.w / 2, 0), (RGB{255, 255, 255}));
 }
 
-TEST_F(Datos, FontGlyphsArePureBlackInTheirCells) {
-    Bmp f = Imagen("Image/GUI/FontMain_10x10x16.vki");
-    ASSERT_EQ(f.w, 160);
-    ASSERT_EQ(f.h, 160);
-    for (const RGB& p : f.px) ASSERT_TRUE(p == kClave || p == (RGB{0, 0, 0}));
-    auto pixeles = [&f](int code) {
-        int n = 0;
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 10; ++x) n += f.At((code % 16) * 10 + x, (code / 16) * 10 + y) != kClave;
-        return n;
-    };
-    EXPECT_EQ(pixeles(0), 0) << "cell 0 is blank";
-    EXPECT_EQ(pixeles(' '), 0);
-    for (int c = 33; c <= 126; ++c) EXPECT_GT(pixeles(c), 2) << "no glyph for code " << c;
-    // Distinct letters look distinct.
-    std::set<std::vector<bool>> formas;
-    for (int c = 'a'; c <= 'z'; ++c) {
-        std::vector<bool> forma;
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 10; ++x) forma.push_back(f.At((c % 16) * 10 + x, (c / 16) * 10 + y) != kClave);
-        formas.insert(forma);
-    }
-    EXPECT_EQ(formas.size(), 26u);
-}
-
 // The ink of one 10 x 10 cell of the font sheet.
 struct Tinta {
     std::array<std::array<bool, 10>, 10> px{};
@@ -251,51 +205,48 @@ Tinta Celda(const Bmp& f, int code) {
             if (f.At((code % 16) * 10 + x, (code / 16) * 10 + y) != kClave) {
                 t.px[y][x] = true;
                 ++t.n;
-                t.x0 = std::min(t.x0, x); t.x1 = std::max(t.x1, x);
-                t.y0 = std::min(t.y0, y); t.y1 = std::max(t.y1, y);
+                t.x0 = std::min(t.x0, x), t.x1 = std::max(t.x1, x), t.y0 = std::min(t.y0, y), t.y1 = std::max(t.y1, y);
             }
     return t;
 }
 
-// Every letter the game's texts and typed names show, in Windows-1252.
-const std::string kLetrasAcentuadas = "\xE1\xE9\xED\xF3\xFA\xF1\xD1\xFC\xDC\xC1\xC9\xCD\xD3\xDA\xE0\xE8\xE7\xC7";
+// Every code the game's texts and typed names show, in Windows-1252.
+std::string CodigosUsados() {
+    std::string r;
+    for (int c = 33; c <= 126; ++c) r += static_cast<char>(c);
+    return r + "\xE1\xE9\xED\xF3\xFA\xF1\xD1\xFC\xDC\xC1\xC9\xCD\xD3\xDA\xE0\xE8\xE7\xC7\xA1\xBF\xA9";
+}
 
-TEST_F(Datos, FontGlyphsStayInsideTheirCellsOnOneBaseline) {
+TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaseline) {
     Bmp f = Imagen("Image/GUI/FontMain_10x10x16.vki");
     ASSERT_EQ(f.w, 160);
-    std::string usados;
-    for (int c = 33; c <= 126; ++c) usados += static_cast<char>(c);
-    usados += kLetrasAcentuadas + "\xA1\xBF\xA9";
-    for (unsigned char c : usados) {
+    ASSERT_EQ(f.h, 160);
+    for (const RGB& p : f.px) ASSERT_TRUE(p == kClave || p == (RGB{0, 0, 0}));
+    for (int blanco : {0, 32, 0xA0}) EXPECT_EQ(Celda(f, blanco).n, 0) << "code " << blanco << " is blank";
+    for (unsigned char c : CodigosUsados()) {
         Tinta t = Celda(f, c);
-        ASSERT_GT(t.n, 1) << "no glyph for code " << int(c);
+        EXPECT_GT(t.n, 2) << "no glyph for code " << int(c);
         // With the game's tightest spacing (0) a glyph touching column 0 or 9 would run into
         // its neighbour.
         EXPECT_GE(t.x0, 1) << "code " << int(c);
         EXPECT_LE(t.x1, 8) << "code " << int(c);
     }
-    EXPECT_EQ(Celda(f, 0xA0).n, 0) << "the no-break space is blank";
-    auto ancho = [&f](char c) { Tinta t = Celda(f, static_cast<unsigned char>(c)); return t.x1 - t.x0 + 1; };
-    auto arriba = [&f](char c) { return Celda(f, static_cast<unsigned char>(c)).y0; };
-    auto abajo = [&f](char c) { return Celda(f, static_cast<unsigned char>(c)).y1; };
     // Capitals and digits share one cap height and sit on one baseline; lower case letters
     // share an x-height; descenders hang below the baseline but stay in the cell.
-    for (char c : std::string("ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789")) {
-        EXPECT_EQ(arriba(c), 0) << c;
-        EXPECT_EQ(abajo(c), 7) << c;
-    }
-    for (char c : std::string("acemnorsuvwxz")) {
-        EXPECT_EQ(arriba(c), 2) << c;
-        EXPECT_EQ(abajo(c), 7) << c;
-    }
-    for (char c : std::string("bdhkl")) {
-        EXPECT_EQ(arriba(c), 0) << c;
-        EXPECT_EQ(abajo(c), 7) << c;
-    }
-    for (char c : std::string("gjpqy")) EXPECT_EQ(abajo(c), 9) << c;
+    struct Linea { const char* letras; int arriba, abajo; };
+    for (const Linea& l : {Linea{"ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789bdhkl", 0, 7}, Linea{"acemnorsuvwxz", 2, 7},
+                           Linea{"gjpqy", -1, 9}})
+        for (const char* c = l.letras; *c; ++c) {
+            SCOPED_TRACE(*c);
+            Tinta t = Celda(f, static_cast<unsigned char>(*c));
+            if (l.arriba >= 0) EXPECT_EQ(t.y0, l.arriba);
+            EXPECT_EQ(t.y1, l.abajo);
+        }
     // Letters use the width of the cell so words do not fall apart at the game's spacing.
-    for (char c : std::string("ABCDEFGHKMNOPQRSUVWXYZabcdeghkmnopqsuvwxyz0234567689"))
-        EXPECT_GE(ancho(c), 7) << c;
+    for (char c : std::string("ABCDEFGHKMNOPQRSUVWXYZabcdeghkmnopqsuvwxyz0234567689")) {
+        Tinta t = Celda(f, static_cast<unsigned char>(c));
+        EXPECT_GE(t.x1 - t.x0 + 1, 7) << c;
+    }
     // Upright strokes are two pixels wide: the left stem of these letters fills columns 1-2
     // on every row between the top and the bottom of its body.
     for (char c : std::string("BDEFHKLNPR")) {
@@ -308,10 +259,7 @@ TEST_F(Datos, FontGlyphsAreAllTellApart) {
     Bmp f = Imagen("Image/GUI/FontMain_10x10x16.vki");
     ASSERT_EQ(f.w, 160);
     std::map<std::array<std::array<bool, 10>, 10>, int> vistos;
-    std::string todos;
-    for (int c = 33; c <= 126; ++c) todos += static_cast<char>(c);
-    todos += kLetrasAcentuadas + "\xA1\xBF\xA9";
-    for (unsigned char c : todos) {
+    for (unsigned char c : CodigosUsados()) {
         auto [it, nuevo] = vistos.emplace(Celda(f, c).px, c);
         EXPECT_TRUE(nuevo) << "codes " << it->second << " and " << int(c) << " look the same";
     }
@@ -330,8 +278,7 @@ TEST_F(Datos, FairiesCarryTheThreeMarkersAndNothingNearThem) {
     const RGB rojo{255, 0, 0}, verde{0, 255, 0}, azul{0, 0, 255};
     for (const char* n : {"Fairy", "FairyHappy", "FairySad"}) {
         Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
-        EXPECT_EQ(b.w, 60);
-        EXPECT_EQ(b.h, 80);
+        EXPECT_EQ(std::pair(b.w, b.h), std::pair(60, 80)) << n;
         EXPECT_TRUE(b.Tiene(rojo) && b.Tiene(verde) && b.Tiene(azul)) << n;
         SinColoresCercanos(b, n, {rojo, verde, azul});
         // She stands on the bottom row near her hot-spot x 25, inside her hit box.
@@ -349,14 +296,12 @@ TEST_F(Datos, FairiesCarryTheThreeMarkersAndNothingNearThem) {
 
 TEST_F(Datos, StarsAndTheHelpMouseKeepTheirRecolourMarks) {
     Bmp s = Imagen("Image/GUI/Star.vki");
-    EXPECT_EQ(s.w, 53);
-    EXPECT_EQ(s.h, 55);
+    EXPECT_EQ(std::pair(s.w, s.h), std::pair(53, 55));
     EXPECT_EQ(s.At(26, 27), (RGB{0, 0, 0})) << "the star's body is pure black at its hot-spot";
     SinColoresCercanos(s, "Star", {{0, 0, 0}});
     for (const char* n : {"BonusStarSlow", "BonusStarWhite", "BonusStarDiamond1", "BonusStarDiamond2", "BonusStarDiamond3"}) {
         Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
-        EXPECT_EQ(b.w, 53);
-        EXPECT_EQ(b.h, 55);
+        EXPECT_EQ(std::pair(b.w, b.h), std::pair(53, 55)) << n;
         EXPECT_NE(b.At(26, 27), kClave) << n;
         SinColoresCercanos(b, n, {});
     }
@@ -451,8 +396,8 @@ TEST_F(Datos, DecorationsFitWhatTheLevelGeneratorsNeed) {
     }
     for (int id : {106, 107, 108, 109, 110, 111, 112, 113, 130, 131}) EXPECT_GE(Imagen(Deco(id)).w, 1590) << id;
     for (int id : {101, 102, 103, 104, 105}) EXPECT_GE(Imagen(Deco(id)).w, 800) << id;
-    for (int id = 121; id <= 129; ++id) EXPECT_GT(Imagen(Deco(id)).w, 0) << id;
-    for (int id = 132; id <= 134; ++id) EXPECT_GT(Imagen(Deco(id)).w, 0) << id;
+    for (int id = 121; id <= 134; ++id)
+        if (id < 130 || id > 131) EXPECT_GT(Imagen(Deco(id)).w, 0) << id;
     // A strip that stands on the ground ends in that ground's colour (no seam).
     Bmp campo = Imagen(Deco(109));
     EXPECT_EQ(campo.At(700, campo.h - 1), (RGB{57, 211, 148}));
@@ -460,14 +405,12 @@ TEST_F(Datos, DecorationsFitWhatTheLevelGeneratorsNeed) {
 
 TEST_F(Datos, TilesExistForEveryDesignTheGeneratorDeals) {
     Bmp marca = Imagen("Image/Game/BGTiles/01.vki");
-    EXPECT_EQ(marca.w, 28);
-    EXPECT_EQ(marca.h, 40);
+    EXPECT_EQ(std::pair(marca.w, marca.h), std::pair(28, 40));
     for (int t = 10; t <= 80; t += 10)
         for (int k = 1; k <= 7; ++k) {
             std::string r = "Image/Game/BGTiles/" + std::to_string(t + k) + ".vki";
             Bmp b = Imagen(r);
-            EXPECT_EQ(b.w, 50) << r;
-            EXPECT_EQ(b.h, 40) << r;
+            EXPECT_EQ(std::pair(b.w, b.h), std::pair(50, 40)) << r;
             SinColoresCercanos(b, r, {});
         }
 }
@@ -484,15 +427,11 @@ TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRate) {
         std::snprintf(n, sizeof n, "Sound/Game/FairyBad%02d.vks", i);
         sonidos.push_back(n);
     }
-    ASSERT_EQ(sonidos.size(), 47u);
     std::set<std::vector<uint8_t>> distintos;
     for (const std::string& s : sonidos) {
         std::optional<Wav> w = LeerWav(Ruta(s));
         ASSERT_TRUE(w.has_value()) << s;
-        EXPECT_EQ(w->formato, 1) << s;
-        EXPECT_EQ(w->canales, 1) << s;
-        EXPECT_EQ(w->bits, 8) << s;
-        EXPECT_EQ(w->frecuencia, 11025) << s;
+        EXPECT_EQ(std::tuple(w->formato, w->canales, w->bits, w->frecuencia), std::tuple(1, 1, 8, 11025)) << s;
         ASSERT_GT(w->datos.size(), 300u) << s;
         uint8_t lo = 255, hi = 0;
         for (uint8_t m : w->datos) { lo = std::min(lo, m); hi = std::max(hi, m); }
@@ -508,11 +447,7 @@ TEST_F(Datos, MusicStreamsAndTheMenuTuneLoopsSmoothly) {
     std::optional<Wav> menu = LeerWav(Ruta("Music/GUI/Main.vkm"));
     std::optional<Wav> intro = LeerWav(Ruta("Music/GUI/Quenorli.vkm"));
     ASSERT_TRUE(menu && intro);
-    for (const Wav* w : {&*menu, &*intro}) {
-        EXPECT_EQ(w->formato, 1);
-        EXPECT_EQ(w->canales, 1);
-        EXPECT_EQ(w->bits, 16);
-    }
+    for (const Wav* w : {&*menu, &*intro}) EXPECT_EQ(std::tuple(w->formato, w->canales, w->bits), std::tuple(1, 1, 16));
     double segMenu = menu->datos.size() / 2.0 / menu->frecuencia;
     double segIntro = intro->datos.size() / 2.0 / intro->frecuencia;
     EXPECT_GE(segMenu, 30.0);

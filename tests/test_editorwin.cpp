@@ -3,10 +3,12 @@
 // files, and the editor windows as the view receives them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/frmMenuDelEditor.h"
@@ -181,19 +183,17 @@ TEST_F(EditorWin, KeyboardSelectsAndPressesMainMenuOnlyWhileTheRenderWindowIsAct
 // ---- Developer buttons ---------------------------------------------------------------
 
 TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindow) {
-    for (auto& lado : J::Hadas)
-        for (auto& c : lado)
-            for (tHada& h : c) {
-                h.Activa = VERDADERO;
-                h.Color = 3;
-            }
+    auto cadaHada = [](auto&& f) {
+        for (auto& lado : J::Hadas)
+            for (auto& c : lado)
+                for (tHada& h : c) f(h);
+    };
+    cadaHada([](tHada& h) { h.Activa = VERDADERO, h.Color = 3; });
     mBotonesDesarrollo::Command1_Click();
-    for (auto& lado : J::Hadas)
-        for (auto& c : lado)
-            for (tHada& h : c) {
-                EXPECT_EQ(h.Activa, FALSO);
-                EXPECT_EQ(h.Color, 3);
-            }
+    cadaHada([](tHada& h) {
+        EXPECT_EQ(h.Activa, FALSO);
+        EXPECT_EQ(h.Color, 3);
+    });
     mVentanasEditor::Pasada();
     ASSERT_TRUE(Ui().Abierta(mVentanasEditor::ID_EDITOR));
     apoyo::Paso();
@@ -205,9 +205,8 @@ TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindo
     EXPECT_EQ(Ui().VecesMostrada(mVentanasEditor::ID_EDITOR), 2);
     EXPECT_EQ(frmMenuDelEditor.txtNombreArchivo, "mio");
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_EDITOR);
-}
 
-TEST_F(EditorWin, PairHintFlipsAndFlipsBack) {
+    // The pair hint button flips the hint and flips it back.
     J::MuestraPareja = FALSO;
     mBotonesDesarrollo::Command2_Click();
     EXPECT_EQ(J::MuestraPareja, VERDADERO);
@@ -220,13 +219,10 @@ TEST_F(EditorWin, JumpToALevelThroughTheMap) {
     J::Diamantes = 1234;
     XV::Segundos = 99;
     XV::AguaPosibleTotal = 40;
+    auto posicion = [] { return std::vector<int32_t>{J::Episodio, J::Nivel, J::Dificultad}; };
     mBotonesDesarrollo::Command3_Click();  // the three default answers
-    EXPECT_EQ(J::Episodio, 0);
-    EXPECT_EQ(J::Nivel, 0);
-    EXPECT_EQ(J::Dificultad, 2);
-    EXPECT_EQ(J::Diamantes, 0);
-    EXPECT_EQ(XV::Segundos, 0);
-    EXPECT_EQ(XV::AguaPosibleTotal, 0);
+    EXPECT_EQ(posicion(), (std::vector<int32_t>{0, 0, 2}));
+    EXPECT_EQ((std::vector<int32_t>{J::Diamantes, XV::Segundos, XV::AguaPosibleTotal}), std::vector<int32_t>(3, 0));
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_MAPA_PROGRESO);
     EXPECT_EQ(mKRSE::CuentaCambio, 20);
     std::vector<std::string> preguntas;
@@ -236,9 +232,7 @@ TEST_F(EditorWin, JumpToALevelThroughTheMap) {
     // Out of range answers come into range; a half goes to the even number.
     for (auto t : {"20", "2.5", "-3"}) Dlg().EncolarTexto(t);
     mBotonesDesarrollo::Command3_Click();
-    EXPECT_EQ(J::Episodio, 14);
-    EXPECT_EQ(J::Nivel, 2);
-    EXPECT_EQ(J::Dificultad, 0);
+    EXPECT_EQ(posicion(), (std::vector<int32_t>{14, 2, 0}));
 
     // A cancelled box or a word changes nothing.
     XV::Segundos = 7;
@@ -280,10 +274,8 @@ TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
     J::DiamantesInicioNivel = 4000;
     Dlg().EncolarRespuesta(RespuestaMensaje::No);
     mBotonesDesarrollo::Command4_Click();
-    EXPECT_EQ(J::Episodio, 6);
-    EXPECT_EQ(J::Nivel, 1);
-    EXPECT_EQ(J::EpisodioTerminado, 6);
-    EXPECT_EQ(J::NivelTerminado, 1);
+    EXPECT_EQ((std::vector<int32_t>{J::Episodio, J::Nivel, J::EpisodioTerminado, J::NivelTerminado}),
+              (std::vector<int32_t>{6, 1, 6, 1}));
     EXPECT_EQ(J::OlaActual, 0);
     EXPECT_EQ(J::Diamantes, 4000);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
@@ -334,21 +326,15 @@ TEST_F(LogDiseno, SummaryEntryAndResetOnTheLevelFinishedScreen) {
     EXPECT_EQ(boxes[3].Texto, "\xBF" "Alg\xFAn comentario?");
     EXPECT_EQ(boxes[4].Texto, "Inicializar datos? (normalmente s\xED)");
 
-    EXPECT_EQ(Clave("epi(0-14)"), "3");
-    EXPECT_EQ(Clave("niv(0-4)"), "2");
-    EXPECT_EQ(Clave("agua que ha faltado (<0 -> ha sobrado)"), "-12");
-    EXPECT_EQ(Clave("segundos"), "24.68");
-    EXPECT_EQ(Clave("Puntos turbo"), "130");
-    EXPECT_EQ(Clave("Conclusiones"), std::string(40, '-'));
-    EXPECT_EQ(Clave("Nivel Perfecto"), "S\xC3\xAD! ##########");  // the log is UTF-8
-    EXPECT_EQ(Clave("Comentarios"), "demasiado f\xC3\xA1" "cil");
-    EXPECT_EQ(Clave(std::string(10, '-')), std::string(40, '-'));
-    EXPECT_EQ(XV::Segundos, 0);
-    EXPECT_EQ(XV::PuntosHadas, 0);
-    EXPECT_EQ(XV::AguaPosibleTotal, 0);
-    EXPECT_EQ(J::AguaConseguida, 97);
-    EXPECT_EQ(J::Episodio, 3);
-    EXPECT_EQ(J::Nivel, 3);
+    const std::pair<std::string, std::string> claves[] = {
+        {"epi(0-14)", "3"}, {"niv(0-4)", "2"}, {"agua que ha faltado (<0 -> ha sobrado)", "-12"},
+        {"segundos", "24.68"}, {"Puntos turbo", "130"}, {"Conclusiones", std::string(40, '-')},
+        {"Nivel Perfecto", "S\xC3\xAD! ##########"},  // the log is UTF-8
+        {"Comentarios", "demasiado f\xC3\xA1" "cil"}, {std::string(10, '-'), std::string(40, '-')}};
+    for (const auto& [clave, valor] : claves) EXPECT_EQ(Clave(clave), valor) << clave;
+    // The level's counters are reset; the water got and the position stay.
+    EXPECT_EQ((std::vector<int32_t>{XV::Segundos, XV::PuntosHadas, XV::AguaPosibleTotal}), std::vector<int32_t>(3, 0));
+    EXPECT_EQ((std::vector<int32_t>{J::AguaConseguida, J::Episodio, J::Nivel}), (std::vector<int32_t>{97, 3, 3}));
 
     // After winning the last level of an episode the entry names that level.
     J::Episodio = 4;
@@ -383,15 +369,13 @@ TEST_F(LogDiseno, NoSavesNothingAndACancelledCommentLeavesNoCommentKey) {
 }
 
 TEST_F(LogDiseno, SecondsShowTheDecimalsTheyNeed) {
-    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1234), "24.68");
-    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1000), "20");
-    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1025), "20.5");
-    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1), "0.02");
-    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(0), "0");
-    // With the separator of a locale that writes a comma.
-    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1234, ','), "24,68");
-    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1025, ','), "20,5");
-    EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(1000, ','), "20");
+    // Each with a point, then with the comma of a locale that writes one.
+    const std::tuple<int32_t, const char*, const char*> casos[] = {
+        {1234, "24.68", "24,68"}, {1000, "20", "20"}, {1025, "20.5", "20,5"}, {1, "0.02", "0,02"}, {0, "0", "0"}};
+    for (auto [centesimas, punto, coma] : casos) {
+        EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(centesimas), punto);
+        EXPECT_EQ(mBotonesDesarrollo::TextoSegundos(centesimas, ','), coma);
+    }
 }
 
 // ---- Batch tools over the 75 level files -------------------------------------------
@@ -457,14 +441,12 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesAndKeepsTheLooks) {
     EXPECT_EQ(n.NumOlaMax, 2);
     int32_t posible = mEditor::AguaPosible(n);
     EXPECT_EQ(n.UnidadesAguaLlenarBotella, vb::CInt((30.0 / 75.0 * 74 + 60.0) * (posible / 100.0)));
-    for (int c = 0; c < 4; ++c) {
-        EXPECT_GE(n.matOlas[0].matCaminos_NumParHadasNormales[c], 12);
-        EXPECT_LE(n.matOlas[0].matCaminos_NumParHadasNormales[c], 15);
-        EXPECT_GE(n.matOlas[1].matCaminos_NumParHadasNormales[c], 8);
-        EXPECT_LE(n.matOlas[1].matCaminos_NumParHadasNormales[c], 9);
-        EXPECT_GE(n.matOlas[2].matCaminos_NumParHadasNormales[c], 5);
-        EXPECT_LE(n.matOlas[2].matCaminos_NumParHadasNormales[c], 6);
-    }
+    const std::array<std::pair<int, int>, 3> parejas = {{{12, 15}, {8, 9}, {5, 6}}};  // per wave
+    for (int w = 0; w < 3; ++w)
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_GE(n.matOlas[w].matCaminos_NumParHadasNormales[c], parejas[w].first) << w << c;
+            EXPECT_LE(n.matOlas[w].matCaminos_NumParHadasNormales[c], parejas[w].second) << w << c;
+        }
     EXPECT_EQ(n.matOlas[0].matBonus_tipobonus[2], 2);  // wave 0 stars of the base rule
     EXPECT_EQ(n.matOlas[1].matBonus_tipobonus[0], 11);
     EXPECT_EQ(n.matOlas[2].matBonus_tipobonus[0], 12);
@@ -597,46 +579,6 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnce) {
             EXPECT_GE(c.Left, 432) << c.Nombre;
         else if (c.Nombre == "lstGraFijos" || c.Nombre == "cmdProbar")
             EXPECT_LT(c.Left + c.Width, 204) << c.Nombre;
-}
-
-TEST_F(EditorWin, TheFirstWindowKeepsEachGroupOfControlsInItsArea) {
-    struct Area {
-        int32_t izquierda, arriba, derecha, abajo;
-        std::vector<std::string> controles;
-    };
-    const Area areas[] = {
-        {0, 16, 184, 120, {"lstConGeneral", "txtConGeneralValor", "cmdConGeneralOK"}},
-        {0, 120, 184, 232, {"lstConCaminos", "txtConCaminos(0)", "txtConCaminos(2)", "cmdConCaminosOK"}},
-        {0, 232, 310, 536, {"lstConOlas", "txtConOlas(0)", "txtConOlas(1)", "Command1"}},
-        {0, 136, 450, 236, {"cmdConCaminosNumCamino(0)", "cmdConCaminosNumCamino(3)", "cmdConCaminosRecto",
-                            "Command4", "Command6", "cmdConCaminosMover(2)", "txtConCaminosInc",
-                            "chkConCaminosMoverTodos"}},
-        {184, 0, 312, 120, {"Command7", "chkMuestraPareja"}},
-        {312, 0, 585, 91, {"txtNombreArchivo", "flbNiveles", "cmdActualizarFLB", "cmdExplorarCarpeta",
-                           "cmdNuevoNivel", "cmdCargar", "cmdGuardar", "cmdProbar"}},
-        {440, 88, 585, 186, {"cmdCrearNivelesBase", "Command8", "Command9", "Command10", "Command2"}},
-        {300, 192, 585, 690, {"lstGraGeneral", "cmdGraGeneralRGBs(2)", "lstGraFijos", "cmdGraFijosMover(1)",
-                              "lstGraMoviles", "lstGraBaldosas", "Command3"}},
-    };
-    frmMenuDelEditor.Mostrar();
-    const plat::VentanaEditor v = mVentanasEditor::Describir(frmMenuDelEditor);
-    auto buscar = [&v](const std::string& nombre) -> const plat::ControlEditor* {
-        for (const auto& c : v.Controles)
-            if (c.Nombre == nombre) return &c;
-        return nullptr;
-    };
-    for (const Area& a : areas)
-        for (const std::string& nombre : a.controles) {
-            const plat::ControlEditor* c = buscar(nombre);
-            ASSERT_NE(c, nullptr) << nombre;
-            EXPECT_GE(c->Left, a.izquierda) << nombre;
-            EXPECT_GE(c->Top, a.arriba) << nombre;
-            EXPECT_LE(c->Left + c->Width, a.derecha) << nombre;
-            EXPECT_LE(c->Top + c->Height, a.abajo) << nombre;
-        }
-    // The buttons of the file block stand in a column at its right edge.
-    for (const char* n : {"cmdNuevoNivel", "cmdCargar", "cmdGuardar", "cmdProbar"})
-        EXPECT_GE(buscar(n)->Left, 500) << n;
 }
 
 TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/J.h"
@@ -71,31 +72,21 @@ tNivel NivelDePrueba() {
 TEST_F(Ficheros, NivelOcupaSuTamanoYCadaCampoEstaEnSuDesplazamiento) {
     const std::vector<uint8_t> b = XF::NivelABytes(NivelDePrueba());
     ASSERT_EQ(b.size(), 36014u);
-    EXPECT_EQ(I16(b, 0), 3);
-    EXPECT_EQ(I16(b, 2), 2);
+    // Episode, level, pair flag, colours, water; path 2 in use, path 1 vertex 3, path 0
+    // column 5, path 3 meeting point; waves, wave 9 bonus 4, wave 0 bonus pairs 0; ground
+    // blue; fixed decoration 39; moving decorations (2, 3) and (4, 9); tile (3, 1, 19).
+    const std::pair<size_t, int16_t> campos[] = {
+        {0, 3}, {2, 2}, {204, -1}, {206, 4}, {208, 123}, {4618, -1}, {2414 + 2 + 12, -77}, {2414 + 4 + 12, 450},
+        {210 + 202 + 10, 321}, {6822 + 2202, 401}, {9026, 9}, {9028 + 9 * 48 + 38 + 8, 13}, {9028 + 28, -1},
+        {9508 + 4, 30}, {13514 + 78, 150}, {18754 + 2 * (2 + 5 * 3), 77}, {18954 + 2 * (4 + 5 * 9), -5},
+        {35054 + 2 * (3 + 4 + 8 * 19), 87}, {36012, 999}};
+    for (const auto& [o, v] : campos) EXPECT_EQ(I16(b, o), v) << "offset " << o;
     EXPECT_EQ(std::string(b.begin() + 4, b.begin() + 16), "Misty Meadow");
     EXPECT_EQ(b[203], ' ');  // blank-padded
-    EXPECT_EQ(I16(b, 204), -1);
-    EXPECT_EQ(I16(b, 206), 4);
-    EXPECT_EQ(I16(b, 208), 123);
-    EXPECT_EQ(I16(b, 4618), -1);          // path 2 in use
-    EXPECT_EQ(I16(b, 2414 + 2 + 12), -77);  // path 1, vertex 3
-    EXPECT_EQ(I16(b, 2414 + 4 + 12), 450);
-    EXPECT_EQ(I16(b, 210 + 202 + 10), 321);  // path 0, column table element 5
-    EXPECT_EQ(I16(b, 6822 + 2202), 401);
-    EXPECT_EQ(I16(b, 9026), 9);
     EXPECT_FLOAT_EQ(F32(b, 9028 + 2 * 48 + 8), 0.25f);
-    EXPECT_EQ(I16(b, 9028 + 9 * 48 + 38 + 8), 13);
-    EXPECT_EQ(I16(b, 9028 + 28), -1);
-    EXPECT_EQ(I16(b, 9508 + 4), 30);
     EXPECT_EQ(std::string(b.begin() + 9614, b.begin() + 9619), "fixed");
     EXPECT_EQ(b[9619], 0);  // reserved texts are carried byte for byte
-    EXPECT_EQ(I16(b, 13514 + 78), 150);
-    EXPECT_EQ(I16(b, 18754 + 2 * (2 + 5 * 3)), 77);
-    EXPECT_EQ(I16(b, 18954 + 2 * (4 + 5 * 9)), -5);
     EXPECT_EQ(std::string(b.begin() + 19054 + 100 * (1 + 4), b.begin() + 19054 + 500 + 4), "tile");
-    EXPECT_EQ(I16(b, 35054 + 2 * (3 + 4 + 8 * 19)), 87);
-    EXPECT_EQ(I16(b, 36012), 999);
 }
 
 TEST_F(Ficheros, NivelVuelveIgualDeSuFichero) {
@@ -153,15 +144,12 @@ TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
     n.matBaldosas_ArchivoID[0][0][0] = 100;
     n.matBaldosas_ArchivoID[0][0][1] = 87;
     XF::SanearNivel(n);
-    EXPECT_EQ(n.NumOlaMax, 9);
-    EXPECT_EQ(n.NumColorMax, 1);
+    EXPECT_EQ(std::tuple(n.NumOlaMax, n.NumColorMax), std::tuple(9, 1));
     EXPECT_EQ(n.matOlas[1].matCaminos_NumParHadasNormales[2], 99);
     EXPECT_EQ(n.matOlas[1].matCaminos_NumParHadasPrincesa[0], 0);
-    EXPECT_EQ(n.matOlas[3].VelMediaHada, 0.0f);
-    EXPECT_EQ(n.matOlas[3].ProbNuevaHada, 0.0f);
+    EXPECT_EQ(std::tuple(n.matOlas[3].VelMediaHada, n.matOlas[3].ProbNuevaHada), std::tuple(0.0f, 0.0f));
     EXPECT_EQ(n.matDecoradoFijo_ArchivoID[0], 0);
-    EXPECT_EQ(n.matBaldosas_ArchivoID[0][0][0], 0);
-    EXPECT_EQ(n.matBaldosas_ArchivoID[0][0][1], 87);
+    EXPECT_EQ(std::tuple(n.matBaldosas_ArchivoID[0][0][0], n.matBaldosas_ArchivoID[0][0][1]), std::tuple(0, 87));
 }
 
 TEST_F(Ficheros, CaminoCompletoRellenaTodasLasColumnas) {
@@ -232,13 +220,9 @@ TEST_F(Ficheros, JugadoresEnSusDesplazamientosYDeVuelta) {
     XF::GuardarJugadores();
     const auto b = Leer(carpeta + "Players.dat");
     ASSERT_EQ(b.size(), 290u);
-    EXPECT_EQ(I16(b, 87), 3);
-    EXPECT_EQ(I16(b, 89), -1);
+    EXPECT_EQ(std::tuple(I16(b, 87), I16(b, 89), I16(b, 106), I16(b, 108), I16(b, 110), I32(b, 112)),
+              std::tuple(3, -1, 2, 14, 4, 1234567));
     EXPECT_EQ(std::string(b.begin() + 91, b.begin() + 106), "ANNA           ");
-    EXPECT_EQ(I16(b, 106), 2);
-    EXPECT_EQ(I16(b, 108), 14);
-    EXPECT_EQ(I16(b, 110), 4);
-    EXPECT_EQ(I32(b, 112), 1234567);
     EXPECT_EQ(std::string(b.begin() + 145 + 4, b.begin() + 145 + 19), "BOB            ");
 
     J::Jugadores = {};
@@ -303,12 +287,8 @@ TEST_F(Ficheros, PuntuacionesEnSusDesplazamientosYFicheroCorto) {
     XF::GuardarPuntuaciones();
     auto b = Leer(carpeta + "HighScores.dat");
     ASSERT_EQ(b.size(), 297u);
-    EXPECT_EQ(I16(b, 54), 2);
+    EXPECT_EQ(std::tuple(I16(b, 54), I32(b, 71), I16(b, 75), I16(b, 77), I16(b, 79)), std::tuple(2, 5000000, 2222, 2, 3));
     EXPECT_EQ(std::string(b.begin() + 56, b.begin() + 71), "QUENORLI       ");
-    EXPECT_EQ(I32(b, 71), 5000000);
-    EXPECT_EQ(I16(b, 75), 2222);
-    EXPECT_EQ(I16(b, 77), 2);
-    EXPECT_EQ(I16(b, 79), 3);
 
     b.resize(60);
     b[27] = 10;  // row 1 claims to be a score just entered
@@ -330,9 +310,10 @@ void Puntos(std::initializer_list<int32_t> valores) {
     }
 }
 
-std::vector<int16_t> Posiciones() {
+// The positions of the first n rows.
+std::vector<int16_t> Posiciones(size_t n = 11) {
     std::vector<int16_t> r;
-    for (const auto& p : J::Puntuaciones) r.push_back(p.Posicion);
+    for (size_t i = 0; i < n; ++i) r.push_back(J::Puntuaciones[i].Posicion);
     return r;
 }
 
@@ -345,19 +326,12 @@ TEST_F(Ficheros, OrdenarPuntuacionesConEmpates) {
     // Equal scores can change places.
     Puntos({3, 3, 3, 3, 1, 0, 0, 0, 0, 0, 2});
     XF::OrdenarPuntuaciones();
-    EXPECT_EQ(Posiciones()[0], 3);
-    EXPECT_EQ(Posiciones()[1], 0);
-    EXPECT_EQ(Posiciones()[2], 1);
-    EXPECT_EQ(Posiciones()[3], 2);
-    EXPECT_EQ(Posiciones()[4], 10);
-    EXPECT_EQ(Posiciones()[5], 4);
+    EXPECT_EQ(Posiciones(6), (std::vector<int16_t>{3, 0, 1, 2, 10, 4}));
 
     // A new entry equal to entries of the table ends above them.
     Puntos({900, 500, 500, 100, 0, 0, 0, 0, 0, 0, 500});
     XF::OrdenarPuntuaciones();
-    EXPECT_EQ(Posiciones()[1], 10);
-    EXPECT_EQ(Posiciones()[2], 1);
-    EXPECT_EQ(Posiciones()[3], 2);
+    EXPECT_EQ(Posiciones(4), (std::vector<int16_t>{0, 10, 1, 2}));
 
     // Eleven equal scores: the old row 10 first, the others moved down by one.
     Puntos({7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7});

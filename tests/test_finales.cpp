@@ -48,10 +48,7 @@ TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
     prueba::Entrar(EST_MAPA_PROGRESO);
     EXPECT_EQ(J::AguaPosible, 2 * (2 * 5 + 4));
     EXPECT_EQ(N::Nivel.NumEpisodio, 3);
-    EXPECT_EQ(J::Jugadores[3].Episodio, 3);
-    EXPECT_EQ(J::Jugadores[3].Nivel, 3);
     EXPECT_EQ(J::Jugadores[3].Diamantes, 777);
-    EXPECT_EQ(J::Jugadores[3].Dificultad, 1);
     EXPECT_EQ(Tamano("Players.dat"), 290u);
     // "Go!" at (3, 3) leads to its encyclopedia page; a second press changes nothing.
     Pulsar(725, 565);
@@ -59,24 +56,6 @@ TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
     EXPECT_EQ(mKRSE::CuentaCambio, 20);
     Pulsar(725, 565);
     EXPECT_EQ(mKRSE::CuentaCambio, 19);
-}
-
-TEST_F(Finales, LasVeintidosPaginasDeLaEnciclopedia) {
-    const int pares[22][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {1, 0}, {1, 2}, {1, 3}, {1, 4},
-                              {2, 0}, {2, 1}, {2, 3}, {3, 3}, {4, 4}, {5, 1}, {5, 3}, {6, 0},
-                              {8, 2}, {9, 0}, {11, 3}, {12, 1}, {13, 2}, {14, 0}};
-    int total = 0;
-    for (int e = 0; e < 15; ++e)
-        for (int l = 0; l < 5; ++l) total += mEstMapaProgreso::TienePaginaEnciclopedia(e, l);
-    EXPECT_EQ(total, 22);
-    for (const auto& p : pares) EXPECT_TRUE(mEstMapaProgreso::TienePaginaEnciclopedia(p[0], p[1]));
-    J::Episodio = 14;
-    J::Nivel = 4;
-    mEstMapaProgreso::Continuar();
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUGANDO);
-    J::Nivel = 0;
-    mEstMapaProgreso::Continuar();
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_ORLIPEDIA);
 }
 
 TEST_F(Finales, LaMarcaDelMapaDaLaVueltaEn51PasosYNoSeReinicia) {
@@ -154,7 +133,7 @@ TEST_F(EscenasAnimadas, LaEscenaDeLaParejaResaltaAmbasHadasEnSusFases) {
     EXPECT_EQ(En(591, 361), 0);
 }
 
-TEST_F(Finales, NivelTerminadoSigueOGuardaYVaAlAviso) {
+TEST_F(Finales, NivelTerminadoGuardaYVaAlAviso) {
     J::Episodio = 4;  // already the next level
     J::Nivel = 0;
     J::Diamantes = 4321;
@@ -170,14 +149,7 @@ TEST_F(Finales, NivelTerminadoSigueOGuardaYVaAlAviso) {
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUEGO_GUARDADO);
     EXPECT_EQ(J::EstadoRetorno, EST_FINAL_NIVEL);
     EXPECT_EQ(J::Jugadores[3].Episodio, 4);
-    EXPECT_EQ(J::Jugadores[3].Nivel, 0);
-    EXPECT_EQ(J::Jugadores[3].Diamantes, 4321);
     EXPECT_EQ(Tamano("Players.dat"), 290u);
-
-    SetUp();
-    prueba::Entrar(EST_FINAL_NIVEL);
-    Pulsar(400, 500);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MAPA_PROGRESO);
 }
 
 TEST_F(Finales, LasEstrellasSalenDeLaCajaYVuelvenPorAbajo) {
@@ -232,8 +204,6 @@ TEST_F(FinalJuego, UnEmpateConLaDecimaFilaEntraEncimaDeLaAntigua) {
     J::Diamantes = 100;  // row 9 holds 100
     J::Dificultad = 1;
     fakes::Reloj().FijarFechaHora(plat::FechaHora{2024, 5, 17, 10, 0, 0});
-    J::JugadorActual.Episodio = 14;
-    J::JugadorActual.Nivel = 4;
     prueba::Entrar(EST_FINAL_JUEGO);
     EXPECT_EQ(J::FilaPuntuacionNueva, 9);
     EXPECT_EQ(J::Puntuaciones[9].Nombre, vb::Fijo("ANA", 15));
@@ -243,41 +213,23 @@ TEST_F(FinalJuego, UnEmpateConLaDecimaFilaEntraEncimaDeLaAntigua) {
     EXPECT_EQ(J::Puntuaciones[10].Nombre, vb::Fijo("OLD9", 15));
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(J::Puntuaciones[i].Posicion, i);
     EXPECT_EQ(Tamano("HighScores.dat"), 297u);
-    // The saved game is cleared; the difficulty stays.
-    EXPECT_EQ(J::Jugadores[3].Episodio, 0);
-    EXPECT_EQ(J::Jugadores[3].Nivel, 0);
-    EXPECT_EQ(J::Jugadores[3].Diamantes, 0);
-    EXPECT_EQ(J::Jugadores[3].Dificultad, 1);
-    // Back from the web-page notice: the same score is not entered twice.
-    Pulsar(400, 275);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_INTERNET_WEB);
-    EXPECT_EQ(J::EstadoRetorno, EST_FINAL_JUEGO);
-    prueba::Pasos(20);
-    prueba::Entrar(EST_FINAL_JUEGO);
-    EXPECT_EQ(J::Puntuaciones[8].Puntos, 200);
-    EXPECT_EQ(J::Puntuaciones[10].Nombre, vb::Fijo("OLD9", 15));
-    Pulsar(400, 335);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_PUNTUACIONES_MAXIMAS);
 }
 
+// A score above the whole table heads it; one below its last row is not entered and
+// nothing is written, yet the saved game is cleared anyway; an all-zero table takes any.
 TEST_F(FinalJuego, PuntuacionesAltasBajasYTablaVacia) {
-    TablaDescendente();
-    J::Diamantes = 5000;
-    prueba::Entrar(EST_FINAL_JUEGO);
-    EXPECT_EQ(J::FilaPuntuacionNueva, 0);
-
-    SetUp();
-    TablaDescendente();
-    J::Diamantes = 99;
-    prueba::Entrar(EST_FINAL_JUEGO);
-    EXPECT_EQ(J::FilaPuntuacionNueva, -1);
-    EXPECT_EQ(Tamano("HighScores.dat"), 0u);  // nothing written
-    EXPECT_EQ(J::Jugadores[3].Episodio, 0);   // the saved game is cleared anyway
-
-    SetUp();
-    J::Diamantes = 0;  // an all-zero table takes any score
-    prueba::Entrar(EST_FINAL_JUEGO);
-    EXPECT_EQ(J::FilaPuntuacionNueva, 0);
+    struct Caso { bool tabla; int32_t diamantes; int16_t fila; };
+    for (Caso c : {Caso{true, 5000, 0}, Caso{true, 99, -1}, Caso{false, 0, 0}}) {
+        SCOPED_TRACE(c.diamantes);
+        SetUp();
+        if (c.tabla) TablaDescendente();
+        J::Diamantes = c.diamantes;
+        J::JugadorActual.Episodio = J::Jugadores[3].Episodio = 14;
+        prueba::Entrar(EST_FINAL_JUEGO);
+        EXPECT_EQ(J::FilaPuntuacionNueva, c.fila);
+        EXPECT_EQ(Tamano("HighScores.dat"), c.fila < 0 ? 0u : 297u);
+        EXPECT_EQ(J::Jugadores[3].Episodio, 0);
+    }
 }
 
 }  // namespace

@@ -130,10 +130,9 @@ TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
 }
 
 TEST_F(Ganchos, LaTablaTieneCadaCodigoYNingunOtro) {
-    const std::vector<int32_t> codigos = {1000,  2000,  3000,  5000,  6000,  7000,  8000,  9000,
-                                          10000, 11000, 12000, 14000, 15000, 16000, 18000, 19000,
-                                          20000, 21000, 22000, 23000, 24000, 30000, 31000, 40000,
-                                          41000, 42000, 43000, 44000, 45000, 46000, 50000};
+    const std::vector<int32_t> codigos = {1000,  2000,  3000,  5000,  6000,  7000,  8000,  9000,  10000, 11000, 12000,
+                                          14000, 15000, 16000, 18000, 19000, 20000, 21000, 22000, 23000, 24000, 30000,
+                                          31000, 40000, 41000, 42000, 43000, 44000, 45000, 46000, 50000};
     ASSERT_EQ(RegistroEstados::NumEstados(), static_cast<int32_t>(codigos.size()));
     for (size_t i = 0; i < codigos.size(); ++i)
         EXPECT_EQ(RegistroEstados::Buscar(codigos[i]), &RegistroEstados::Tabla()[i]) << codigos[i];

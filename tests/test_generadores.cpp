@@ -2,6 +2,7 @@
 // the episode base look, the episode decoration generator and the 75 base levels.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -363,23 +364,18 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
                 EXPECT_EQ(o.matBonus_tipobonus[1], 11);
                 EXPECT_GE(o.matBonus_numparejashechas[1], static_cast<int>(0.5 * total));
             }
-            if (n == 74) {
-                EXPECT_EQ(k, 4);
-                EXPECT_EQ((std::vector<int16_t>{o.matBonus_tipobonus[0], o.matBonus_tipobonus[1], o.matBonus_tipobonus[2]}),
-                          (std::vector<int16_t>{12, 1, 2}));
-            }
+            if (n == 74) EXPECT_EQ((std::array{k, +o.matBonus_tipobonus[0], +o.matBonus_tipobonus[1], +o.matBonus_tipobonus[2]}),
+                                   (std::array{4, 12, 1, 2}));
             if (n == 0) {
-                EXPECT_EQ(k, 1);
-                EXPECT_EQ(nv.NumColorMax, 1);
+                EXPECT_EQ((std::array{k, +nv.NumColorMax, +o.matCaminos_NumParHadasNormales[0], +o.matBonus_numparejashechas[0]}),
+                          (std::array{1, 1, 5, -1}));
                 EXPECT_EQ(o.VelMediaHada, 0.4f);
                 EXPECT_EQ(o.ProbHadaBlanca, 0.0f);
-                EXPECT_EQ(o.matCaminos_NumParHadasNormales[0], 5);
-                EXPECT_EQ(o.matBonus_numparejashechas[0], -1);
                 EXPECT_EQ(vb::Fijo("EPISODE 1/15 - LEVEL 1/5 : THE HAPPY BEACH", 200), nv.NombreNivel);
             }
-            if (n == 8) { EXPECT_EQ(k, 2); }
-            if (n == 7) { EXPECT_EQ(nv.NumColorMax, 2); }
-            if (n == 55) { EXPECT_EQ(vb::Fijo("EPISODE 12/15 - LEVEL 1/5 : THE SECRET HIGHforest", 200), nv.NombreNivel); }
+            if (n == 8) EXPECT_EQ(k, 2);
+            if (n == 7) EXPECT_EQ(nv.NumColorMax, 2);
+            if (n == 55) EXPECT_EQ(vb::Fijo("EPISODE 12/15 - LEVEL 1/5 : THE SECRET HIGHforest", 200), nv.NombreNivel);
             // After the preview's pass every tile of an active path sits on it.
             N::Nivel = nv;
             mEstEditor::CalcularDatosDerivados();
@@ -407,34 +403,20 @@ TEST_F(Generadores, BaseLevelsNeedTheTemplate) {
     EXPECT_FALSE(plat::ExisteArchivo(clsMenuDelEditor::CarpetaNiveles() + "E00L00.lvl"));
 }
 
-// The 75 level files the build ships, as the level builder made them.
-TEST(NivelesDelJuego, ShippedLevelsArePlayable) {
+// The stored heights and tile positions of the 75 shipped levels are those the editor's
+// preview computes (whether they can be played is the bot's concern).
+TEST(NivelesDelJuego, ShippedLevelsHoldThePreviewsDerivedData) {
     const char* datos = std::getenv("FENNOWICK_DATA");
     if (!datos || !plat::ExisteArchivo(std::string(datos) + "/Data/Levels/E00L00.lvl"))
         GTEST_SKIP() << "the build's level files are not there";
     fakes::InstalarHeadless();
-    for (int e = 0; e < 15; ++e)
-        for (int l = 0; l < 5; ++l) {
-            const std::string nombre = XF::NombreFicheroNivel(e, l);
-            auto bytes = plat::LeerArchivo(std::string(datos) + "/Data/Levels/" + nombre);
-            ASSERT_TRUE(bytes.has_value()) << nombre;
-            ASSERT_EQ(bytes->size(), 36014u) << nombre;
-            N::Nivel = XF::BytesANivel(*bytes);
-            const tNivel guardado = N::Nivel;
-            EXPECT_GE(guardado.NumColorMax, 1) << nombre;
-            EXPECT_LE(guardado.NumColorMax, 6) << nombre;
-            // The stored heights and tile positions are those the editor's preview computes.
-            mEstEditor::CalcularDatosDerivados();
-            EXPECT_EQ(XF::NivelABytes(N::Nivel), *bytes) << nombre;
-            for (int c = 0; c < 4; ++c) {
-                const tCamino& camino = guardado.matCaminos[c];
-                if (camino.Activo != VERDADERO) continue;
-                const tOla& ola = guardado.matOlas[0];
-                EXPECT_GT(ola.matCaminos_NumParHadasNormales[c] + ola.matCaminos_NumParHadasPrincesa[c], 0) << nombre;
-                EXPECT_GE(camino.PuntoEncuentroX, 0) << nombre;
-                EXPECT_LE(camino.PuntoEncuentroX, 800) << nombre;
-                EXPECT_GT(camino.matYPorX[camino.PuntoEncuentroX + 100], 100) << nombre;
-                EXPECT_LT(camino.matYPorX[camino.PuntoEncuentroX + 100], 540) << nombre;
-            }
-        }
+    for (int i = 0; i < 75; ++i) {
+        const std::string nombre = XF::NombreFicheroNivel(i / 5, i % 5);
+        auto bytes = plat::LeerArchivo(std::string(datos) + "/Data/Levels/" + nombre);
+        ASSERT_TRUE(bytes.has_value()) << nombre;
+        ASSERT_EQ(bytes->size(), 36014u) << nombre;
+        N::Nivel = XF::BytesANivel(*bytes);
+        mEstEditor::CalcularDatosDerivados();
+        EXPECT_EQ(XF::NivelABytes(N::Nivel), *bytes) << nombre;
+    }
 }

@@ -13,8 +13,10 @@ class Jugando : public ::testing::Test {
 protected:
     void SetUp() override { prueba::Arrancar(); }
 
-    // A level of `olas` waves of 4 pairs on path 0 where nothing enters by itself.
+    // A level of `olas` waves of 4 pairs on path 0 where nothing enters by itself, on
+    // the hardest difficulty (its need stays the stored 10).
     void EmpezarNivel(int16_t olas = 3, int16_t episodio = 1, int16_t nivel = 2) {
+        J::Dificultad = 2;
         tNivel n = prueba::NivelDePrueba(olas, 4, 0);
         for (auto& o : n.matOlas) o.ProbNuevaHada = 0.0f;
         prueba::Preparar(n, episodio, nivel);
@@ -22,21 +24,22 @@ protected:
         prueba::Entrar(EST_JUGANDO);
         ASSERT_EQ(mKRSE::EstadoActual, EST_JUGANDO);
     }
+    // One step after the given water and pairs.
+    static void Tras(int16_t agua, int16_t parejas) {
+        J::AguaConseguida = agua;
+        J::ParejasHechas = parejas;
+        prueba::Paso();
+    }
 };
 
 TEST_F(Jugando, LasOlasAvanzanYElNivelSePasa) {
-    J::Dificultad = 2;  // the need stays 10
     EmpezarNivel();
-    J::AguaConseguida = 10;
-    J::ParejasHechas = 4;
-    prueba::Paso();
+    Tras(10, 4);
     EXPECT_EQ(J::OlaActual, 1);
-    J::ParejasHechas = 8;
-    prueba::Paso();
+    Tras(10, 8);
     EXPECT_EQ(J::OlaActual, 2);
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
-    J::ParejasHechas = 12;
-    prueba::Paso();
+    Tras(10, 12);
     EXPECT_EQ(J::OlaActual, 3);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
     EXPECT_EQ(mKRSE::CuentaCambio, 75);
@@ -51,42 +54,31 @@ TEST_F(Jugando, LasOlasAvanzanYElNivelSePasa) {
 }
 
 TEST_F(Jugando, ElUltimoNivelDeUnEpisodioYElDelJuego) {
-    J::Dificultad = 2;
     EmpezarNivel(1, 3, 4);
-    J::AguaConseguida = 10;
-    J::ParejasHechas = 4;
-    prueba::Paso();
+    Tras(10, 4);
     EXPECT_EQ(J::Episodio, 4);
     EXPECT_EQ(J::Nivel, 0);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
-
     SetUp();
-    J::Dificultad = 2;
     EmpezarNivel(1, 14, 4);
-    J::AguaConseguida = 10;
-    J::ParejasHechas = 4;
-    prueba::Paso();
+    Tras(10, 4);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_JUEGO);
 }
 
 TEST_F(Jugando, SinAguaSuficienteSeRepiteConPenalizacion) {
-    J::Dificultad = 2;
     J::Diamantes = 25000;
     EmpezarNivel(1);
     J::Diamantes = 26000;
-    J::AguaConseguida = 9;
-    J::ParejasHechas = 4;
-    prueba::Paso();
+    Tras(9, 4);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
     EXPECT_EQ(mKRSE::CuentaCambio, 75);
-    EXPECT_EQ(J::Diamantes, 25000 - 30000 < 0 ? 0 : -5000);  // restored, then raised to 0
+    EXPECT_EQ(J::Diamantes, 0);  // restored to 25000 - 30000, then raised to 0
     EXPECT_EQ(J::OlaActual, 0);
     EXPECT_EQ(J::Episodio, 1);
     EXPECT_EQ(J::Nivel, 2);
 }
 
 TEST_F(Jugando, PerdidaTempranaConDiezDeMargen) {
-    J::Dificultad = 2;
     EmpezarNivel();
     N::Nivel.UnidadesAguaLlenarBotella = 70;
     J::AguaConseguida = 20;
@@ -100,11 +92,8 @@ TEST_F(Jugando, PerdidaTempranaConDiezDeMargen) {
 }
 
 TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVez) {
-    J::Dificultad = 2;
     EmpezarNivel(1);
-    J::AguaConseguida = 10;
-    J::ParejasHechas = 4;
-    prueba::Paso();
+    Tras(10, 4);
     ASSERT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
     ASSERT_EQ(J::Nivel, 3);
     // The window loses the focus: the pause replaces the pending end screen.
@@ -121,10 +110,9 @@ TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVez) {
     EXPECT_EQ(J::NivelTerminado, 2);
 }
 
-// A lost level is judged again when play resumes: diamonds won during the countdown
-// are taken back again and the same screen is asked for.
+// A lost level is judged again when play resumes from the menu Esc opens at once:
+// diamonds won during the countdown are taken back again and the same screen is asked for.
 TEST_F(Jugando, UnNivelPerdidoSeJuzgaDeNuevoAlVolver) {
-    J::Dificultad = 2;
     J::Diamantes = 50000;
     EmpezarNivel();
     N::Nivel.UnidadesAguaLlenarBotella = 70;
@@ -138,6 +126,7 @@ TEST_F(Jugando, UnNivelPerdidoSeJuzgaDeNuevoAlVolver) {
     prueba::Paso();
     mKRSE::Teclas[27] = 0;
     ASSERT_EQ(mKRSE::EstadoFuturo, EST_MENU_MINI);
+    ASSERT_EQ(mKRSE::CuentaCambio, 0);
     prueba::Paso();
     ASSERT_EQ(mKRSE::EstadoActual, EST_MENU_MINI);
     prueba::Entrar(EST_JUGANDO);
@@ -146,14 +135,6 @@ TEST_F(Jugando, UnNivelPerdidoSeJuzgaDeNuevoAlVolver) {
     EXPECT_EQ(J::Diamantes, 20000);
     EXPECT_EQ(J::Nivel, 2);
     EXPECT_EQ(J::NivelTerminado, 2);
-}
-
-TEST_F(Jugando, EscAbreElMenuYLaPerdidaDeFocoPausa) {
-    EmpezarNivel();
-    mKRSE::Teclas[27] = 1;
-    prueba::Paso();
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MENU_MINI);
-    EXPECT_EQ(mKRSE::CuentaCambio, 0);
 }
 
 std::vector<int> PasosConPremio(int16_t dificultad, int pasos) {
@@ -264,9 +245,7 @@ TEST_F(Estrellas, LentitudYHadasBlancas) {
     Estrella(2);
     prueba::Poner(1, 2, 0, 600, 3);
     Recoger();
-    for (auto& lado : J::Hadas)
-        for (auto& camino : lado)
-            for (auto& h : camino) EXPECT_EQ(h.Color, -1);
+    prueba::CadaHada([](tHada& h) { EXPECT_EQ(h.Color, -1); });
 }
 
 TEST_F(Jugando, ElMarcadorRuedaHaciaLaPuntuacion) {
@@ -286,20 +265,17 @@ TEST_F(Jugando, ElMarcadorRuedaHaciaLaPuntuacion) {
 }
 
 TEST_F(Jugando, SalirVaALaPreguntaOAlAvisoDeGuardado) {
-    EmpezarNivel(3, 0, 0);
-    prueba::Apuntar(755, 570);
-    mKRSE::Raton[1] = 1;
-    prueba::Paso();
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_SALIR);
-    EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO);
-
-    SetUp();
-    EmpezarNivel(3, 2, 1);
-    prueba::Apuntar(755, 570);
-    mKRSE::Raton[1] = 1;
-    prueba::Paso();
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUEGO_GUARDADO);
-    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    // On the very first level there is nothing to save: the quit question.
+    for (int16_t episodio : {0, 2}) {
+        SetUp();
+        EmpezarNivel(3, episodio, episodio == 0 ? 0 : 1);
+        prueba::Apuntar(755, 570);
+        mKRSE::Raton[1] = 1;
+        prueba::Paso();
+        EXPECT_EQ(mKRSE::EstadoFuturo, episodio == 0 ? EST_SALIR : EST_JUEGO_GUARDADO);
+        EXPECT_EQ(mKRSE::CuentaCambio, 20);
+        if (episodio == 0) EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO);
+    }
 }
 
 }  // namespace

@@ -53,9 +53,7 @@ protected:
 TEST_F(DibujoJugando, LaCoronaDescansaSobreElPeloDeLaPrincesa) {
     for (int lado = 0; lado <= 1; ++lado) {
         SCOPED_TRACE(lado == 0 ? "coming from the left" : "coming from the right (mirrored)");
-        for (auto& l : J::Hadas)
-            for (auto& c : l)
-                for (auto& h : c) h.Activa = FALSO;
+        prueba::CadaHada([](tHada& h) { h.Activa = FALSO; });
         tHada& hada = prueba::Poner(lado, 0, 0, 400, -1);
         const std::vector<uint16_t> normal = Hadas();
         hada.Princesa = 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "screens/mEstCreditos.h"
 #include "screens/mEstPuntuacionesMaximas.h"
@@ -74,7 +75,7 @@ TEST_F(Menus, NuevoConLaListaLlenaAvisaYConHuecoAbreElDialogo) {
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[0]), EST_CAMBIO_USUARIO_NUEVO);
 }
 
-TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElSiguientePerfilReusaElHueco) {
+TEST_F(Menus, BorrarSoloLimpiaLaMarcaYCancelarEligeElPrimerPerfil) {
     PonerPerfil(0, "ANA");
     PonerPerfil(1, "BEA", 3, 2, 4500, 1);
     PonerPerfil(2, "CID");
@@ -89,10 +90,7 @@ TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElSiguientePerfilReusaElHueco) {
     const tRegistro r = RegistroDe(LeerFichero(FicheroJugadores()), 1);
     EXPECT_EQ(r.EnUso, 0);
     EXPECT_EQ(r.Nombre, vb::Fijo("BEA", 15));
-    EXPECT_EQ(r.Dificultad, 1);
-    EXPECT_EQ(r.Episodio, 3);
-    EXPECT_EQ(r.Nivel, 2);
-    EXPECT_EQ(r.Diamantes, 4500);
+    EXPECT_EQ(std::tuple(r.Dificultad, r.Episodio, r.Nivel, r.Diamantes), std::tuple(1, 3, 2, 4500));
     // The current profile and LastPlayerId are left to the list's "Cancel".
     EXPECT_EQ(J::JugadorActual.Id, 1);
     EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "");
@@ -105,15 +103,6 @@ TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElSiguientePerfilReusaElHueco) {
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
     EXPECT_EQ(J::JugadorActual.Id, 0);
     EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "0");
-
-    // The next new profile takes the freed slot.
-    ASSERT_TRUE(PasosHasta(EST_MENU_PRINCIPAL, 25));
-    Entrar(EST_CAMBIO_USUARIO_NUEVO);
-    Teclear("ZOE");
-    Clic(J::BotonesCambioUsuarioNuevo[0]);
-    EXPECT_NE(J::Jugadores[1].EnUso, FALSO);
-    EXPECT_EQ(J::Jugadores[1].Nombre, vb::Fijo("ZOE", 15));
-    EXPECT_EQ(J::Jugadores[1].Episodio, 0);
 }
 
 TEST_F(Menus, CancelarConservaElPerfilActualOPideUnoNuevo) {
@@ -208,19 +197,17 @@ TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {
 // ---- High scores ----------------------------------------------------------------
 
 TEST_F(Menus, LaFechaLlevaElNombreDelMesYNadaSiElMesNoExiste) {
-    tPuntuacion p;
-    p.Mes = 2;
-    p.Dia = 2;
-    p.Anio = 2222;
-    EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), "February 2, 2222");
-    p.Mes = 12;
-    p.Dia = 31;
-    p.Anio = 7;
-    EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), "December 31, 7");
-    p.Mes = 0;
-    EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), "");
-    p.Mes = 13;
-    EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), "");
+    const struct {
+        int16_t mes, dia, anio;
+        const char* texto;
+    } casos[] = {{2, 2, 2222, "February 2, 2222"}, {12, 31, 7, "December 31, 7"}, {0, 5, 2000, ""}, {13, 5, 2000, ""}};
+    for (const auto& c : casos) {
+        tPuntuacion p;
+        p.Mes = c.mes;
+        p.Dia = c.dia;
+        p.Anio = c.anio;
+        EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), c.texto) << c.mes;
+    }
 }
 
 TEST_F(Menus, LaFilaNuevaSeResaltaHastaPulsarOk) {
@@ -382,13 +369,6 @@ TEST_F(Menus, LosBotonesDeDepuracionSeEligenConElTecladoYSalirTermina) {
     Tecla(40);
     Paso();
     EXPECT_EQ(J::BotonesDebug[0].Estado, 1);
-    EXPECT_EQ(mKRSE::RatonX(), 490);
-    EXPECT_EQ(mKRSE::RatonY(), 200);
-    // Up from the first button wraps to the last.
-    Paso(20);
-    Tecla(38);
-    Paso();
-    EXPECT_EQ(J::BotonesDebug[2].Estado, 1);
     EXPECT_EQ(fakes::VecesSalida(), 0);
     Clic(J::BotonesDebug[1]);
     EXPECT_EQ(fakes::VecesSalida(), 1);

@@ -17,6 +17,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/RegistroEstados.h"
@@ -256,11 +257,9 @@ protected:
                     EXPECT_EQ(j.EnUso, r.EnUso) << "slot " << s << ": the profiles do not read back";
                     if (r.EnUso == FALSO) continue;
                     EXPECT_EQ(r.Id, s);
-                    EXPECT_EQ(vb::Fijo(j.Nombre, 15), r.Nombre) << "slot " << s;
-                    EXPECT_EQ(j.Dificultad, r.Dificultad) << "slot " << s;
-                    EXPECT_EQ(j.Episodio, r.Episodio) << "slot " << s;
-                    EXPECT_EQ(j.Nivel, r.Nivel) << "slot " << s;
-                    EXPECT_EQ(j.Diamantes, r.Diamantes) << "slot " << s;
+                    EXPECT_EQ(std::tuple(vb::Fijo(j.Nombre, 15), j.Dificultad, j.Episodio, j.Nivel, j.Diamantes),
+                              std::tuple(r.Nombre, r.Dificultad, r.Episodio, r.Nivel, r.Diamantes))
+                        << "slot " << s;
                 }
             }
         }
@@ -273,11 +272,10 @@ protected:
             for (int i = 0; i <= 10; ++i) {
                 const size_t o = 27 * static_cast<size_t>(i);
                 const std::string nombre(b->begin() + static_cast<long>(o) + 2, b->begin() + static_cast<long>(o) + 17);
-                EXPECT_EQ(Entero16(*b, o), i) << "row " << i;
-                EXPECT_TRUE(Legible(nombre)) << "row " << i;
-                EXPECT_EQ(vb::Fijo(leidas[static_cast<size_t>(i)].Nombre, 15), nombre) << "row " << i;
-                EXPECT_EQ(leidas[static_cast<size_t>(i)].Puntos, Entero32(*b, o + 17)) << "row " << i;
-                EXPECT_GE(Entero32(*b, o + 17), 0) << "row " << i;
+                const tPuntuacion& p = leidas[static_cast<size_t>(i)];
+                SCOPED_TRACE("row " + std::to_string(i));
+                EXPECT_TRUE(Entero16(*b, o) == i && Legible(nombre) && Entero32(*b, o + 17) >= 0);
+                EXPECT_EQ(std::tuple(vb::Fijo(p.Nombre, 15), p.Puntos), std::tuple(nombre, Entero32(*b, o + 17)));
             }
         }
         const std::string ini = (carpetaGuardado_ / "Game.ini").string();

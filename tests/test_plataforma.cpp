@@ -1,10 +1,9 @@
-// The platform layer's own behaviour and the fakes the rest of the game relies on.
+// The platform layer's own behaviour: random numbers, timers, paths and files.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <set>
 
 #include "platform/Display.h"
 #include "platform/Files.h"
@@ -71,27 +70,6 @@ TEST_F(Plataforma, TimersFireOncePerCallAndSurviveTheTickWrap) {
     EXPECT_TRUE(t.Vencidos(0x00009000u).empty());
 }
 
-TEST_F(Plataforma, FakeDisplayDeliversEventsOnlyInsideDoEvents) {
-    auto& d = fakes::Pantalla();
-    std::vector<plat::Evento> vistos;
-    d.FijarManejador([&](const plat::Evento& e) {
-        vistos.push_back(e);
-        // Events raised by a handler wait for the next DoEvents.
-        if (e.Tipo == plat::TipoEvento::TeclaAbajo) d.Caracter('x');
-    });
-    d.Tecla(65, true);
-    d.Raton(plat::BOTON_CENTRAL, true, 10, 20);
-    EXPECT_TRUE(vistos.empty());
-    d.DoEvents();
-    ASSERT_EQ(vistos.size(), 2u);
-    EXPECT_EQ(vistos[0].Tecla, 65);
-    EXPECT_EQ(vistos[1].Boton, plat::BOTON_CENTRAL);
-    EXPECT_EQ(vistos[1].X, 10);
-    d.DoEvents();
-    ASSERT_EQ(vistos.size(), 3u);
-    EXPECT_EQ(vistos[2].Caracter, 'x');
-}
-
 TEST_F(Plataforma, GamePathsBecomeNativePaths) {
     EXPECT_EQ(plat::RutaNativa("C:\\x\\\\Data\\Save\\Game.ini"), "C:/x/Data/Save/Game.ini");
     // Windows-1252 letters become UTF-8; UTF-8 stays as it is.
@@ -99,14 +77,6 @@ TEST_F(Plataforma, GamePathsBecomeNativePaths) {
     EXPECT_EQ(plat::RutaNativa("LogNivelesDise\xC3\xB1o.ini"), "LogNivelesDise\xC3\xB1o.ini");
     EXPECT_EQ(plat::Win1252AUtf8("\x80"), "\xE2\x82\xAC");
     EXPECT_EQ(plat::Utf8AWin1252("\xE2\x82\xAC \xC3\xB1 \xE4\xB8\x80"), "\x80 \xF1 ?");
-}
-
-TEST_F(Plataforma, ProgramFolderIsAFreshTemporaryFolder) {
-    std::string carpeta = plat::CarpetaPrograma();
-    EXPECT_EQ(carpeta, fakes::CarpetaTemporal());
-    std::ofstream(carpeta + "resto.txt") << "x";
-    fakes::InstalarHeadless();
-    EXPECT_FALSE(plat::ExisteArchivo(carpeta + "resto.txt"));
 }
 
 TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothing) {

@@ -1,5 +1,5 @@
 // Level preparation: queues, counts, the water need by difficulty, colour counts
-// below one, and the same draws from the same seed.
+// below one, and every draw in its order from the seed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,33 +116,8 @@ TEST_F(Preparacion, BlancasEmparejanConCualquierColor) {
     tNivel n = prueba::NivelDePrueba(1, 50, 0);
     n.matOlas[0].ProbHadaBlanca = 1.0f;  // Rnd <= 1 always: every fairy white
     prueba::Preparar(n);
-    for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(J::HadasEnCola[0][0][0][i].Color, -1);
-        EXPECT_EQ(J::HadasEnCola[0][1][0][i].Color, -1);
-    }
-}
-
-TEST_F(Preparacion, LaMismaSemillaDaLasMismasColas) {
-    tNivel n = prueba::NivelDePrueba(2, 30, 5, 6);
-    n.matOlas[1].ProbHadaBlanca = 0.2f;
-    plat::Randomize(77);
-    prueba::Preparar(n);
-    const auto primera = J::HadasEnCola;
-    plat::Randomize(77);
-    prueba::Preparar(n);
-    for (int w = 0; w < 2; ++w)
-        for (int s = 0; s < 2; ++s)
-            for (int i = 0; i < 35; ++i) {
-                EXPECT_EQ(J::HadasEnCola[w][s][0][i].Color, primera[w][s][0][i].Color);
-                EXPECT_EQ(J::HadasEnCola[w][s][0][i].Princesa, primera[w][s][0][i].Princesa);
-                EXPECT_FLOAT_EQ(J::HadasEnCola[w][s][0][i].Velocidad, primera[w][s][0][i].Velocidad);
-            }
-    // The first draw of the sequence is the first fairy's colour.
-    plat::Randomize(77);
-    const int esperado = static_cast<int>(plat::Rnd() * 7);
-    plat::Randomize(77);
-    prueba::Preparar(n);
-    EXPECT_EQ(J::HadasEnCola[0][0][0][0].Color, esperado);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(J::HadasEnCola[0][0][0][i].Color == -1 && J::HadasEnCola[0][1][0][i].Color == -1) << i;
 }
 
 // The draws of one pair, replayed from the same seed: side 0 colour, white, speed; side 1

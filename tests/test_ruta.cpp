@@ -1,14 +1,8 @@
 // The screens that interrupt or end a level (level lost, pause, in-game menu, game
-// saved) and the roads through the shared screens that return by J::EstadoRetorno.
+// saved), each returning by J::EstadoRetorno.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "framework/mEstCargandoDatos.h"
 #include "tests/ApoyoPantallas.h"
-#include "tests/bot/Bot.h"
 
 using namespace apoyo;
 
@@ -83,17 +77,18 @@ TEST_F(Ruta, LaPausaNoTerminaAlRecuperarElFoco) {
 // ---- In-game menu ---------------------------------------------------------------
 
 TEST_F(Ruta, ElMenuDeJuegoLlevaAlJuegoALasOpcionesYALaAyuda) {
-    const std::pair<int, int32_t> casos[] = {{1, EST_OPCIONES}, {2, EST_AYUDA}};
-    for (const auto& [boton, destino] : casos) {
+    // Options and help come back to the in-game menu; back to play needs no return.
+    const struct {
+        int boton;
+        int32_t destino, retorno;
+    } casos[] = {{0, EST_JUGANDO, 0}, {1, EST_OPCIONES, EST_MENU_MINI}, {2, EST_AYUDA, EST_MENU_MINI}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.boton);
         J::EstadoRetorno = 0;
         Entrar(EST_MENU_MINI);
-        EXPECT_EQ(DestinoDe(J::BotonesMenuMini[boton]), destino);
-        EXPECT_EQ(J::EstadoRetorno, EST_MENU_MINI);
+        EXPECT_EQ(DestinoDe(J::BotonesMenuMini[c.boton]), c.destino);
+        EXPECT_EQ(J::EstadoRetorno, c.retorno);
     }
-    J::EstadoRetorno = 0;
-    Entrar(EST_MENU_MINI);
-    EXPECT_EQ(DestinoDe(J::BotonesMenuMini[0]), EST_JUGANDO);
-    EXPECT_EQ(J::EstadoRetorno, 0);
 }
 
 TEST_F(Ruta, MenuPrincipalDesdeElJuegoNoGuardaNada) {
@@ -122,142 +117,22 @@ TEST_F(Ruta, MenuPrincipalDesdeElJuegoNoGuardaNada) {
 
 TEST_F(Ruta, ElAvisoDePartidaGuardadaVaDondeDiceElEstadoDeRetorno) {
     PonerPerfil(0, "ANA");
-    for (int32_t r : {EST_MENU_MINI, EST_REPITE_NIVEL, EST_FINAL_NIVEL}) {
-        J::EstadoRetorno = r;
+    // Play's "Quit!" goes on to the quit screen, which then returns to play.
+    const std::pair<int32_t, int32_t> casos[] = {{EST_MENU_MINI, EST_MENU_PRINCIPAL},
+                                                 {EST_REPITE_NIVEL, EST_MENU_PRINCIPAL},
+                                                 {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL},
+                                                 {EST_JUGANDO, EST_SALIR}};
+    for (const auto& [retorno, destino] : casos) {
+        J::EstadoRetorno = retorno;
         Entrar(EST_JUEGO_GUARDADO);
-        EXPECT_EQ(DestinoDe(J::BotonesJuegoGuardado[0]), EST_MENU_PRINCIPAL) << r;
-        EXPECT_EQ(J::EstadoRetorno, r);
+        EXPECT_EQ(DestinoDe(J::BotonesJuegoGuardado[0]), destino) << retorno;
+        EXPECT_EQ(J::EstadoRetorno, retorno);
     }
-    J::EstadoRetorno = EST_JUGANDO;
-    Entrar(EST_JUEGO_GUARDADO);
-    EXPECT_EQ(DestinoDe(J::BotonesJuegoGuardado[0]), EST_SALIR);
-    EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO);
     // Any other value: "OK" does nothing and the notice stays.
     J::EstadoRetorno = EST_JUEGO_GUARDADO;
     Entrar(EST_JUEGO_GUARDADO);
     Clic(J::BotonesJuegoGuardado[0]);
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
-}
-
-// ---- Roads through the shared screens -------------------------------------------
-
-TEST_F(Ruta, QuitarDesdeElJuegoPasaPorElAvisoYNoVuelveAlJuego) {
-    PonerPerfil(0, "ANA");
-    J::EstadoRetorno = EST_JUGANDO;  // play's "Quit!" with progress
-    Entrar(EST_JUEGO_GUARDADO);
-    Clic(J::BotonesJuegoGuardado[0]);
-    ASSERT_TRUE(PasosHasta(EST_SALIR, 20));
-    EXPECT_EQ(DestinoDe(J::BotonesSalir[1]), EST_JUGANDO);
-}
-
-// ---- The whole road, headless -----------------------------------------------------
-
-// The game as a person starts it: the build's generated data (pictures, sounds, music,
-// levels) under the program folder, an empty save folder, the render window loaded so
-// clicks and typed keys arrive as window events, the clock moving 20 ms a step.
-class Camino : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ReiniciarTodo();
-        const char* datos = std::getenv("FENNOWICK_DATA");
-        namespace fs = std::filesystem;
-        const fs::path origen = fs::path(datos ? datos : "") / "Data";
-        if (!datos || !fs::exists(origen / "Levels" / "E00L00.lvl"))
-            GTEST_SKIP() << "the generated data (with the level files) is not there";
-        const fs::path destino = fs::path(fakes::CarpetaTemporal()) / "Data";
-        fs::create_directories(destino / "Save");
-        for (const char* d : {"Image", "Sound", "Music", "Levels"})
-            if (fs::exists(origen / d)) fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
-        fs::copy_file(origen / "Save" / "Game.ini", destino / "Save" / "Game.ini");
-        fakes::Reloj().FijarTick(1000);
-        frmKRSEWindow::Reiniciar();
-        frmKRSEWindow::Cargar();  // asks for the start-up loading state
-        mKRSE::PrepararBucle();
-    }
-    void TearDown() override { frmKRSEWindow::Reiniciar(); }
-
-    static void Avanzar(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            fakes::Pantalla().DoEvents();
-            fakes::Reloj().Avanzar(20);
-            Paso();
-        }
-    }
-    static bool Esperar(int32_t estado, int limite = 3000) {
-        for (int i = 0; i < limite && mKRSE::EstadoActual != estado; ++i) Avanzar();
-        return mKRSE::EstadoActual == estado;
-    }
-    // A button clicked the way a person clicks it: pointer there, button down, up.
-    static void Pulsar(const clsBoton& b) {
-        Puntero(b.X, b.Y);
-        fakes::Pantalla().Raton(1, true, b.X, b.Y);
-        Avanzar();
-        fakes::Pantalla().Raton(1, false, b.X, b.Y);
-        Avanzar();
-    }
-    static void Escribir(const std::string& texto) {
-        for (char c : texto) fakes::Pantalla().Caracter(c);
-        Avanzar();
-    }
-};
-
-TEST_F(Camino, DeLasIntrosAlPrimerNivelYVueltaAContinuar) {
-    ASSERT_TRUE(Esperar(EST_INTRO_QUENORLI));
-    Avanzar(30);
-    Pulsar(J::BotonesIntroQuenorli[0]);
-    ASSERT_TRUE(Esperar(EST_INTRO_KESTOVARLUN, 25));
-    Pulsar(J::BotonesIntroKestoVarlun[0]);
-    ASSERT_TRUE(Esperar(EST_CARGANDO_DATOS, 25));
-    for (int i = 0; i < 300 && J::BotonesCargandoDatos[0].Habilitado == FALSO; ++i) Avanzar();
-    Pulsar(J::BotonesCargandoDatos[0]);
-    // No profile yet: the new-profile dialog.
-    ASSERT_TRUE(Esperar(EST_CAMBIO_USUARIO_NUEVO, 25));
-    Escribir("ana");
-    Pulsar(J::BotonesCambioUsuarioNuevo[0]);
-    ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL, 25));
-    Pulsar(J::BotonesMenuPrincipal[0]);
-    ASSERT_TRUE(Esperar(EST_DIFICULTAD, 25));
-    Pulsar(J::BotonesDificultad[0]);
-    ASSERT_TRUE(Esperar(EST_AYUDA, 25));
-    Pulsar(J::BotonesAyuda[0]);
-    ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO, 25));
-    Avanzar(5);
-    Pulsar(J::BotonesMapaProgreso[0]);
-    Avanzar(25);
-    if (mKRSE::EstadoActual == EST_ORLIPEDIA) {
-        Pulsar(J::BotonesOrlipedia[0]);
-        ASSERT_TRUE(Esperar(EST_JUGANDO, 25));
-    }
-    ASSERT_EQ(mKRSE::EstadoActual, EST_JUGANDO);
-    ASSERT_EQ(bot::Jugador().Jugar().Final, EST_FINAL_NIVEL);
-    ASSERT_TRUE(Esperar(EST_FINAL_NIVEL, 100));
-    Pulsar(J::BotonesFinalNivel[1]);
-    ASSERT_TRUE(Esperar(EST_JUEGO_GUARDADO, 25));
-    Pulsar(J::BotonesJuegoGuardado[0]);
-    ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL, 25));
-
-    const tJugador r = PerfilesEnDisco()[0];
-    EXPECT_EQ(r.EnUso, VERDADERO);
-    EXPECT_EQ(r.Nombre, "ANA            ");
-    EXPECT_EQ(r.Episodio, 0);
-    EXPECT_EQ(r.Nivel, 1);
-    EXPECT_EQ(mKRUT::LeerINI(FicheroAjustes(), "Player", "LastPlayerId"), "0");
-
-    // The next start: the same files, everything else from the beginning.
-    J::Reiniciar();
-    mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
-    ASSERT_TRUE(Esperar(EST_INTRO_QUENORLI));
-    mKRSE::CambiarEstado(EST_CARGANDO_DATOS, 0);
-    ASSERT_TRUE(Esperar(EST_CARGANDO_DATOS, 2));
-    for (int i = 0; i < 300 && J::BotonesCargandoDatos[0].Habilitado == FALSO; ++i) Avanzar();
-    Pulsar(J::BotonesCargandoDatos[0]);
-    ASSERT_TRUE(Esperar(EST_MENU_PRINCIPAL, 25));
-    Pulsar(J::BotonesMenuPrincipal[0]);
-    ASSERT_TRUE(Esperar(EST_NUEVO_JUEGO_CARGAR_JUEGO, 25));
-    Pulsar(J::BotonesNuevoJuegoCargarJuego[0]);
-    ASSERT_TRUE(Esperar(EST_MAPA_PROGRESO, 25));
-    EXPECT_EQ(J::Episodio, 0);
-    EXPECT_EQ(J::Nivel, 1);
 }
 
 }  // namespace

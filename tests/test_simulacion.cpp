@@ -14,13 +14,7 @@ protected:
         prueba::Arrancar();
         N::Nivel = prueba::NivelDePrueba(1, 4, 0);
         N::Nivel.matOlas[0].ProbNuevaHada = 0.0f;  // nothing enters unless a test wants it
-        for (auto& lado : J::Hadas)
-            for (auto& camino : lado)
-                for (auto& h : camino) {
-                    h.Activa = FALSO;
-                    h.Estado = -1;
-                    h.X = -20000;
-                }
+        prueba::CadaHada([](tHada& h) { h.Activa = FALSO, h.Estado = -1, h.X = -20000; });
     }
     // One step with the pointer at (x, y) and the given buttons firing.
     void Paso(float x, float y, bool izquierdo = false, bool derecho = false) {
@@ -75,43 +69,34 @@ TEST_F(Simulacion, SoloUnaHadaResaltadaPorPaso) {
     EXPECT_EQ(derecha.Resaltada, FALSO);
     EXPECT_EQ(derecha.Color, 1);  // the click went to the side-0 fairy
     int resaltadas = 0;
-    for (auto& lado : J::Hadas)
-        for (auto& camino : lado)
-            for (auto& h : camino) resaltadas += h.Resaltada != 0;
+    prueba::CadaHada([&](tHada& h) { resaltadas += h.Resaltada != 0; });
     EXPECT_EQ(resaltadas, 1);
 }
 
+// A pair that matches earns by difficulty and princesses; one that does not only counts
+// against (a princess pair still takes its 3 units of what can come).
 TEST_F(Simulacion, PremioDeParejasPorDificultadYPrincesas) {
-    struct Caso { int16_t dif, princesaA, princesaB; int32_t diamantes; int16_t agua; };
-    for (Caso c : {Caso{0, 0, 0, 200, 2}, Caso{1, 0, 0, 400, 2}, Caso{2, 0, 0, 600, 2}, Caso{0, 1, 1, 400, 4},
-                   Caso{2, 1, 0, 900, 3}}) {
+    struct Caso { int16_t dif, princesaA, princesaB, colorB; int32_t diamantes; int16_t agua, gasto; };
+    for (Caso c : {Caso{0, 0, 0, 2, 200, 2, 2}, Caso{1, 0, 0, 2, 400, 2, 2}, Caso{2, 0, 0, 2, 600, 2, 2},
+                   Caso{0, 1, 1, 2, 400, 4, 4}, Caso{2, 1, 0, 2, 900, 3, 3}, Caso{0, 1, 0, 3, 0, 0, 3}}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.dif << ", colour " << c.colorB);
         SetUp();
         J::Dificultad = c.dif;
         J::AguaPosible = 10;
         Poner(0, 1, 0, 365, 2, c.princesaA);
-        Poner(1, 1, 0, 435, 2, c.princesaB);
+        Poner(1, 1, 0, 435, c.colorB, c.princesaB);
         Paso(0, 0);
+        const bool iguales = c.colorB == 2;
         EXPECT_EQ(J::Diamantes, c.diamantes);
         EXPECT_EQ(XV::PuntosHadas, c.diamantes);
         EXPECT_EQ(J::AguaConseguida, c.agua);
-        EXPECT_EQ(J::AguaPosible, 10 - c.agua);
-        EXPECT_EQ(J::ParejasHechas, 1);
+        EXPECT_EQ(J::AguaPosible, 10 - c.gasto);
+        EXPECT_EQ(J::ParejasHechas, 1);  // every meeting counts
+        EXPECT_EQ(J::ParejasIncorrectas, iguales ? 0 : 1);
+        EXPECT_EQ(XV::ParejasIncorrectas, iguales ? 0 : 1);
         EXPECT_EQ(J::Hadas[0][1][0].Estado, 49);  // 50 at the meeting, counted down in the same step
-        EXPECT_EQ(J::Hadas[0][1][0].Cara, 1);
+        EXPECT_EQ(J::Hadas[iguales ? 0 : 1][1][0].Cara, iguales ? 1 : -1);
     }
-}
-
-TEST_F(Simulacion, ParejaDistintaSoloCuentaEnContra) {
-    J::AguaPosible = 10;
-    Poner(0, 0, 0, 365, 2, 1);
-    Poner(1, 0, 0, 435, 3);
-    Paso(0, 0);
-    EXPECT_EQ(J::Diamantes, 0);
-    EXPECT_EQ(J::AguaConseguida, 0);
-    EXPECT_EQ(J::AguaPosible, 7);  // a princess pair still takes its 3 units
-    EXPECT_EQ(J::ParejasIncorrectas, 1);
-    EXPECT_EQ(XV::ParejasIncorrectas, 1);
-    EXPECT_EQ(J::Hadas[1][0][0].Cara, -1);
 }
 
 TEST_F(Simulacion, DosBlancasEmparejanYNadieAdelantaSuParada) {

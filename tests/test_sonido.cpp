@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
-#include "engine/mKRBASS.h"
 #include "engine/mKRBASSBASE.h"
-#include "engine/mKRMU.h"
-#include "engine/mKRSE.h"
-#include "engine/mKRSO.h"
 #include "framework/XF.h"
 #include "platform/MusicDevice.h"
 #include "tests/fakes/FakeMusicDevice.h"
 #include "tests/fakes/FakeSoundDevice.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
@@ -44,21 +40,15 @@ TEST_F(Sonido, VolumePanAndFrequencyReachTheDeviceInItsUnits) {
     EXPECT_EQ(mKRSO::FormatoOnda.lSamplesPerSec, 11025);
     int16_t v = 100, p = -100, f = 100;
     mKRSO::ReproducirSonido(blip, v, p, f);
-    EXPECT_EQ(Slot(0).Volumen, 0);
-    EXPECT_EQ(Slot(0).Pan, -10000);
-    EXPECT_EQ(Slot(0).Hercios, 11025);
-    EXPECT_TRUE(Slot(0).Sonando);
-    EXPECT_EQ(Slot(0).Sonido, blip);
+    EXPECT_EQ(std::tuple(Slot(0).Volumen, Slot(0).Pan, Slot(0).Hercios, Slot(0).Sonando, Slot(0).Sonido),
+              std::tuple(0, -10000, 11025, true, blip));
 
     v = 50; p = 250; f = 0;
     mKRSO::ReproducirSonido(blip, v, p, f);
     EXPECT_EQ(p, 100);  // clamped in the caller's variable
-    EXPECT_EQ(Slot(1).Volumen, -5000);
-    EXPECT_EQ(Slot(1).Pan, 10000);
-    EXPECT_EQ(Slot(1).Hercios, 100);
+    EXPECT_EQ(std::tuple(Slot(1).Volumen, Slot(1).Pan, Slot(1).Hercios), std::tuple(-5000, 10000, 100));
     mKRSO::ReproducirSonido(blip, 0, 0, 1000);
-    EXPECT_EQ(Slot(2).Volumen, -10000);
-    EXPECT_EQ(Slot(2).Hercios, 100000);
+    EXPECT_EQ(std::tuple(Slot(2).Volumen, Slot(2).Hercios), std::tuple(-10000, 100000));
     int16_t alto = 3000;
     mKRSO::ReproducirSonido(blip, 100, 0, alto);
     EXPECT_EQ(alto, 1000);
@@ -141,11 +131,8 @@ TEST_F(Musica, PanIsStoredAsGivenAndSentNegated) {
     EXPECT_EQ(c.Pan, 30);
     EXPECT_EQ(p, -30);
     EXPECT_EQ(c.Fichero, f);
-    EXPECT_EQ(M().Datos(c.Handle).Pan, -30);
-    EXPECT_EQ(M().Datos(c.Handle).Volumen, 50);
-    EXPECT_EQ(M().Datos(c.Handle).Hercios, 44100);
-    EXPECT_TRUE(M().Datos(c.Handle).Bucle);
-    EXPECT_EQ(M().Datos(c.Handle).Reproducciones, 1);
+    const auto& d = M().Datos(c.Handle);
+    EXPECT_EQ(std::tuple(d.Pan, d.Volumen, d.Hercios, d.Bucle, d.Reproducciones), std::tuple(-30, 50, 44100, true, 1));
     // A slot outside the table plays nothing, but the caller's values change all the same.
     int16_t v2 = 150, p2 = 30, fr2 = 100;
     mKRBASS::Reproducir(f, 1, 8, v2, p2, fr2, -1);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <tuple>
 
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
@@ -103,12 +104,12 @@ TEST_F(Utilidades, IniOfAFolderOrOfGarbageNeverFailsAndBlankLinesStay) {
 }
 
 TEST(Rangos, EndsCountOnlyWhenAsked) {
-    EXPECT_EQ(mKRUT::EstaEntreLong(5, 5, 10, FALSO, VERDADERO), FALSO);
-    EXPECT_EQ(mKRUT::EstaEntreLong(5, 5, 10, VERDADERO, FALSO), VERDADERO);
-    EXPECT_EQ(mKRUT::EstaEntreLong(10, 5, 10, FALSO, VERDADERO), VERDADERO);
-    EXPECT_EQ(mKRUT::EstaEntreLong(7, 5, 10, FALSO, FALSO), VERDADERO);
-    EXPECT_EQ(mKRUT::EstaEntreLong(7, 10, 5, VERDADERO, VERDADERO), FALSO);
-    EXPECT_EQ(mKRUT::EstaEntreLong(10, 10, 5, 1, 0), VERDADERO);
+    // {value, low, high, low end counts, high end counts, inside}
+    const int32_t casos[][6] = {{5, 5, 10, 0, -1, 0}, {5, 5, 10, -1, 0, -1}, {10, 5, 10, 0, -1, -1},
+                                {7, 5, 10, 0, 0, -1},  {7, 10, 5, -1, -1, 0}, {10, 10, 5, 1, 0, -1}};
+    for (const auto& c : casos)
+        EXPECT_EQ(mKRUT::EstaEntreLong(c[0], c[1], c[2], static_cast<Boolean>(c[3]), static_cast<Boolean>(c[4])), c[5])
+            << c[0] << " in " << c[1] << ".." << c[2];
     EXPECT_EQ(mKRUT::EstaEntreSingle(0.5f, 0.0f, 1.0f, FALSO, FALSO), VERDADERO);
     EXPECT_EQ(mKRUT::EstaEntreSingle(1.0f, 0.0f, 1.0f, FALSO, FALSO), FALSO);
     EXPECT_EQ(mKRUT::PuntoEnRectangulo(110, 50, 10, 50, 100, 0), VERDADERO);
@@ -124,12 +125,11 @@ TEST(Angulos, NormaliseAndMoveAlongADirection) {
     EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(-360), 360);
     EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(40000.5f), 40.5f);
     EXPECT_FLOAT_EQ(mKRUT::GradosARadianes(180), 3.14159265f);
-    tPunto p = mKRUT::CalcularPuntoPolar(100, 100, 90, 10);
-    EXPECT_NEAR(p.X, 100, 1e-4);
-    EXPECT_NEAR(p.Y, 110, 1e-4);
-    p = mKRUT::CalcularPuntoPolar(100, 100, -90, 10);
-    EXPECT_NEAR(p.X, 100, 1e-4);
-    EXPECT_NEAR(p.Y, 90, 1e-4);
+    for (const auto& [grados, y] : {std::tuple{90.0f, 110.0f}, std::tuple{-90.0f, 90.0f}}) {
+        const tPunto q = mKRUT::CalcularPuntoPolar(100, 100, grados, 10);
+        EXPECT_NEAR(q.X, 100, 1e-4) << grados;
+        EXPECT_NEAR(q.Y, y, 1e-4) << grados;
+    }
 }
 
 class Paneles : public Utilidades {
@@ -157,18 +157,13 @@ protected:
 
 TEST_F(Paneles, QuartersLandOnTheirCornersFromTheirOwnPieces) {
     XF::DibujarPanel(mKRSE::BackBuffer, 250, 460, 300, 100, 0, 1, 2, 0, 1, 1);
-    EXPECT_EQ(P(250, 460), 100);
-    EXPECT_EQ(P(549, 460), 101);
-    EXPECT_EQ(P(549, 559), 102);
-    EXPECT_EQ(P(250, 559), 103);
+    EXPECT_EQ(std::tuple(P(250, 460), P(549, 460), P(549, 559), P(250, 559)), std::tuple(100, 101, 102, 103));
     EXPECT_EQ(P(300, 480), 1 + 0 + 3 + 9);   // top-left quarter: tipo 0
     EXPECT_EQ(P(450, 480), 1 + 1 + 3 + 9);   // top-right: tipo 1, from x = 400
     EXPECT_EQ(P(399, 480), 1 + 0 + 3 + 9);
     EXPECT_EQ(P(450, 520), 1 + 2 + 3 + 9);   // bottom-right: tipo 2, from y = 510
     EXPECT_EQ(P(450, 509), 1 + 1 + 3 + 9);
-    EXPECT_EQ(P(249, 480), 0);
-    EXPECT_EQ(P(550, 480), 0);
-    EXPECT_EQ(P(300, 560), 0);
+    EXPECT_EQ(std::tuple(P(249, 480), P(550, 480), P(300, 560)), std::tuple(0, 0, 0));  // nothing outside
 }
 
 TEST_F(Paneles, OddSizesLoseAPixelAndTheLargestDrawsWholePieces) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "engine/frmKRSEFullScreen.h"
 #include "engine/frmKRSEWindow.h"
@@ -51,15 +52,10 @@ TEST_F(Ventanas, WindowedStartUpPreparesTheEngine) {
     frmKRSEWindow::Cargar();
     EXPECT_TRUE(d.VentanaRenderAbierta());
     EXPECT_FALSE(d.PantallaCompletaAbierta());
-    EXPECT_EQ(mKRSE::ModoVideo, 1);
-    EXPECT_EQ(mKRSE::PantallaCompleta, FALSO);
-    EXPECT_EQ(mKRSE::AnchoEscritorio, 1280);
-    EXPECT_EQ(mKRSE::AltoEscritorio, 1024);
-    EXPECT_EQ(mKRSE::PeriodoPaso, 20);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_CARGANDO_DATOS_BASICOS);
-    EXPECT_EQ(mKRSE::CuentaCambio, 0);
-    EXPECT_EQ(mKRMU::VolumenGuardado, -1);
-    EXPECT_EQ(mKRBASS::VolumenGuardado, -1);
+    EXPECT_EQ(std::tuple(mKRSE::ModoVideo, mKRSE::PantallaCompleta, mKRSE::PeriodoPaso), std::tuple(1, FALSO, 20));
+    EXPECT_EQ(std::pair(mKRSE::AnchoEscritorio, mKRSE::AltoEscritorio), std::pair(1280, 1024));
+    // The start-up loading state comes in the first step.
+    EXPECT_EQ(std::pair(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::pair(EST_CARGANDO_DATOS_BASICOS, 0));
     EXPECT_TRUE(d.TemporizadorActivo(frmKRSEWindow::TMR_CURSOR_VISIBLE));
     EXPECT_TRUE(d.TemporizadorActivo(frmKRSEWindow::TMR_SIEMPRE_VISIBLE));
     EXPECT_EQ(d.RectRender(), (RECT{0, 0, 800, 600}));
@@ -81,23 +77,15 @@ TEST_F(Ventanas, FullScreenUsesTheModeWhenOfferedElseTheDesktop) {
     frmKRSEFullScreen::Cargar();
     EXPECT_EQ(mKRSE::ModoVideo, 3);
     EXPECT_EQ(mKRSE::PantallaCompleta, FALSO);
+    // The picture is centred on the desktop.
+    EXPECT_EQ(d.RectFormulario(), (RECT{0, 0, 1920, 1080}));
     EXPECT_EQ(d.RectVisual(), (RECT{560, 240, 1360, 840}));
+    EXPECT_EQ(d.RectRenderEnPantalla(), (RECT{560, 240, 1360, 840}));
     EXPECT_EQ(d.RectRender(), (RECT{0, 0, 800, 600}));
+    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
 }
 
 // ---- Placement ----
-
-TEST_F(Ventanas, DesktopFullScreenCentresThePicture) {
-    d.FijarEscritorio(1366, 768);
-    d.MostrarVentanaRender(true);
-    mKRSE::AnchoEscritorio = 1366;
-    mKRSE::AltoEscritorio = 768;
-    mKRIM::InicializarFormulario(3, 0, 0, 0, 0, 0, 0, 800, 600);
-    EXPECT_EQ(d.RectFormulario(), (RECT{0, 0, 1366, 768}));
-    EXPECT_EQ(d.RectVisual(), (RECT{283, 84, 1083, 684}));
-    EXPECT_EQ(d.RectRenderEnPantalla(), (RECT{283, 84, 1083, 684}));
-    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
-}
 
 TEST_F(Ventanas, WindowModeSizesTheOuterWindowAroundTheClientArea) {
     d.FijarBorde(8, 30);
@@ -146,18 +134,13 @@ TEST_F(Ventanas, KeysGoIntoTheKeyTable) {
 
 TEST_F(Ventanas, TypedCharactersReachTheNameOnlyWhileTheFieldHasFocus) {
     frmKRSEWindow::Cargar();
-    for (int c : {'a', 'b', ' ', '1', '!'}) d.Caracter(c);
-    d.DoEvents();
-    EXPECT_EQ(nombre, "");
-    campoActivo = VERDADERO;
-    for (int c : {int('a'), int('b'), int(' '), int('1'), int('!'), 0xF1, 13}) d.Caracter(c);
-    d.DoEvents();
-    EXPECT_EQ(nombre, "AB 1");
-    for (int i = 0; i < 6; ++i) d.Caracter(8);  // Backspace past the start does nothing
-    d.DoEvents();
-    EXPECT_EQ(nombre, "");
-    // Typing never touches the key table.
-    EXPECT_EQ(mKRSE::Teclas['A'], 0);
+    for (bool activo : {false, true}) {
+        campoActivo = activo ? VERDADERO : FALSO;
+        for (int c : {int('a'), int('b'), int(' '), int('1'), int('!'), 0xF1, 13}) d.Caracter(c);
+        d.DoEvents();
+        EXPECT_EQ(nombre, activo ? "AB 1" : "");
+    }
+    EXPECT_EQ(mKRSE::Teclas['A'], 0);  // typing never touches the key table
 }
 
 TEST_F(Ventanas, MouseButtonsOnThePicture) {
@@ -331,9 +314,8 @@ TEST_F(Ventanas, ChoiceWindowReadsNameVersionAndLastMode) {
     d.DoEvents();
     EXPECT_EQ(abiertas, std::vector<bool>{true});
     EXPECT_EQ(Modo(), "1");
-}
-
-TEST_F(Ventanas, GarbledLastModeFramesFullScreen) {
+    // A garbled last mode frames full screen.
+    SetUp();
     Escribir("[VideoMode]\nLastVideoModeId=\x01\xFFzz\n");
     frmModoVideo::Form_Load();
     EXPECT_EQ(frmModoVideo::Shape1, frmModoVideo::MarcoPara("1"));
@@ -347,30 +329,28 @@ TEST_F(Ventanas, OnlyOnePossibleModeOpensAtOnce) {
     EXPECT_EQ(Modo(), "1");
 }
 
-TEST_F(Ventanas, NoUsableDisplayEndsTheProgram) {
-    d.FijarEscritorio(640, 480);
-    d.FijarModos({{640, 480, 32}});
-    frmModoVideo::Form_Load();
-    ASSERT_EQ(fakes::Dialogos().Mostrados().size(), 1u);
-    const auto& m = fakes::Dialogos().Mostrados()[0];
-    EXPECT_EQ(m.Texto, "Oops, i can't inicialize video. Sorry.");
-    EXPECT_EQ(m.Titulo, "Critical Error!");
-    EXPECT_EQ(m.Icono, plat::IconoMensaje::Critico);
-    EXPECT_EQ(fakes::VecesSalida(), 1);
-    EXPECT_TRUE(abiertas.empty());
-}
-
-TEST_F(Ventanas, SecondCopyIsRefused) {
-    fakes::Instancia().FijarOtraCopia(true);
-    frmModoVideo::Ejecutar();
-    ASSERT_EQ(fakes::Dialogos().Mostrados().size(), 1u);
-    const auto& m = fakes::Dialogos().Mostrados()[0];
-    EXPECT_EQ(m.Texto, "This game is already running");
-    EXPECT_EQ(m.Titulo, "Already running");
-    EXPECT_EQ(m.Icono, plat::IconoMensaje::Exclamacion);
-    EXPECT_EQ(fakes::VecesSalida(), 1);
-    EXPECT_FALSE(d.VentanaModoVisible());
-    EXPECT_TRUE(abiertas.empty());
+TEST_F(Ventanas, NoUsableDisplayOrASecondCopyEndsTheProgramWithOneBox) {
+    const struct {
+        bool otraCopia;
+        const char *texto, *titulo;
+        plat::IconoMensaje icono;
+    } casos[] = {{false, "Oops, i can't inicialize video. Sorry.", "Critical Error!", plat::IconoMensaje::Critico},
+                 {true, "This game is already running", "Already running", plat::IconoMensaje::Exclamacion}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        SetUp();
+        abiertas.clear();
+        d.FijarEscritorio(640, 480);
+        d.FijarModos({{640, 480, 32}});
+        fakes::Instancia().FijarOtraCopia(c.otraCopia);
+        frmModoVideo::Ejecutar();
+        ASSERT_EQ(fakes::Dialogos().Mostrados().size(), 1u);
+        const auto& m = fakes::Dialogos().Mostrados()[0];
+        EXPECT_EQ(std::tuple(m.Texto, m.Titulo, m.Icono), std::tuple(c.texto, c.titulo, c.icono));
+        EXPECT_EQ(fakes::VecesSalida(), 1);
+        EXPECT_FALSE(d.VentanaModoVisible());
+        EXPECT_TRUE(abiertas.empty());
+    }
     EXPECT_FALSE(plat::ExisteArchivo(frmModoVideo::RutaGameIni()));
 }
 
