@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "editor/mNumerosEditor.h"
@@ -14,6 +13,7 @@
 #include "framework/N.h"
 #include "framework/SFs.h"
 #include "framework/XF.h"
+#include "gameplay/mEstJugando.h"
 
 namespace mEstEditor {
 
@@ -34,10 +34,6 @@ void Pintar(tImagen& destino, tImagen& imagen, int32_t x, int32_t y) {
     mKRIM::DibujarImagen(destino, x, y, RECT{}, imagen, 1.0f, 1.0f, 1.0f);
 }
 
-void PintarParte(tImagen& imagen, int32_t x, int32_t y, const RECT& parte) {
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, x, y, parte, imagen, 1.0f, 1.0f, 1.0f);
-}
-
 // Decoration and tile images by ID; an ID without an image draws nothing.
 tImagen* Decorado(int32_t id) { return (id >= 0 && id < 200) ? &SFs::BGObjects[static_cast<size_t>(id)] : nullptr; }
 tImagen* Baldosa(int32_t id) { return (id >= 0 && id < 100) ? &SFs::BGTiles[static_cast<size_t>(id)] : nullptr; }
@@ -50,12 +46,6 @@ int32_t Altura(const tCamino& camino, int32_t x) {
 void TextoFuente(const std::string& texto, int32_t x, int32_t y, int32_t espaciado, int16_t alH, int16_t alV) {
     mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, texto, x, y, SFs::FuentePrincipal, espaciado, 1.0f, 1.0f, alH, alV,
                                  1.0f);
-}
-
-std::string DiezCifras(int32_t v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%010d", v);
-    return buf;
 }
 
 // A white, yellow or pink tag with a number over a vertex or decoration slot.
@@ -200,40 +190,7 @@ void DibujarHadas() {
     }
 }
 
-void DibujarMarcador() {
-    tImagen& bb = mKRSE::BackBuffer;
-    const tNivel& n = N::Nivel;
-    Pintar(bb, SFs::GameGUI_BarUp, 0, 0);
-    Pintar(bb, SFs::GameGUI_Back, 0, 520);
-    TextoFuente(mNumerosEditor::Recortar(n.NombreNivel), 400, 537, 1, 0, 0);
-    Pintar(bb, J::Diamantes == J::DiamantesMostrados ? SFs::GameGUI_ScoreBackOff : SFs::GameGUI_ScoreBackOn, 540, 555);
-    TextoFuente(DiezCifras(J::DiamantesMostrados), 615, 580, 2, 0, -1);
-    if (J::MostrarDepuracion != FALSO) TextoFuente(DiezCifras(J::Diamantes), 620, 540, 2, 0, -1);
-
-    // The rainbow: the first NumColorMax + 1 colour fields lit (a count above 6 shows all seven).
-    const int32_t colores = std::clamp<int32_t>(n.NumColorMax, 0, 6);
-    if (colores == 6) {
-        Pintar(bb, SFs::GameGUI_RainbowOn, 110, 555);
-    } else {
-        const int32_t w = (colores + 1) * 21 + 3;
-        PintarParte(SFs::GameGUI_RainbowOn, 110, 555, RECT{0, 0, w, 40});
-        PintarParte(SFs::GameGUI_RainbowOff, 110, 555, RECT{w, 0, 150, 40});
-    }
-
-    // The water bottle, lit up to the share of the need gathered.
-    const int32_t agua = J::AguaConseguida;
-    const int32_t necesaria = n.UnidadesAguaLlenarBotella;
-    Pintar(bb, SFs::GameGUI_MagicWaterOn, 290, 555);
-    if (agua <= 0) {
-        Pintar(bb, SFs::GameGUI_MagicWaterOff, 290, 555);
-    } else if (agua >= necesaria) {
-        Pintar(bb, SFs::GameGUI_MagicWaterOn, 290, 555);
-    } else {
-        const int32_t w = vb::CLng(static_cast<double>(agua) / necesaria * 220.0);
-        PintarParte(SFs::GameGUI_MagicWaterOn, 290, 555, RECT{0, 0, w, 40});
-        PintarParte(SFs::GameGUI_MagicWaterOff, 290, 555, RECT{w, 0, 220, 40});
-    }
-}
+void DibujarMarcador() { mEstJugando::DibujarMarcador(); }
 
 void DibujarBotones() {
     for (const clsBoton& b : J::BotonesEditor) {

@@ -254,6 +254,22 @@ void InicializarEngine() {
 
 // ---- Display, sound device and music ------------------------------------------------
 
+namespace {
+// An 800 by 600 surface in the back buffer's 5-6-5 format, described as the display gives it.
+tImagen SuperficiePantalla(int32_t banderas, int32_t capacidades) {
+    tImagen im;
+    im.Descripcion.lFlags = banderas;
+    im.Descripcion.lCaps = capacidades;
+    im.Descripcion.lWidth = AnchoPantalla;
+    im.Descripcion.lHeight = AltoPantalla;
+    im.Descripcion.lRBitMask = mKRIM::MASCARA_R;
+    im.Descripcion.lGBitMask = mKRIM::MASCARA_G;
+    im.Descripcion.lBBitMask = mKRIM::MASCARA_B;
+    im.Superficie = std::make_shared<plat::Superficie>(AnchoPantalla, AltoPantalla);
+    return im;
+}
+}  // namespace
+
 void InicializarDirectDraw() {
     plat::Display* d = Pantalla();
     if (!d) {
@@ -264,25 +280,8 @@ void InicializarDirectDraw() {
         if (!d->CambiarModoPantalla(AnchoModo, AltoModo, 16)) MensajeError(-2005532082);
     }
 
-    Primaria = tImagen{};
-    Primaria.Descripcion.lFlags = mKRIM::DDSD_CAPS;
-    Primaria.Descripcion.lCaps = 512;
-    Primaria.Descripcion.lWidth = AnchoPantalla;
-    Primaria.Descripcion.lHeight = AltoPantalla;
-    Primaria.Descripcion.lRBitMask = mKRIM::MASCARA_R;
-    Primaria.Descripcion.lGBitMask = mKRIM::MASCARA_G;
-    Primaria.Descripcion.lBBitMask = mKRIM::MASCARA_B;
-    Primaria.Superficie = std::make_shared<plat::Superficie>(AnchoPantalla, AltoPantalla);
-
-    BackBuffer = tImagen{};
-    BackBuffer.Descripcion.lFlags = mKRIM::DDSD_CAPS | mKRIM::DDSD_HEIGHT | mKRIM::DDSD_WIDTH;
-    BackBuffer.Descripcion.lCaps = 16448;
-    BackBuffer.Descripcion.lWidth = AnchoPantalla;
-    BackBuffer.Descripcion.lHeight = AltoPantalla;
-    BackBuffer.Descripcion.lRBitMask = mKRIM::MASCARA_R;
-    BackBuffer.Descripcion.lGBitMask = mKRIM::MASCARA_G;
-    BackBuffer.Descripcion.lBBitMask = mKRIM::MASCARA_B;
-    BackBuffer.Superficie = std::make_shared<plat::Superficie>(AnchoPantalla, AltoPantalla);
+    Primaria = SuperficiePantalla(mKRIM::DDSD_CAPS, 512);
+    BackBuffer = SuperficiePantalla(mKRIM::DDSD_CAPS | mKRIM::DDSD_HEIGHT | mKRIM::DDSD_WIDTH, 16448);
 }
 
 void FinalizarDirectDraw() {

@@ -11,6 +11,7 @@
 #include "engine/mKRSO.h"
 #include "engine/mKRUT.h"
 #include "framework/J.h"
+#include "framework/MarcoPantalla.h"
 #include "framework/N.h"
 #include "framework/SFs.h"
 #include "framework/SPs.h"
@@ -433,14 +434,6 @@ void Texto(const std::string& t, int32_t x, int32_t y, int32_t espaciado, int16_
                                  1.0f);
 }
 
-std::string Recortar(const std::string& s) {
-    const auto es = [](char c) { return c == ' ' || c == '\0'; };
-    size_t a = 0, b = s.size();
-    while (a < b && es(s[a])) ++a;
-    while (b > a && es(s[b - 1])) --b;
-    return s.substr(a, b - a);
-}
-
 std::string Ceros(int64_t v, int digitos) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%0*lld", digitos, static_cast<long long>(v));
@@ -602,11 +595,11 @@ void DibujarMensajeBonus() {
     Texto(texto, 400, y + 4, 2, 0, -1);
 }
 
-void DibujarInterfaz() {
+void DibujarMarcador() {
     const tNivel& L = N::Nivel;
     Pintar(SFs::GameGUI_BarUp, 0, 0);
     Pintar(SFs::GameGUI_Back, 0, 520);
-    Texto(Recortar(L.NombreNivel), 400, 537, 1, 0, 0);
+    Texto(MarcoPantalla::SinBlancos(L.NombreNivel), 400, 537, 1, 0, 0);
     Pintar(J::Diamantes == J::DiamantesMostrados ? SFs::GameGUI_ScoreBackOff : SFs::GameGUI_ScoreBackOn, 540, 555);
     Texto(Ceros(J::DiamantesMostrados, 10), 615, 580, 2, 0, -1);
     if (J::MostrarDepuracion != 0) Texto(Ceros(J::Diamantes, 10), 620, 540, 2, 0, -1);
@@ -619,25 +612,36 @@ void DibujarInterfaz() {
         PintarParte(SFs::GameGUI_RainbowOn, 110, 555, RECT{0, 0, w, 40});
         PintarParte(SFs::GameGUI_RainbowOff, 110, 555, RECT{w, 0, 150, 40});
     }
-    // The water bottle.
+    // The water bottle, lit up to the share of the need gathered.
     const int32_t W = J::AguaConseguida;
     const int32_t Nn = L.UnidadesAguaLlenarBotella;
     Pintar(SFs::GameGUI_MagicWaterOn, 290, 555);
     if (W <= 0) {
         Pintar(SFs::GameGUI_MagicWaterOff, 290, 555);
+    } else if (W >= Nn) {
+        Pintar(SFs::GameGUI_MagicWaterOn, 290, 555);
+    } else {
+        const int32_t cf = vb::CLng(static_cast<double>(W) / Nn * 220.0);
+        PintarParte(SFs::GameGUI_MagicWaterOn, 290, 555, RECT{0, 0, cf, 40});
+        PintarParte(SFs::GameGUI_MagicWaterOff, 290, 555, RECT{cf, 0, 220, 40});
+    }
+}
+
+void DibujarInterfaz() {
+    DibujarMarcador();
+    // The white marks at the water's edge in the bottle.
+    const int32_t W = J::AguaConseguida;
+    const int32_t Nn = N::Nivel.UnidadesAguaLlenarBotella;
+    if (W <= 0) {
         PintarParte(SFs::LineaBlanca, 292, 576, RECT{0, 0, 1, 16});
         Pintar(SFs::LineaBlanca, 293, 576);
         Pintar(SFs::LineaBlanca, 294, 576);
     } else if (W >= Nn) {
-        Pintar(SFs::GameGUI_MagicWaterOn, 290, 555);
         PintarParte(SFs::LineaBlanca, 507, 576, RECT{0, 0, 1, 16});
         Pintar(SFs::LineaBlanca, 506, 576);
         Pintar(SFs::LineaBlanca, 505, 576);
     } else {
         const double f = static_cast<double>(W) / Nn * 220.0;
-        const int32_t cf = vb::CLng(f);
-        PintarParte(SFs::GameGUI_MagicWaterOn, 290, 555, RECT{0, 0, cf, 40});
-        PintarParte(SFs::GameGUI_MagicWaterOff, 290, 555, RECT{cf, 0, 220, 40});
         const double p = f + 290.0;
         if (p < 293) {
             for (int32_t x : {293, 294, 295}) Pintar(SFs::LineaBlanca, x, 576);

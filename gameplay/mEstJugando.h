@@ -28,6 +28,8 @@ void ActualizarJuego();
 void DibujarHadas();
 void DibujarMensajeBonus();
 void DibujarInterfaz();
+// The bars, level name, score plate, rainbow and bottle, as the editor preview shows them too.
+void DibujarMarcador();
 
 // The pair count at which the current wave ends (0 once past the last wave).
 int32_t ParejasParaCambiarOla();

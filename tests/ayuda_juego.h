@@ -20,19 +20,14 @@
 #include "gameplay/mEstJugando.h"
 #include "gameplay/mEstOrlipedia.h"
 #include "platform/Plataforma.h"
+#include "tests/Limpio.h"
 #include "platform/Random.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace prueba {
 
 inline void Arrancar() {
-    fakes::InstalarHeadless();
-    mKRSE::Reiniciar();
-    mKRIM::Reiniciar();
-    mKRIN::Reiniciar();
-    mKRSO::Reiniciar();
-    mKRMU::Reiniciar();
-    mKRBASS::Reiniciar();
+    limpio::Motor();
     J::Reiniciar();
     N::Reiniciar();
     XV::Reiniciar();

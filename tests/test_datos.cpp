@@ -166,9 +166,9 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
     for (const Pieza& p : todas) {
         SCOPED_TRACE(p.ruta);
         Bmp b = Imagen("Image/" + p.ruta);
-        if (p.w) EXPECT_EQ(std::pair(b.w, b.h), std::pair(p.w, p.h));
-        if (!p.clave) EXPECT_FALSE(b.Tiene(kClave)) << "drawn without a key";
-        if (p.bordeClave) EXPECT_TRUE(b.Tiene(kClave)) << "should have transparent parts";
+        if (p.w) { EXPECT_EQ(std::pair(b.w, b.h), std::pair(p.w, p.h)); }
+        if (!p.clave) { EXPECT_FALSE(b.Tiene(kClave)) << "drawn without a key"; }
+        if (p.bordeClave) { EXPECT_TRUE(b.Tiene(kClave)) << "should have transparent parts"; }
         SinColoresCercanos(b, p.ruta, {});
     }
 }
@@ -239,7 +239,7 @@ TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaseline) {
         for (const char* c = l.letras; *c; ++c) {
             SCOPED_TRACE(*c);
             Tinta t = Celda(f, static_cast<unsigned char>(*c));
-            if (l.arriba >= 0) EXPECT_EQ(t.y0, l.arriba);
+            if (l.arriba >= 0) { EXPECT_EQ(t.y0, l.arriba); }
             EXPECT_EQ(t.y1, l.abajo);
         }
     // Letters use the width of the cell so words do not fall apart at the game's spacing.
@@ -397,7 +397,7 @@ TEST_F(Datos, DecorationsFitWhatTheLevelGeneratorsNeed) {
     for (int id : {106, 107, 108, 109, 110, 111, 112, 113, 130, 131}) EXPECT_GE(Imagen(Deco(id)).w, 1590) << id;
     for (int id : {101, 102, 103, 104, 105}) EXPECT_GE(Imagen(Deco(id)).w, 800) << id;
     for (int id = 121; id <= 134; ++id)
-        if (id < 130 || id > 131) EXPECT_GT(Imagen(Deco(id)).w, 0) << id;
+        if (id < 130 || id > 131) { EXPECT_GT(Imagen(Deco(id)).w, 0) << id; }
     // A strip that stands on the ground ends in that ground's colour (no seam).
     Bmp campo = Imagen(Deco(109));
     EXPECT_EQ(campo.At(700, campo.h - 1), (RGB{57, 211, 148}));

@@ -274,7 +274,9 @@ TEST_F(Jugando, SalirVaALaPreguntaOAlAvisoDeGuardado) {
         prueba::Paso();
         EXPECT_EQ(mKRSE::EstadoFuturo, episodio == 0 ? EST_SALIR : EST_JUEGO_GUARDADO);
         EXPECT_EQ(mKRSE::CuentaCambio, 20);
-        if (episodio == 0) EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO);
+        if (episodio == 0) {
+            EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO);
+        }
     }
 }
 
