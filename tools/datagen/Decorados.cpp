@@ -4,7 +4,9 @@
 //
 // Sizes follow what the level generators need: moving decorations are at most 221 pixels
 // wide, wide strips are 1,600 pixels so they cover the screen at any offset from -790 to 0,
-// and strips that reach the ground end in the ground colour of their episodes.
+// and strips that reach the ground end in the ground colour of their episodes. The tall
+// moving pieces draw low in their pictures so they never hide the fairies walking behind
+// them.
 #include "Figuras.h"
 #include "Generadores.h"
 
@@ -407,12 +409,144 @@ void Cara(cairo_t* cr, double cx, double cy, double s) {
     cairo_stroke(cr);
 }
 
+// --- tall pieces along the paths ---
+//
+// A moving decoration is drawn in front of the fairies of the path above it: the level
+// generator puts the bottom of its picture 40 + H / 10 pixels below that path (H, the
+// picture's height), and whatever the picture holds higher up hides the fairies walking
+// there. So the trees, sunflowers, posts and the umbrella keep their picture sizes (the
+// generator places by them; in the far rows of the background the trees stand where they
+// always did) but draw low in them, standing on the bottom row: thin trunks and stems,
+// crowns wider than they are tall, whose rounded tops rise only `asoma` pixels above the
+// path line, no higher than a fairy's ankles. A fairy walking behind one stays in sight.
+double AltoJuntoAlCamino(double h, double asoma) { return 40 + h / 10 + asoma; }
+
+using Dibujo = std::function<void(cairo_t*, double, double)>;
+
+// A piece with a stem or a post drawn dy pixels lower in its picture: the stem is shorter,
+// the foot stays on the bottom row.
+Dibujo Hundido(double dy, Dibujo f) {
+    return [dy, f](cairo_t* cr, double w, double h) {
+        cairo_translate(cr, 0, dy);
+        f(cr, w, h - dy);
+    };
+}
+
+// A piece drawn smaller about the middle of its foot.
+Dibujo Menor(double escala, Dibujo f) {
+    return [escala, f](cairo_t* cr, double w, double h) {
+        cairo_translate(cr, w / 2, h);
+        cairo_scale(cr, escala, escala);
+        cairo_translate(cr, -w / 2, -h);
+        f(cr, w, h);
+    };
+}
+
+// A leafy tree, its crown a cloud of puffs `ancho` wide. oscuro: the dark tree, purple, with
+// a twisted trunk and glow-berries; frutos: red fruit among the leaves.
+void ArbolAncho(cairo_t* cr, double x, double base, double ancho, double alto, Color copa, bool oscuro,
+                bool frutos) {
+    const double rx = ancho / 2 - 2, ry = alto * 0.35, cy = base - alto + ry + 1;
+    const double t = std::max(3.5, ancho * 0.035), giro = oscuro ? 3.5 : 0.0;
+    cairo_move_to(cr, x - t * 1.9, base);
+    cairo_curve_to(cr, x - t, base - alto * 0.06, x - t - giro, base - alto * 0.2, x - t + giro * 0.5, cy + ry * 0.2);
+    cairo_line_to(cr, x + t + giro * 0.5, cy + ry * 0.2);
+    cairo_curve_to(cr, x + t - giro, base - alto * 0.2, x + t, base - alto * 0.06, x + t * 1.9, base);
+    cairo_close_path(cr);
+    Borde(cr, kTroncoBorde, 1.4);
+    Fuente(cr, oscuro ? Color{110, 76, 70} : kTronco);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    for (auto [fx, fy, fr] : {std::tuple{0.0, 0.12, 0.92}, {-0.6, 0.3, 0.7}, {0.6, 0.3, 0.7}, {-0.3, -0.28, 0.7},
+                              {0.32, -0.26, 0.7}, {-0.78, 0.42, 0.52}, {0.78, 0.42, 0.52}}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + fx * rx, cy + fy * ry, fr * ry, 0, 2 * M_PI);
+    }
+    cairo_new_sub_path(cr);
+    Elipse(cr, x, cy + ry * 0.35, rx * 0.86, ry * 0.62);
+    Borde(cr, Oscurecer(copa, 0.5), 1.6);
+    cairo_pattern_t* p = DegradadoRadial(x - rx * 0.35, cy - ry * 0.5, rx * 1.5, Aclarar(copa, 0.38), copa);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // A light puff on the sunny side gives the crown its roundness.
+    Elipse(cr, x - rx * 0.32, cy - ry * 0.3, rx * 0.2, ry * 0.3);
+    Fuente(cr, Aclarar(copa, 0.3), 0.8);
+    cairo_fill(cr);
+    Azar az(static_cast<uint32_t>(ancho * 7 + copa.r));
+    for (int i = 0; i < (oscuro ? 7 : 6); ++i) {
+        const double a = az.Entre(0, 2 * M_PI), d = std::sqrt(az.Uno()) * 0.75;
+        const double fx = x + std::cos(a) * rx * d, fy = cy + ry * 0.15 + std::sin(a) * ry * d * 0.7;
+        if (oscuro) {
+            Destello(cr, fx, fy, 2.6, {250, 230, 255});
+        } else if (frutos) {
+            cairo_arc(cr, fx, fy, std::max(2.2, ry * 0.12), 0, 2 * M_PI);
+            Fuente(cr, {240, 80, 90});
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A fir in three broad tiers on a short trunk; nieve: snow on every tier.
+void PinoAncho(cairo_t* cr, double x, double base, double ancho, double alto, Color copa, bool nieve) {
+    cairo_rectangle(cr, x - ancho * 0.05, base - alto * 0.2, ancho * 0.1, alto * 0.2);
+    Borde(cr, kTroncoBorde, 1.2);
+    Fuente(cr, kTronco);
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        const double top = base - alto + i * alto * 0.22, bot = base - alto * 0.14 - (2 - i) * alto * 0.2;
+        const double half = (ancho / 2 - 2) * (0.5 + 0.25 * i);
+        cairo_move_to(cr, x, top);
+        cairo_curve_to(cr, x + half * 0.4, top + (bot - top) * 0.4, x + half, bot - 4, x + half, bot);
+        cairo_curve_to(cr, x, bot + 3, x, bot + 3, x - half, bot);
+        cairo_curve_to(cr, x - half, bot - 4, x - half * 0.4, top + (bot - top) * 0.4, x, top);
+        cairo_close_path(cr);
+        Borde(cr, Oscurecer(copa, 0.45), 1.5);
+        RellenarDegradado(cr, top, bot, Aclarar(copa, 0.25), copa);
+        if (nieve) {
+            const double hh = bot - top;
+            cairo_move_to(cr, x, top + 1);
+            cairo_curve_to(cr, x + half * 0.3, top + hh * 0.35, x + half * 0.6, top + hh * 0.6, x + half * 0.5, top + hh * 0.55);
+            cairo_curve_to(cr, x, top + hh * 0.45, x - half * 0.2, top + hh * 0.65, x - half * 0.55, top + hh * 0.58);
+            cairo_close_path(cr);
+            Fuente(cr, {250, 252, 255});
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A palm bending over the sand, its fronds spread wide and low.
+void PalmeraBaja(cairo_t* cr, double x, double base, double ancho, double alto, Color copa) {
+    const double cx = x + ancho * 0.1, cy = base - alto * 0.72;
+    cairo_move_to(cr, x - 3, base);
+    cairo_curve_to(cr, x - 2, base - alto * 0.35, cx - 3, cy + alto * 0.2, cx - 2.5, cy);
+    cairo_line_to(cr, cx + 2.5, cy);
+    cairo_curve_to(cr, cx + 3, cy + alto * 0.2, x + 4, base - alto * 0.35, x + 5, base);
+    cairo_close_path(cr);
+    Borde(cr, kTroncoBorde, 1.4);
+    RellenarDegradado(cr, cy, base, {214, 160, 96}, {170, 114, 64});
+    for (int i = 0; i < 6; ++i) {
+        const double a = -M_PI + i * M_PI / 5 + (i > 2 ? 0.25 : -0.25);
+        const double ex = cx + std::cos(a) * ancho * 0.46, ey = cy + std::sin(a) * alto * 0.22 + alto * 0.2;
+        cairo_move_to(cr, cx, cy);
+        cairo_curve_to(cr, cx + (ex - cx) * 0.5, cy - alto * 0.2, ex, ey - alto * 0.06, ex, ey);
+        cairo_curve_to(cr, ex - (ex - cx) * 0.2, ey - alto * 0.03, cx + (ex - cx) * 0.4, cy - alto * 0.05, cx, cy);
+        cairo_close_path(cr);
+    }
+    Borde(cr, Oscurecer(copa, 0.45), 1.4);
+    Fuente(cr, copa);
+    cairo_fill(cr);
+    for (double dx : {-3.0, 3.0}) {
+        cairo_arc(cr, cx + dx, cy + 3, 3.2, 0, 2 * M_PI);
+        Fuente(cr, {130, 84, 40});
+        cairo_fill(cr);
+    }
+}
+
 struct Deco {
     int id, w, h;
     std::function<void(cairo_t*, double, double)> dibujar;
 };
-
-using Dibujo = std::function<void(cairo_t*, double, double)>;
 
 // Draws a free-standing piece in a w x h picture so that nothing of it is cut by the picture's
 // border: the drawing is first made on a larger scratch canvas and measured; when it spills
@@ -460,9 +594,9 @@ std::vector<Deco> Moviles() {
     std::vector<Deco> v;
     auto add = [&v](int id, int w, int h, std::function<void(cairo_t*, double, double)> f) { v.push_back({id, w, h, f}); };
     // Beach.
-    add(1, 90, 110, [](cairo_t* cr, double w, double h) { Arbol(cr, w / 2 - 6, h - 1, h - 2, {70, 196, 96}, 2); });
-    add(2, 70, 84, [](cairo_t* cr, double w, double h) {
-        // A striped beach umbrella: a dome of six panels with a scalloped rim, on a pole.
+    add(1, 90, 110, [](cairo_t* cr, double w, double h) { PalmeraBaja(cr, w / 2 - 8, h - 1, w - 4, AltoJuntoAlCamino(h, 18), {70, 196, 96}); });
+    add(2, 70, 84, Hundido(21, [](cairo_t* cr, double w, double h) {
+        // A striped beach umbrella: a dome of six panels with a scalloped rim, on a short pole.
         const double cx = w / 2, cy = 34, r = w / 2 - 3;
         cairo_move_to(cr, cx, 10); cairo_line_to(cr, cx + 3, h - 1);
         cairo_set_line_width(cr, 3); Fuente(cr, {170, 140, 120}); cairo_stroke(cr);
@@ -483,7 +617,7 @@ std::vector<Deco> Moviles() {
         }
         cairo_arc(cr, cx, cy - r * 0.78 - 2, 2.5, 0, 2 * M_PI);
         Fuente(cr, {250, 100, 120}); cairo_fill(cr);
-    });
+    }));
     add(3, 72, 62, [arena](cairo_t* cr, double w, double h) {
         for (auto [x, bw, bh] : {std::tuple{6.0, 18.0, 34.0}, {48.0, 18.0, 34.0}, {20.0, 32.0, 48.0}}) {
             cairo_rectangle(cr, x, h - bh, bw, bh - 1);
@@ -614,7 +748,7 @@ std::vector<Deco> Moviles() {
     add(4, 50, 36, [gris](cairo_t* cr, double w, double h) { Roca(cr, 2, h - 1, w - 4, h - 4, gris); });
     add(5, 52, 42, [blanco, amarillo](cairo_t* cr, double w, double h) { Ramito(cr, w, h, blanco, amarillo, 4, 5); });
     add(6, 50, 48, [](cairo_t* cr, double w, double h) { Tulipanes(cr, w, h, {250, 90, 120}); });
-    add(7, 36, 80, [](cairo_t* cr, double w, double h) { Girasol(cr, w / 2, w, h); });
+    add(7, 36, 80, Hundido(10, [](cairo_t* cr, double w, double h) { Girasol(cr, w / 2, w, h); }));
     add(8, 52, 42, [](cairo_t* cr, double w, double h) { Ramito(cr, w, h, {246, 80, 70}, {70, 40, 40}, 4, 8); });
     add(9, 72, 50, [](cairo_t* cr, double w, double h) { Matorral(cr, 2, h - 1, w - 4, h - 3, {80, 190, 90}); });
     add(10, 72, 58, [](cairo_t* cr, double w, double h) {
@@ -632,7 +766,7 @@ std::vector<Deco> Moviles() {
         cairo_rectangle(cr, 2, 13, w - 4, 6); cairo_rectangle(cr, 2, 26, w - 4, 6);
         Borde(cr, {140, 100, 60}, 1.3); RellenarDegradado(cr, 0, h, {250, 236, 214}, {220, 196, 160});
     });
-    add(13, 52, 88, [](cairo_t* cr, double w, double h) { Girasol(cr, 16, 26, h); Girasol(cr, 36, 26, h - 14); });
+    add(13, 52, 88, Hundido(19, [](cairo_t* cr, double w, double h) { Girasol(cr, 16, 26, h); Girasol(cr, 36, 26, h - 14); }));
     add(14, 52, 52, [](cairo_t* cr, double w, double h) {
         Ramito(cr, w, h, {255, 170, 220}, {255, 240, 120}, 3, 14);
         // A butterfly.
@@ -642,7 +776,10 @@ std::vector<Deco> Moviles() {
         }
         cairo_move_to(cr, 26, 3); cairo_line_to(cr, 26, 18); cairo_set_line_width(cr, 1.6); Fuente(cr, {80, 50, 90}); cairo_stroke(cr);
     });
-    add(23, 104, 146, [](cairo_t* cr, double w, double h) { Arbol(cr, w / 2, h - 1, h - 3, {96, 70, 150}, 3); });
+    add(23, 104, 146, [](cairo_t* cr, double w, double h) {
+        const double alto = AltoJuntoAlCamino(h, 10);
+        ArbolAncho(cr, w / 2, h - 1, std::min(w, alto * 1.3), alto, {96, 70, 150}, true, false);
+    });
     add(24, 52, 82, [](cairo_t* cr, double w, double h) { Arbol(cr, w / 2, h - 1, h - 3, {60, 160, 90}, 1); });
     add(25, 46, 34, [](cairo_t* cr, double w, double h) {
         cairo_move_to(cr, 6, h - 1); cairo_line_to(cr, 9, 10); cairo_line_to(cr, 37, 10); cairo_line_to(cr, 40, h - 1); cairo_close_path(cr);
@@ -658,7 +795,9 @@ std::vector<Deco> Moviles() {
         Color c = copas[k];
         int estilo = k == 2 ? 1 : 0;
         add(30 + k, altos[k][0], altos[k][1], [c, estilo](cairo_t* cr, double w, double h) {
-            if (estilo == 1) Arbol(cr, w / 2, h - 1, h - 3, c, 1); else Arbol(cr, w / 2, h - 1, h - 3, c, 0);
+            const double alto = AltoJuntoAlCamino(h, estilo == 1 ? 18 : 10);  // a fir's top is narrow
+            if (estilo == 1) PinoAncho(cr, w / 2, h - 1, w, alto, c, false);
+            else ArbolAncho(cr, w / 2, h - 1, std::min(w, alto * 1.1), alto, c, false, true);
         });
     }
     add(56, 46, 22, [](cairo_t* cr, double w, double h) {
@@ -685,13 +824,13 @@ std::vector<Deco> Moviles() {
         cairo_arc(cr, 17, 12, 8, M_PI, 2 * M_PI); cairo_set_line_width(cr, 2); cairo_stroke(cr);
         Flor(cr, 17, 24, 4, {255, 240, 250}, {255, 200, 60});
     });
-    add(76, 38, 72, [](cairo_t* cr, double w, double h) {
+    add(76, 38, 72, Hundido(13, [](cairo_t* cr, double w, double h) {
         cairo_rectangle(cr, 17, 30, 4, h - 31); Fuente(cr, {150, 104, 64}); cairo_fill(cr);
         RectRedondo(cr, 7, 12, 24, 22, 3); Borde(cr, {150, 90, 50}, 1.3); Fuente(cr, {255, 214, 150}); cairo_fill(cr);
         cairo_move_to(cr, 3, 14); cairo_line_to(cr, 19, 2); cairo_line_to(cr, 35, 14); cairo_close_path(cr);
         Borde(cr, {160, 50, 60}, 1.3); Fuente(cr, {240, 100, 100}); cairo_fill(cr);
         cairo_arc(cr, 19, 22, 4, 0, 2 * M_PI); Fuente(cr, {110, 70, 40}); cairo_fill(cr);
-    });
+    }));
     add(81, 46, 36, [azulF](cairo_t* cr, double w, double h) { Ramito(cr, w, h, azulF, {255, 250, 200}, 4, 81); });
     add(82, 46, 36, [rosa](cairo_t* cr, double w, double h) { Ramito(cr, w, h, rosa, {255, 236, 120}, 4, 82); });
     add(83, 46, 36, [](cairo_t* cr, double w, double h) { Seta(cr, 15, h - 1, 26, {250, 120, 60}); Seta(cr, 34, h - 1, 18, {236, 70, 80}); });
@@ -748,7 +887,7 @@ std::vector<Deco> Moviles() {
         cairo_set_line_width(cr, 1.3); Fuente(cr, {170, 70, 110}); cairo_stroke(cr);
     });
     // Snow and the rainbow spring.
-    add(27, 52, 72, [](cairo_t* cr, double w, double h) {
+    add(27, 52, 72, Menor(0.88, [](cairo_t* cr, double w, double h) {
         for (auto [y, r] : {std::pair{h - 17, 16.0}, {h - 42, 12.0}, {h - 60, 9.0}}) {
             cairo_arc(cr, w / 2, y, r, 0, 2 * M_PI); Borde(cr, {150, 170, 220}, 1.4);
             RellenarDegradado(cr, y - r, y + r, {255, 255, 255}, {214, 226, 255});
@@ -758,8 +897,8 @@ std::vector<Deco> Moviles() {
         Fuente(cr, {255, 150, 40}); cairo_fill(cr);
         RectRedondo(cr, w / 2 - 11, h - 53, 22, 5, 2.5); Fuente(cr, {240, 80, 100}); cairo_fill(cr);
         for (double y : {h - 44.0, h - 36.0}) { cairo_arc(cr, w / 2, y, 1.6, 0, 2 * M_PI); Fuente(cr, {70, 60, 90}); cairo_fill(cr); }
-    });
-    add(28, 62, 92, [](cairo_t* cr, double w, double h) { Arbol(cr, w / 2, h - 1, h - 3, {50, 140, 110}, 4); });
+    }));
+    add(28, 62, 92, [](cairo_t* cr, double w, double h) { PinoAncho(cr, w / 2, h - 1, w, AltoJuntoAlCamino(h, 18), {50, 140, 110}, true); });
     add(29, 42, 52, [](cairo_t* cr, double w, double h) {
         for (int i = 0; i < 3; ++i) {
             double a = i * M_PI / 3;
