@@ -6,7 +6,7 @@
 // wide, wide strips are 1,600 pixels so they cover the screen at any offset from -790 to 0,
 // and strips that reach the ground end in the ground colour of their episodes. The tall
 // moving pieces draw low in their pictures so they never hide the fairies walking behind
-// them.
+// them (tools/ocultacion measures it on every shipped level).
 #include "Figuras.h"
 #include "Generadores.h"
 
