@@ -148,8 +148,8 @@ const std::vector<Pieza> kInterfaz = {
     {"GUI/MapDotBig.vki", 15, 15, true, true}, {"GUI/MapDotSmall.vki", 9, 9, true, true},
     {"GUI/MapDotBigDone.vki", 15, 15, true, true}, {"GUI/MapDotSmallDone.vki", 9, 9, true, true},
     {"GUI/LevelRepeat.vki", 600, 200, true, true}, {"GUI/LevelFinished.vki", 600, 200, true, true},
-    {"GUI/CreditsWhiteLines.vki", 800, 40, true, true}, {"Game/Crown.vki", 24, 20, true, true},
-    {"Game/FairySelected.vki", 66, 86, true, true}, {"Game/CrownSelected.vki", 30, 26, true, true},
+    {"GUI/CreditsWhiteLines.vki", 800, 40, true, true}, {"Game/Crown.vki", 27, 25, true, true},
+    {"Game/FairySelected.vki", 66, 86, true, true}, {"Game/CrownSelected.vki", 33, 31, true, true},
 };
 
 TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
