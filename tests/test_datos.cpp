@@ -148,8 +148,8 @@ const std::vector<Pieza> kInterfaz = {
     {"GUI/MapDotBig.vki", 15, 15, true, true}, {"GUI/MapDotSmall.vki", 9, 9, true, true},
     {"GUI/MapDotBigDone.vki", 15, 15, true, true}, {"GUI/MapDotSmallDone.vki", 9, 9, true, true},
     {"GUI/LevelRepeat.vki", 600, 200, true, true}, {"GUI/LevelFinished.vki", 600, 200, true, true},
-    {"GUI/CreditsWhiteLines.vki", 800, 40, true, true}, {"Game/Crown.vki", 24, 20, true, true},
-    {"Game/FairySelected.vki", 66, 86, true, true}, {"Game/CrownSelected.vki", 30, 26, true, true},
+    {"GUI/CreditsWhiteLines.vki", 800, 40, true, true}, {"Game/Crown.vki", 27, 25, true, true},
+    {"Game/FairySelected.vki", 66, 86, true, true}, {"Game/CrownSelected.vki", 33, 31, true, true},
 };
 
 TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
@@ -226,10 +226,10 @@ TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaseline) {
     for (unsigned char c : CodigosUsados()) {
         Tinta t = Celda(f, c);
         EXPECT_GT(t.n, 2) << "no glyph for code " << int(c);
-        // With the game's tightest spacing (0) a glyph touching column 0 or 9 would run into
-        // its neighbour.
+        // Column 0 stays blank, so even at the game's tightest spacing (0) a glyph never runs
+        // into its neighbour.
         EXPECT_GE(t.x0, 1) << "code " << int(c);
-        EXPECT_LE(t.x1, 8) << "code " << int(c);
+        EXPECT_LE(t.x1, 9) << "code " << int(c);
     }
     // Capitals and digits share one cap height and sit on one baseline; lower case letters
     // share an x-height; descenders hang below the baseline but stay in the cell.

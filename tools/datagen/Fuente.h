@@ -10,8 +10,8 @@
 
 namespace dg {
 
-// One glyph: rows 0-9 of the eight drawn columns of its cell (cell columns 1 to 8).
-using Celda = std::array<std::array<bool, 8>, 10>;
+// One glyph: rows 0-9 of the nine drawn columns of its cell (cell columns 1 to 9).
+using Celda = std::array<std::array<bool, 9>, 10>;
 
 // Every glyph the sheet has, by character code (Windows-1252).
 std::map<int, Celda> GlifosFuente();

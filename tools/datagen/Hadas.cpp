@@ -356,16 +356,93 @@ void Corona(cairo_t* cr, double x, double y, double w, double h) {
     cairo_fill(cr);
 }
 
-// The game draws the crown with its picture's bottom-left corner 3 pixels right of the
-// fairy's feet and 74 above them, and the mirrored copy the same way round the other side:
-// the picture's left columns lie over the top of her head (fairy columns 29 to 37 reach up
-// to row 3 or 4) and its right half over her forehead, which falls away. So the crown is
-// small and stands at the left of its picture, its band on the picture's last free row,
-// where it covers the top line of her hair: worn, not floating.
+// The princess crown. The game puts the picture's column 0 over the fairy's column 28 and
+// its row 19 over her row 5, the mirrored copy the same way round the other side, so picture
+// (x, y) lies over fairy (x + 28, y - 14). Her hair runs from row 3 (columns 27-34) down to
+// row 11 over the forehead (columns 40-44), the face below it. So the crown's band is flat
+// along fairy row 9 from column 30 to 44, where the hair is: it sits on the hair and covers its top, like a crown
+// worn on the head, with the fringe showing between band and face. It is bright gold with a
+// dark rim for contrast on any background, a pale glow round its points (not round the band,
+// which lies on the hair) and three twinkles, so a princess stands out at a glance.
+constexpr int kCoronaAncho = 27, kCoronaAlto = 25;
+constexpr double kBandaIzq = 2.8, kBandaDer = 16.2, kBandaArriba = 18.6, kBandaAbajo = 24;
+
+void PuntasCorona(cairo_t* cr) {
+    const double l = kBandaIzq, r = kBandaDer, m = (l + r) / 2, a = kBandaArriba;
+    cairo_move_to(cr, l, kBandaAbajo);
+    cairo_line_to(cr, l + 0.3, 8.6);
+    cairo_line_to(cr, l + 4.2, a - 3.6);
+    cairo_line_to(cr, m, 4.6);
+    cairo_line_to(cr, r - 4.2, a - 3.6);
+    cairo_line_to(cr, r - 0.3, 8.6);
+    cairo_line_to(cr, r, kBandaAbajo);
+    cairo_close_path(cr);
+}
+
+void CoronaPrincesa(cairo_t* cr) {
+    const double l = kBandaIzq, r = kBandaDer, m = (l + r) / 2, a = kBandaArriba;
+    const Color borde{168, 96, 8};
+    // Body: three points standing on the band.
+    PuntasCorona(cr);
+    cairo_set_line_width(cr, 1.3);
+    Fuente(cr, borde);
+    cairo_stroke_preserve(cr);
+    RellenarParadas(cr, 0, 4.6, 0, kBandaAbajo, {{0, {255, 250, 170}}, {0.55, {255, 214, 52}}, {1, {236, 158, 20}}});
+    // A shine down the left of each point.
+    cairo_set_line_width(cr, 1.0);
+    Fuente(cr, {255, 255, 226});
+    cairo_move_to(cr, l + 1.2, 10.5); cairo_line_to(cr, l + 1.2, a - 1);
+    cairo_move_to(cr, m - 1.6, 8.5); cairo_line_to(cr, m - 2.6, a - 1.5);
+    cairo_stroke(cr);
+    // The band: a darker gold strip with its own rim, a row of jewels across it.
+    cairo_rectangle(cr, l - 0.3, a, r - l + 0.6, kBandaAbajo - a);
+    Fuente(cr, borde);
+    cairo_fill(cr);
+    cairo_rectangle(cr, l + 0.7, a + 1, r - l - 1.4, kBandaAbajo - a - 2);
+    RellenarDegradado(cr, a + 1, kBandaAbajo - 1, {255, 232, 110}, {240, 172, 28});
+    cairo_arc(cr, m, a + 2.7, 1.9, 0, 2 * M_PI);
+    Fuente(cr, {232, 44, 120});
+    cairo_fill(cr);
+    for (double jx : {l + 3.3, r - 3.3}) {
+        cairo_arc(cr, jx, a + 2.7, 1.35, 0, 2 * M_PI);
+        Fuente(cr, {64, 204, 250});
+        cairo_fill(cr);
+    }
+    // Pearls on the tips.
+    for (auto [px, py, pr] : {std::tuple{l + 0.3, 8.4, 1.6}, {m, 4.2, 2.0}, {r - 0.3, 8.4, 1.6}}) {
+        cairo_arc(cr, px, py, pr, 0, 2 * M_PI);
+        Fuente(cr, borde);
+        cairo_fill(cr);
+        cairo_arc(cr, px, py, pr - 0.7, 0, 2 * M_PI);
+        Fuente(cr, {255, 252, 236});
+        cairo_fill(cr);
+    }
+}
+
+// The crown with its glow: a pale band round the crown's top and sides, and twinkles.
 Imagen CoronaImagen() {
-    Lienzo lz(24, 20, 4);
-    Corona(lz.cr(), 1.6, 7, 12.4, 11.2);
-    return lz.Terminar(true);
+    Lienzo lz(kCoronaAncho, kCoronaAlto, 4);
+    CoronaPrincesa(lz.cr());
+    const Imagen corona = lz.Terminar(true);
+    Imagen im = Halo(corona, kCoronaAncho, kCoronaAlto, 0, 0, 1.5);
+    const int ultimaFila = static_cast<int>(kBandaAbajo) - 1;
+    for (int y = 0; y < kCoronaAlto; ++y)
+        for (int x = 0; x < kCoronaAncho; ++x) {
+            if (!im.EsClave(x, y)) im.Poner(x, y, y < kBandaArriba ? Color{255, 248, 190} : CLAVE);
+            if (!corona.EsClave(x, y)) im.Poner(x, y, corona.Pixel(x, y));
+            if (y > ultimaFila) im.Poner(x, y, CLAVE);
+        }
+    // Twinkles drawn pixel by pixel, so they stay crisp: a white heart, pale yellow arms.
+    for (auto [bx, by, brazo] : {std::tuple{22, 14, 3}, {5, 3, 2}, {16, 3, 2}}) {
+        for (int k = -brazo; k <= brazo; ++k) {
+            im.Poner(bx + k, by, {255, 246, 170});
+            im.Poner(bx, by + k, {255, 246, 170});
+        }
+        if (brazo > 2)
+            for (int k : {-1, 1}) im.Poner(bx + k, by + k, {255, 252, 214}), im.Poner(bx + k, by - k, {255, 252, 214});
+        im.Poner(bx, by, {255, 255, 255});
+    }
+    return im;
 }
 
 Imagen Reina() {
@@ -561,7 +638,7 @@ void GenerarHadas(Datos& d) {
     d.Guardar(JUEGO + "FairySelected.vki", Halo(normal, 66, 86, 3, 3, 3.0));
     Imagen corona = CoronaImagen();
     d.Guardar(JUEGO + "Crown.vki", corona);
-    d.Guardar(JUEGO + "CrownSelected.vki", Halo(corona, 30, 26, 3, 3, 3.0));
+    d.Guardar(JUEGO + "CrownSelected.vki", Halo(corona, kCoronaAncho + 6, kCoronaAlto + 6, 3, 3, 3.0));
     d.Guardar(GUI + "FairyQueen.vki", Reina());
     d.Guardar(GUI + "QuenorliGreeting.vki", Quenorli());
 }
