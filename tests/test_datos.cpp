@@ -173,16 +173,24 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
     }
 }
 
-TEST_F(Datos, PanelPiecesKeepTheirCornersRoundAndTheirMiddleSolid) {
-    Bmp b = Imagen("Image/GUI/Button_T0C1L1.vki");
+TEST_F(Datos, PanelPiecesKeepTheirCornersRoundTheirMiddleSolidAndJoinWithoutASeam) {
+    Bmp b = Imagen("Image/GUI/Button_T0C1L1.vki"), lit = Imagen("Image/GUI/Button_T0C1L0.vki");
     ASSERT_EQ(b.w, 500);
     for (auto [x, y] : {std::pair{0, 0}, {499, 0}, {0, 399}, {499, 399}}) EXPECT_EQ(b.At(x, y), kClave);
-    EXPECT_NE(b.At(250, 200), kClave);
-    EXPECT_NE(b.At(15, 15), kClave);
-    // The lit piece is lighter than the normal one.
-    Bmp lit = Imagen("Image/GUI/Button_T0C1L0.vki");
-    EXPECT_GT(lit.At(250, 200).r + lit.At(250, 200).g + lit.At(250, 200).b,
-              b.At(250, 200).r + b.At(250, 200).g + b.At(250, 200).b);
+    auto luz = [](RGB c) { return c.r + c.g + c.b; };
+    EXPECT_GT(luz(lit.At(250, 200)), luz(b.At(250, 200))) << "the lit piece is lighter";
+    // A panel of any size joins column w - 1 to 500 - w and row h - 1 to 400 - h: every piece
+    // mirrors itself about its middle lines (top and bottom differ only in their outer 10 rows).
+    std::vector<std::string> piezas = {"White_Back"};
+    for (int k = 0; k < 18; ++k) piezas.push_back(std::string("T") + "012"[k / 6] + "C" + "012"[k / 2 % 3] + "L" + "01"[k % 2]);
+    for (const std::string& n : piezas) {
+        Bmp p = Imagen("Image/GUI/Button_" + n + ".vki");
+        int juntas = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 500; ++x)
+                juntas += p.At(x, y) != p.At(499 - x, y) || (y >= 10 && y < 390 && p.At(x, y) != p.At(x, 399 - y));
+        EXPECT_EQ(juntas, 0) << n << ": " << (p.At(250, 200) == kClave ? "hollow middle" : "pixels off the mirror");
+    }
     // The screen corner is opaque outside its rounding and clear inside.
     Bmp esquina = Imagen("Image/GUI/GameGUI_RoundedCorner.vki");
     EXPECT_NE(esquina.At(0, 0), kClave);

@@ -20,6 +20,13 @@
 //   goal.bmp            the first frame with the water goal reached;
 //   level-finished.bmp  two seconds into the end screen the level asked for.
 // A moment that never comes in the level leaves its picture out.
+//
+//   fennowick_capturas <build folder> <output folder> --screens
+//
+// Shoots every screen instead, each a while after it was entered, as <code>-<name>.bmp
+// (the state code in five digits)
+// (three profiles exist, the first one current), then play on the first level with one,
+// two and four paths (play-<n>-paths.bmp), with the pause and in-game menus over it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -152,11 +159,85 @@ int Fallar(const std::string& texto) {
     return 1;
 }
 
+// A state code in five digits, so the pictures list in the order of the codes.
+std::string Codigo(int32_t estado) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%05d", static_cast<int>(estado));
+    return texto;
+}
+
+// Every screen a while after it was entered, then play on levels of 1, 2 and 4 paths.
+void Pantallas(const fs::path& salida) {
+    apoyo::PonerPerfil(2, "LUCY", 9, 3, 2345670, 2);
+    apoyo::PonerPerfil(1, "TOM", 0, 0);
+    apoyo::PonerPerfil(0, "ANA", 3, 2, 123450, 1);
+    J::Dificultad = 1;
+    J::Episodio = 3;
+    J::Nivel = 2;
+    auto guardar = [&](const std::string& nombre) {
+        if (GuardarBMP((salida / (nombre + ".bmp")).string())) std::printf("%s\n", nombre.c_str());
+    };
+    struct Toma {
+        int32_t estado;
+        const char* nombre;
+        int pasos;
+    };
+    static constexpr Toma kTomas[] = {
+        {EST_INTRO_QUENORLI, "intro-maker", 300}, {EST_INTRO_KESTOVARLUN, "intro-designer", 60},
+        {EST_CARGANDO_DATOS, "loading", 40},      {EST_MENU_PRINCIPAL, "main-menu", 60},
+        {EST_CAMBIO_USUARIO, "profiles", 60},     {EST_CAMBIO_USUARIO_NUEVO, "profile-new", 60},
+        {EST_CAMBIO_USUARIO_BORRAR, "profile-delete", 60}, {EST_CAMBIO_USUARIO_ACEPTAR, "profile-accept", 60},
+        {EST_CAMBIO_USUARIO_LISTA_LLENA, "profile-list-full", 60}, {EST_NUEVO_JUEGO_CARGAR_JUEGO, "new-or-load", 60},
+        {EST_DIFICULTAD, "difficulty", 60},       {EST_AYUDA, "help", 60},
+        {EST_CREDITOS, "credits", 300},           {EST_SALIR, "exit", 60},
+        {EST_PUNTUACIONES_MAXIMAS, "high-scores", 60}, {EST_HABLANOS, "talk-to-us", 60},
+        {EST_OPCIONES, "options", 60},            {EST_MAPA_PROGRESO, "map", 60},
+        {EST_ORLIPEDIA, "encyclopedia", 60},      {EST_INTERNET_WEB, "internet-web", 60},
+        {EST_INTERNET_TALK, "internet-talk", 60}, {EST_FINAL_NIVEL, "level-finished", 150}, {EST_REPITE_NIVEL, "level-lost", 150},
+        {EST_FINAL_JUEGO, "game-finished", 150},  {EST_JUEGO_GUARDADO, "game-saved", 60},
+    };
+    for (const Toma& t : kTomas) {
+        mKRSE::CambiarEstado(t.estado, 0);
+        Esperar(t.estado, 5);
+        for (int i = 0; i < t.pasos && mKRSE::EstadoActual == t.estado; ++i) Paso();
+        guardar(Codigo(t.estado) + "-" + t.nombre);
+    }
+    for (int caminos : {1, 2, 4})
+        for (int16_t n = 0; n < 75; ++n) {
+            J::Episodio = static_cast<int16_t>(n / 5);
+            J::Nivel = static_cast<int16_t>(n % 5);
+            XF::CargarNivelActual(J::Episodio, J::Nivel);
+            int activos = 0;
+            for (const tCamino& c : N::Nivel.matCaminos) activos += c.Activo != FALSO;
+            if (activos != caminos) continue;
+            mKRSE::CambiarEstado(EST_JUGANDO, 0);
+            Esperar(EST_JUGANDO, 5);
+            bot::Jugador jugador;
+            for (int i = 0; i < 700 && mKRSE::EstadoActual == EST_JUGANDO; ++i) {
+                jugador.Paso();
+                Dibujar();
+            }
+            guardar("play-" + std::to_string(caminos) + "-paths-E" + std::to_string(n / 5) + "L" +
+                    std::to_string(n % 5));
+            if (caminos == 2)
+                for (auto [estado, nombre] : {std::pair{EST_JUEGO_PAUSADO, "paused"}, {EST_MENU_MINI, "game-menu"}}) {
+                    mKRSE::CambiarEstado(estado, 0);
+                    for (int i = 0; i < 40; ++i) Paso();
+                    guardar(Codigo(estado) + "-" + nombre);
+                    mKRSE::CambiarEstado(EST_JUGANDO, 0);
+                    Esperar(EST_JUGANDO, 5);
+                }
+            break;
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 6) {
-        std::fprintf(stderr, "usage: %s <build folder> <output folder> [episode level difficulty]\n", argv[0]);
+    const bool pantallas = argc == 4 && std::string(argv[3]) == "--screens";
+    if (argc != 3 && argc != 6 && !pantallas) {
+        std::fprintf(stderr, "usage: %s <build folder> <output folder> [episode level difficulty | --screens]\n",
+                     argv[0]);
         return 2;
     }
     const fs::path origen = fs::path(argv[1]) / "Data";
@@ -184,6 +265,10 @@ int main(int argc, char** argv) {
     Paso();
     for (int i = 0; i < 3000 && J::BotonesCargandoDatos[0].Habilitado == FALSO; ++i) Paso();
     if (J::BotonesCargandoDatos[0].Habilitado == FALSO) return Fallar("the game-data loading did not finish");
+    if (pantallas) {
+        Pantallas(salida);
+        return 0;
+    }
 
     // A player in the middle of a game, sent into the level as the map sends her.
     J::JugadorActual.Id = 0;

@@ -3,8 +3,11 @@
 // plates) and the intro screens' bars, button and captions.
 #include "Generadores.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace dg {
 
@@ -26,32 +29,263 @@ Tono Encendido(const Tono& t) {
     return {Aclarar(t.claro, 0.5), Aclarar(t.base, 0.35), Aclarar(t.sombra, 0.25), {250, 196, 44}};
 }
 
+// Panels are put together from the four corners of a piece, each cut at half the panel's
+// size (a 40 x 40 button shows the outer 20 pixels of every corner, the 840 x 640 backdrop
+// 420 x 320 of each). Whatever the size, the two halves meet where the piece's column
+// w - 1 touches its column 500 - w (and the same for rows), so the piece's body is drawn
+// mirror-symmetric: every join then continues the picture as its own reflection, and no
+// panel shows a seam. Only the outer 10 rows may differ between top and bottom (the gloss
+// above, the shade below): the lowest panels are 20 rows high and join at row 10.
+constexpr double kAnchoPieza = 500, kAltoPieza = 400;
+
+// Runs `dibujar` (which draws in the piece's top-left quarter) four times, mirrored into
+// every quarter, and lays the result over the piece at the given opacity.
+template <class F>
+void EnCuatroCuartos(cairo_t* cr, double alfa, F dibujar) {
+    cairo_push_group(cr);
+    cairo_rectangle(cr, 0, 0, kAnchoPieza / 2, kAltoPieza / 2);
+    cairo_clip(cr);
+    dibujar(cr);
+    cairo_pattern_t* cuarto = cairo_pop_group(cr);
+    for (int sx : {1, -1})
+        for (int sy : {1, -1}) {
+            cairo_save(cr);
+            cairo_translate(cr, sx < 0 ? kAnchoPieza : 0, sy < 0 ? kAltoPieza : 0);
+            cairo_scale(cr, sx, sy);
+            cairo_rectangle(cr, 0, 0, kAnchoPieza / 2, kAltoPieza / 2);
+            cairo_clip(cr);
+            cairo_set_source(cr, cuarto);
+            cairo_paint_with_alpha(cr, alfa);
+            cairo_restore(cr);
+        }
+    cairo_pattern_destroy(cuarto);
+}
+
+// The soft cushion: from the shade at the rim to the light body 40 pixels in, as nested
+// rounded outlines (a function of the distance to the edge, so mirror-symmetric).
+void Cojin(cairo_t* cr, double radio, Color borde, Color centro) {
+    constexpr int kPasos = 40;
+    for (int k = 0; k <= kPasos; ++k) {
+        const double d = 2 + k;
+        const double t = static_cast<double>(k) / kPasos;
+        RectRedondo(cr, d, d, kAnchoPieza - 2 * d, kAltoPieza - 2 * d, std::max(radio - d, 3.0) + t * 6);
+        Fuente(cr, Mezclar(borde, centro, 1 - (1 - t) * (1 - t)));
+        cairo_fill(cr);
+    }
+}
+
+// One motif of the quiet pattern: 0 cloud, 1 leaf, 2 star, 3 twinkle, 4 dot.
+void Motivo(cairo_t* cr, int tipo, double x, double y, double r, double giro) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, giro);
+    switch (tipo) {
+    case 0:
+        // A puff of cloud, the same upside down (the lower quarters show it mirrored).
+        for (auto [cx, cy, cr0] : {std::tuple{-0.62, 0.0, 0.36}, {0.0, 0.0, 0.52}, {0.62, 0.0, 0.38},
+                                    {-0.3, -0.22, 0.36}, {0.3, -0.2, 0.38}, {-0.3, 0.22, 0.36}, {0.3, 0.2, 0.38}}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx * r, cy * r, cr0 * r, 0, 2 * M_PI);
+        }
+        cairo_fill(cr);
+        break;
+    case 1:
+        // A leaf with its midrib cut out, on a little stalk.
+        cairo_move_to(cr, -r, 0);
+        cairo_curve_to(cr, -r * 0.4, -r * 0.75, r * 0.5, -r * 0.6, r, 0);
+        cairo_curve_to(cr, r * 0.5, r * 0.6, -r * 0.4, r * 0.75, -r, 0);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_move_to(cr, -r * 1.35, r * 0.12);
+        cairo_line_to(cr, -r * 0.9, 0);
+        cairo_set_line_width(cr, std::max(1.0, r * 0.14));
+        cairo_stroke(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_move_to(cr, -r * 0.7, 0);
+        cairo_curve_to(cr, -r * 0.2, -r * 0.08, r * 0.3, -r * 0.06, r * 0.72, 0);
+        cairo_set_line_width(cr, std::max(0.9, r * 0.1));
+        cairo_stroke(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        break;
+    case 2:
+        EstrellaRedonda(cr, 0, 0, r, r * 0.48, 0.22);
+        cairo_fill(cr);
+        break;
+    case 3:
+        Destello(cr, 0, 0, r, {255, 255, 255});
+        break;
+    default:
+        cairo_arc(cr, 0, 0, r * 0.4, 0, 2 * M_PI);
+        cairo_fill(cr);
+        break;
+    }
+    cairo_restore(cr);
+}
+
+// The pattern of each colour, in the top-left quarter, clear of the outer 22 pixels so
+// buttons up to 44 pixels high stay plain under their captions: clouds and twinkles on
+// blue, leaves and twinkles on green (the backdrop), stars and dots on orange.
+// Orange and blue also have one diamond whose quarter ends where the corner of their
+// common small squares ends (80 x 80 orange, 100 x 80 blue), so those squares show it whole
+// in their middle, like a tile. It stays within 10 rows of row 40: orange and blue
+// panels 60 to 90 high (the halves join at rows 30 to 45) leave it whole or touch only
+// its tips.
+struct Adorno {
+    double x, y, rx, ry;
+};
+constexpr Adorno kAdornos[3] = {{50, 40, 15, 10}, {-100, -100, 0, 0}, {40, 40, 15, 10}};
+
+void Rombo(cairo_t* cr, double x, double y, double rx, double ry) {
+    cairo_move_to(cr, x, y - ry);
+    cairo_curve_to(cr, x + rx * 0.3, y - ry * 0.3, x + rx * 0.3, y - ry * 0.3, x + rx, y);
+    cairo_curve_to(cr, x + rx * 0.3, y + ry * 0.3, x + rx * 0.3, y + ry * 0.3, x, y + ry);
+    cairo_curve_to(cr, x - rx * 0.3, y + ry * 0.3, x - rx * 0.3, y + ry * 0.3, x - rx, y);
+    cairo_curve_to(cr, x - rx * 0.3, y - ry * 0.3, x - rx * 0.3, y - ry * 0.3, x, y - ry);
+    cairo_close_path(cr);
+}
+
+void DibujarAdorno(cairo_t* cr, int color) {
+    const Adorno& a = kAdornos[color];
+    if (a.rx <= 0) return;
+    cairo_move_to(cr, a.x, a.y - a.ry);
+    cairo_line_to(cr, a.x + a.rx, a.y);
+    cairo_line_to(cr, a.x, a.y + a.ry);
+    cairo_line_to(cr, a.x - a.rx, a.y);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    Rombo(cr, a.x, a.y, a.rx * 0.72, a.ry * 0.72);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Rombo(cr, a.x, a.y, a.rx * 0.55, a.ry * 0.55);
+    cairo_fill(cr);
+}
+
+// The panel sizes the screens draw in each colour that are large enough to show the
+// pattern (both halves over 22 pixels; lower panels and buttons show only the rim).
+struct Tamano {
+    int ancho, alto;
+};
+const std::vector<Tamano> kTamanos[3] = {
+    {{70, 70},   {100, 80},  {110, 80},  {220, 560}, {240, 240}, {260, 210}, {280, 320}, {290, 100},
+     {300, 185}, {300, 230}, {320, 140}, {340, 80},  {400, 100}, {400, 250}, {400, 280}, {400, 560},
+     {500, 200}, {500, 320}, {520, 110}, {560, 50},  {570, 70},  {580, 60},  {600, 130}, {660, 380},
+     {680, 320}, {680, 330}, {720, 520}, {760, 300}, {840, 60}},
+    {{550, 160}, {840, 60}, {840, 640}},
+    {{60, 640},  {80, 80},   {120, 120}, {120, 340}, {200, 60},  {200, 90},  {300, 60},  {300, 100}, {340, 200},
+     {340, 380}, {340, 420}, {380, 200}, {400, 260}, {600, 90},  {600, 110}, {720, 400}, {840, 100}},
+};
+
+// Whether a motif of radius r at (x, y) in the top-left quarter would be cut where the
+// halves of one of those panels join (or on the piece's own middle lines): a cut motif
+// shows merged with its reflection, so stars, leaves and twinkles leave those places
+// empty (a cloud puff or a dot merged with its reflection is only a larger puff or dot).
+bool Cortado(double x, double y, double r, int color) {
+    const double W = kAnchoPieza / 2, H = kAltoPieza / 2;
+    if (x + r + 1 > W || y + r + 1 > H) return true;
+    for (const Tamano& t : kTamanos[color]) {
+        const int w = t.ancho / 2, h = t.alto / 2;
+        if (x - r >= std::min<double>(w, W) || y - r >= std::min<double>(h, H)) continue;  // not shown
+        const double juntaX = w <= W ? w : 2 * W - w, juntaY = h <= H ? h : 2 * H - h;
+        if (std::abs(x - juntaX) < r + 1 || std::abs(y - juntaY) < r + 1) return true;
+    }
+    return false;
+}
+
+void Patron(cairo_t* cr, int color) {
+    static constexpr int kTipos[3][3] = {{0, 3, 0}, {1, 3, 1}, {2, 4, 3}};
+    const Adorno& adorno = kAdornos[color];
+    Azar az(101 + color);
+    constexpr double kCeldaX = 50, kCeldaY = 44, kMargen = 22;
+    int n = 0;
+    for (double cy = kMargen; cy < kAltoPieza / 2; cy += kCeldaY)
+        for (double cx = kMargen + (static_cast<int>(cy / kCeldaY) % 2) * kCeldaX / 2; cx < kAnchoPieza / 2;
+             cx += kCeldaX, ++n) {
+            const int tipo = kTipos[color][n % 3];
+            const double r = tipo == 0 ? az.Entre(10, 14) : tipo == 1 ? az.Entre(8, 11) : tipo == 2 ? az.Entre(6, 8)
+                             : tipo == 3                            ? az.Entre(4, 6)
+                                                                    : az.Entre(4, 6);
+            const double giro = tipo == 1 ? az.Entre(-1.2, 1.2) : tipo == 2 ? az.Entre(0, 2 * M_PI) : 0;
+            // A few tries inside the cell for a place no panel cuts.
+            for (int intento = 0; intento < 16; ++intento) {
+                const double x = cx + az.Entre(0, kCeldaX), y = cy + az.Entre(0, kCeldaY);
+                if (x - r < kMargen || y - r < kMargen) continue;
+                if (tipo != 0 && tipo != 4 && Cortado(x, y, r, color)) continue;
+                if (std::hypot(x - adorno.x, y - adorno.y) < adorno.rx + r + 8) continue;
+                Motivo(cr, tipo, x, y, r, giro);
+                break;
+            }
+        }
+}
+
+// Finishes a piece: the drawing is made exactly mirror-symmetric (anti-aliasing leaves the
+// two sides a level apart here and there), its left half copied over the right half and its
+// top body rows over the bottom ones, keeping the outer 10 rows of each. Then ordered
+// dithering before the game packs the piece into 16 bits, so the cushion's gentle gradient
+// reads smooth instead of in bands; the threshold matrix is mirrored like the piece.
+void Tramar(Imagen& im, const std::vector<Color>& prohibidos) {
+    for (int y = 0; y < im.alto; ++y)
+        for (int x = 0; x < im.ancho / 2; ++x) im.Poner(im.ancho - 1 - x, y, im.Pixel(x, y));
+    for (int y = 10; y < im.alto / 2; ++y)
+        for (int x = 0; x < im.ancho; ++x) im.Poner(x, im.alto - 1 - y, im.Pixel(x, y));
+    static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (int y = 0; y < im.alto; ++y)
+        for (int x = 0; x < im.ancho; ++x) {
+            if (im.EsClave(x, y)) continue;
+            const int u = std::min(x, im.ancho - 1 - x) % 4, v = std::min(y, im.alto - 1 - y) % 4;
+            const double umbral = (kBayer[v][u] + 0.5) / 16.0;
+            Color c = im.Pixel(x, y);
+            auto tramar = [umbral](uint8_t canal, int paso) {
+                const int base = canal / paso * paso, resto = canal - base;
+                return static_cast<uint8_t>(std::min(255, resto >= umbral * paso ? base + paso : base));
+            };
+            im.Poner(x, y, Apartar({tramar(c.r, 8), tramar(c.g, 4), tramar(c.b, 8)}, prohibidos));
+        }
+}
+
+const std::vector<Color> kProhibidos = {CLAVE, ROJO_PURO, VERDE_PURO, AZUL_PURO, NEGRO_PURO};
+
 // One panel piece, 500 x 400. tipo: 0 rounded, 1 nearly square, 2 very round with a stitch.
 Imagen PiezaPanel(int tipo, int color, int luz) {
     Lienzo lz(500, 400, 2);
     cairo_t* cr = lz.cr();
-    Tono t = luz == 0 ? Encendido(kTonos[color]) : kTonos[color];
+    const Tono t = luz == 0 ? Encendido(kTonos[color]) : kTonos[color];
     const double radio = tipo == 0 ? 11 : tipo == 1 ? 4 : 19;
-    const double W = 500, H = 400;
+    const double W = kAnchoPieza, H = kAltoPieza;
     RectRedondo(cr, 0, 0, W, H, radio);
     Fuente(cr, t.marco);
     cairo_fill(cr);
-    // Body: light at the top edge, flat in the middle, shaded at the bottom edge, so every
-    // size made from the four corners shows the same soft relief.
-    RectRedondo(cr, 2, 2, W - 4, H - 4, radio - 2);
-    RellenarParadas(cr, 0, 2, 0, H - 2,
-                    {{0, t.claro},
-                     {14.0 / 396, Mezclar(t.claro, t.base, 0.8)},
-                     {24.0 / 396, t.base},
-                     {1 - 22.0 / 396, t.base},
-                     {1, t.sombra}});
-    // Glossy band along the top and a light inner rim.
-    RectRedondo(cr, 5, 4, W - 10, 8, 4);
-    Fuente(cr, {255, 255, 255}, luz == 0 ? 0.55 : 0.4);
+    // The body: a cushion from the shade at the rim to a body lighter than the base.
+    Cojin(cr, radio, Mezclar(t.sombra, t.base, 0.35), Mezclar(t.base, t.claro, 0.22));
+    // The quiet pattern, tone on tone.
+    EnCuatroCuartos(cr, luz == 0 ? 0.3 : 0.22, [color](cairo_t* c) {
+        Fuente(c, {255, 255, 255});
+        Patron(c, color);
+    });
+    EnCuatroCuartos(cr, luz == 0 ? 0.6 : 0.5, [color](cairo_t* c) {
+        Fuente(c, {255, 255, 255});
+        DibujarAdorno(c, color);
+    });
+    // The bevel: a glossy band along the top that fades out by row 10, a shade along the
+    // bottom from row 390, and a light inner rim all round.
+    RectRedondo(cr, 2, 2, W - 4, 8.5, std::max(radio - 2, 2.0));
+    cairo_pattern_t* brillo = cairo_pattern_create_linear(0, 2, 0, 10.5);
+    cairo_pattern_add_color_stop_rgba(brillo, 0, 1, 1, 1, luz == 0 ? 0.75 : 0.6);
+    cairo_pattern_add_color_stop_rgba(brillo, 0.45, 1, 1, 1, luz == 0 ? 0.45 : 0.35);
+    cairo_pattern_add_color_stop_rgba(brillo, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, brillo);
     cairo_fill(cr);
+    cairo_pattern_destroy(brillo);
+    RectRedondo(cr, 2, H - 10.5, W - 4, 8.5, std::max(radio - 2, 2.0));
+    cairo_pattern_t* sombra = cairo_pattern_create_linear(0, H - 10.5, 0, H - 2);
+    cairo_pattern_add_color_stop_rgba(sombra, 0, t.sombra.r / 255.0, t.sombra.g / 255.0, t.sombra.b / 255.0, 0);
+    cairo_pattern_add_color_stop_rgba(sombra, 1, t.sombra.r / 255.0, t.sombra.g / 255.0, t.sombra.b / 255.0, 0.9);
+    cairo_set_source(cr, sombra);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sombra);
     RectRedondo(cr, 2.75, 2.75, W - 5.5, H - 5.5, radio - 2.5);
     cairo_set_line_width(cr, 1.2);
-    Fuente(cr, Aclarar(t.claro, 0.5), 0.7);
+    Fuente(cr, Aclarar(t.claro, 0.5), 0.75);
     cairo_stroke(cr);
     if (luz == 0) {
         // The lit piece glows: a warm inner ring.
@@ -75,7 +309,9 @@ Imagen PiezaPanel(int tipo, int color, int luz) {
         Fuente(cr, t.marco, 0.45);
         cairo_stroke(cr);
     }
-    return lz.Terminar(true);
+    Imagen im = lz.Terminar(true);
+    Tramar(im, kProhibidos);
+    return im;
 }
 
 Imagen CajaBlanca() {
@@ -84,9 +320,52 @@ Imagen CajaBlanca() {
     RectRedondo(cr, 0, 0, 500, 400, 12);
     Fuente(cr, {172, 180, 218});
     cairo_fill(cr);
-    RectRedondo(cr, 2, 2, 496, 396, 10);
-    RellenarParadas(cr, 0, 2, 0, 398, {{0, {255, 255, 255}}, {1 - 16.0 / 396, {255, 255, 255}}, {1, {236, 238, 250}}});
-    return lz.Terminar(true);
+    // A paper-white card: a faint lilac edge softening into white, a few pale twinkles in
+    // the margin, and a soft shade along the bottom.
+    Cojin(cr, 12, {232, 232, 248}, {255, 255, 255});
+    EnCuatroCuartos(cr, 1, [](cairo_t* c) {
+        Fuente(c, {238, 234, 252});
+        for (auto [x, y, r] : {std::tuple{30.0, 34.0, 5.0}, {96.0, 26.0, 3.5}, {26.0, 92.0, 3.5}}) Destello(c, x, y, r, {238, 234, 252});
+    });
+    RectRedondo(cr, 2, 390, 496, 8, 8);
+    RellenarDegradado(cr, 390, 398, {255, 255, 255}, {228, 230, 246});
+    RectRedondo(cr, 2.75, 2.75, 494.5, 394.5, 9.5);
+    cairo_set_line_width(cr, 1.2);
+    Fuente(cr, {255, 255, 255});
+    cairo_stroke(cr);
+    Imagen im = lz.Terminar(true);
+    Tramar(im, kProhibidos);
+    return im;
+}
+
+// A panel put together from the four corners of a piece, as the game does, laid over
+// destino with the piece's key left out: the contact sheet shows the panels at the
+// sizes the screens use, where a seam would show.
+void Ensamblar(Imagen& destino, const Imagen& pieza, int x, int y, int ancho, int alto) {
+    const int w = ancho / 2, h = alto / 2;
+    for (int py = 0; py < 2 * h; ++py)
+        for (int px = 0; px < 2 * w; ++px) {
+            const int sx = px < w ? px : px + pieza.ancho - 2 * w, sy = py < h ? py : py + pieza.alto - 2 * h;
+            const int dx = x + px, dy = y + py;
+            if (dx < 0 || dy < 0 || dx >= destino.ancho || dy >= destino.alto || pieza.EsClave(sx, sy)) continue;
+            destino.Poner(dx, dy, pieza.Pixel(sx, sy));
+        }
+}
+
+Imagen MuestraPaneles(const Imagen piezas[3][2]) {
+    Imagen m = ImagenLlena(800, 600, {255, 255, 255}, false);
+    Ensamblar(m, piezas[1][1], -20, -20, 840, 640);
+    struct P { int x, y, w, h, c, l; };
+    for (const P& p : std::vector<P>{{380, 20, 400, 560, 0, 1}, {430, -20, 300, 60, 2, 1}, {450, 80, 260, 30, 1, 1},
+                                     {450, 130, 260, 30, 1, 0}, {450, 180, 120, 30, 1, 1}, {590, 180, 70, 40, 1, 1},
+                                     {680, 180, 40, 40, 1, 0}, {20, 20, 80, 80, 2, 1}, {120, 20, 100, 80, 0, 1},
+                                     {240, 20, 40, 80, 2, 1}, {20, 120, 340, 200, 2, 1}, {50, 150, 280, 140, 0, 1},
+                                     {80, 240, 200, 20, 0, 0}, {80, 265, 200, 20, 2, 1}, {20, 340, 340, 40, 2, 1},
+                                     {20, 400, 240, 40, 0, 0}, {20, 400, 131, 40, 0, 1}, {111, 400, 40, 40, 2, 1},
+                                     {20, 460, 340, 120, 0, 1}, {40, 470, 175, 30, 0, 0}, {400, 240, 360, 250, 2, 1},
+                                     {430, 270, 300, 190, 1, 1}, {450, 300, 210, 30, 0, 0}, {-20, 580, 840, 40, 2, 1}})
+        Ensamblar(m, piezas[p.c][p.l], p.x, p.y, p.w, p.h);
+    return m;
 }
 
 // The speech-bubble tail: base along the top row, pointing down.
@@ -445,12 +724,17 @@ Imagen LineasCreditos() {
 }  // namespace
 
 void GenerarInterfaz(Datos& d) {
+    Imagen tipo0[3][2];
     for (int t = 0; t <= 2; ++t)
         for (int c = 0; c <= 2; ++c)
-            for (int l = 0; l <= 1; ++l)
+            for (int l = 0; l <= 1; ++l) {
+                Imagen pieza = PiezaPanel(t, c, l);
                 d.Guardar(GUI + "Button_T" + std::to_string(t) + "C" + std::to_string(c) + "L" + std::to_string(l) +
                               ".vki",
-                          PiezaPanel(t, c, l));
+                          pieza);
+                if (t == 0) tipo0[c][l] = std::move(pieza);
+            }
+    d.Mostrar("panels at the screens' sizes", MuestraPaneles(tipo0));
     d.Guardar(GUI + "Button_White_Back.vki", CajaBlanca());
     d.Guardar(GUI + "Button_White_Triangle.vki", ColaBlanca());
     d.Guardar(GUI + "Cursor.vki", Cursor());

@@ -214,6 +214,38 @@ Imagen Disenador() {
     return lz.Terminar(true);
 }
 
+// The lower caption of the designer's intro: "created by" and the creator's signature,
+// slanted as if written by hand, underlined with a golden swash that ends in a star.
+Imagen CreadoPor() {
+    Lienzo lz(170, 90, 3);
+    cairo_t* cr = lz.cr();
+    TextoTitulo(cr, "created by", 85, 22, 20, {255, 255, 255}, {214, 226, 255}, kMorado, 2.5, 150);
+    cairo_save(cr);
+    cairo_translate(cr, 85, 56);
+    cairo_matrix_t inclinada;
+    cairo_matrix_init(&inclinada, 1, 0, -0.22, 1, 0, 0);
+    cairo_transform(cr, &inclinada);
+    TextoTitulo(cr, "Ada Fernhollow", 0, 0, 27, {255, 236, 246}, {236, 120, 186}, {128, 40, 110}, 3.2, 158);
+    cairo_restore(cr);
+    // The swash under the name.
+    cairo_move_to(cr, 14, 72);
+    cairo_curve_to(cr, 50, 64, 96, 82, 146, 68);
+    cairo_set_line_width(cr, 5);
+    Fuente(cr, {150, 96, 20});
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2.6);
+    Fuente(cr, {255, 214, 80});
+    cairo_stroke(cr);
+    EstrellaRedonda(cr, 152, 68, 11, 5, 0.2);
+    cairo_set_line_width(cr, 2);
+    Fuente(cr, {200, 130, 20});
+    cairo_stroke_preserve(cr);
+    Fuente(cr, {255, 226, 70});
+    cairo_fill(cr);
+    Destello(cr, 10, 60, 5, {255, 236, 120});
+    return lz.Terminar(true);
+}
+
 // The end-screen star: body pure black (the game paints it), a light rim and a shine.
 void CuerpoEstrella(cairo_t* cr, bool marcador, Color cuerpo) {
     EstrellaRedonda(cr, 26.5, 28.5, 25, 11.5, 0.16);
@@ -559,7 +591,7 @@ void GenerarPantallas(Datos& d) {
     d.Guardar(GUI + "IntroQuenorli.vki", LogoMarca());
     d.Guardar(GUI + "IntroPresents.vki", Rotulo(170, 50, "presents", 34, {255, 255, 255}, {214, 226, 255}));
     d.Guardar(GUI + "IntroKestoVarlun.vki", Disenador());
-    d.Guardar(GUI + "IntroCreatedBy.vki", Rotulo(170, 70, "created by", 30, {255, 255, 255}, {214, 226, 255}));
+    d.Guardar(GUI + "IntroCreatedBy.vki", CreadoPor());
     d.Guardar(GUI + "IntroSquareBlue.vki", Cuadrado({90, 160, 250}));
     d.Guardar(GUI + "IntroSquareGreen.vki", Cuadrado({70, 210, 130}));
     d.Guardar(GUI + "Star.vki", EstrellaFinal());
