@@ -601,6 +601,29 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnce) {
             EXPECT_LT(c.Left + c.Width, 204) << c.Nombre;
 }
 
+TEST_F(EditorWin, EditorWindowsKeepTheirSizeAndLeaveTheDeveloperButtonsInSight) {
+    // The render window at the desktop's corner, its frame 4 pixels wide, 26 on top.
+    fakes::Pantalla().FijarBorde(8, 30);
+    mKRIM::InicializarFormulario(1, 0, 0, 800, 600, 0, 0, 800, 600);
+    frmMenuDelEditor.Mostrar();
+    frmMenuDelEditorMiniGra.Mostrar();
+    // Form, desktop, dots per inch / 96, the frame's place, its scale.
+    const std::tuple<clsMenuDelEditor*, RECT, float, std::vector<int32_t>, float> casos[] = {
+        // At its own left edge, just below the buttons (26 to 59 on the screen).
+        {&frmMenuDelEditor, {0, 0, 1280, 1024}, 1.2f, {440, 59, 1032, 779}, 1.0f},
+        {&frmMenuDelEditorMiniGra, {0, 0, 1280, 1024}, 1.0f, {820, 0, 1032, 750}, 1.0f},  // clear of them as it is
+        {&frmMenuDelEditor, {0, 0, 1920, 1080}, 1.0f, {808, 0, 1400, 720}, 1.0f},         // beside the render window
+        {&frmMenuDelEditor, {0, 0, 3840, 2160}, 2.0f, {880, 0, 2056, 1410}, 2.0f},        // many dots per inch
+        {&frmMenuDelEditor, {0, 0, 800, 600}, 1.0f, {208, 0, 800, 720}, 1.0f},            // no room: on the desktop
+    };
+    for (const auto& [forma, escritorio, ppp, lugar, escala] : casos) {
+        const auto l = plat::ColocarVentana(mVentanasEditor::Describir(*forma), escritorio, {4, 26, 4, 4}, ppp);
+        EXPECT_EQ(std::vector<int32_t>({l.Marco.Left, l.Marco.Top, l.Marco.Right, l.Marco.Bottom}), lugar)
+            << forma->Caption << " " << escritorio.Right;
+        EXPECT_EQ(l.Escala, escala) << escritorio.Right;
+    }
+}
+
 TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {
     using mVentanasEditor::ID_EDITOR;
     using mVentanasEditor::ID_MINI_EDITOR;
