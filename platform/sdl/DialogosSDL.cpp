@@ -127,11 +127,14 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         float alto = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y;
         ImGui::End();
         ImGui::Render();
-        if (alto > 10 && static_cast<int>(alto) != h) SDL_SetWindowSize(v, static_cast<int>(kAncho), static_cast<int>(alto));
-        if (!mostrada && ImGui::GetFrameCount() > 1) {
-            SDL_ShowWindow(v);
-            // SDL sets the window's decorations as it shows it: only then can they lose the close box.
+        if (alto > 10 && static_cast<int>(alto) != h) {
+            SDL_SetWindowSize(v, static_cast<int>(kAncho), static_cast<int>(alto));
+            // SDL sets the window's decorations again as it resizes it.
             if (!conCierre) QuitarCajaDeCierre(v);
+        }
+        if (!mostrada && ImGui::GetFrameCount() > 1) {
+            if (!conCierre) QuitarCajaDeCierre(v);
+            SDL_ShowWindow(v);
             SDL_RaiseWindow(v);
             SDL_SetWindowInputFocus(v);
             mostrada = true;
