@@ -96,8 +96,11 @@ void Command3_Click() {
 
 // ---- "Simula Fin Nivel" ----
 
+// The question has only Yes and No: its box cannot be closed without choosing.
 void Command4_Click() {
-    const bool pasa = Pregunta("\xBFPasa nivel (Y) o Repite (N)?");
+    auto* d = plat::S().dialogos;
+    const bool pasa = d && d->MsgBox("\xBFPasa nivel (Y) o Repite (N)?", plat::BotonesMensaje::SiNoObligatorio) ==
+                               plat::RespuestaMensaje::Si;
     J::EpisodioTerminado = J::Episodio;
     J::NivelTerminado = J::Nivel;
     if (pasa) {

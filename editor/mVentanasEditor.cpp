@@ -1,10 +1,14 @@
 #include "editor/mVentanasEditor.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <string>
 
 #include "editor/frmMenuDelEditor.h"
 #include "editor/mBotonesDesarrollo.h"
+#include "engine/frmKRSEWindow.h"
 #include "engine/mKRSE.h"
 #include "platform/Plataforma.h"
 
@@ -272,6 +276,24 @@ void Sincronizar(clsMenuDelEditor& forma, Vista& vista) {
     }
 }
 
+// The windowed render window's developer buttons on the screen, and the render
+// window itself: the editor windows stand clear of the buttons where they can.
+void Vecindad(plat::VentanaEditor& v) {
+    plat::Display* p = plat::S().pantalla;
+    if (!p || !p->VentanaRenderAbierta() || (mKRSE::ModoVideo != 1 && mKRSE::ModoVideo != 2)) return;
+    const RECT imagen = p->RectRenderEnPantalla();
+    RECT b{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const plat::ControlSuperpuesto* c : {&frmKRSEWindow::Command1, &frmKRSEWindow::Command2, &frmKRSEWindow::Command3,
+                                             &frmKRSEWindow::Command4, &frmKRSEWindow::Command7}) {
+        b.Left = std::min(b.Left, c->Left);
+        b.Top = std::min(b.Top, c->Top);
+        b.Right = std::max(b.Right, c->Left + c->Width);
+        b.Bottom = std::max(b.Bottom, c->Top + c->Height);
+    }
+    v.Despejar = {imagen.Left + b.Left, imagen.Top + b.Top, imagen.Left + b.Right, imagen.Top + b.Bottom};
+    v.Vecina = p->RectFormulario();
+}
+
 }  // namespace
 
 plat::VentanaEditor Describir(clsMenuDelEditor& f) {
@@ -287,6 +309,7 @@ plat::VentanaEditor Describir(clsMenuDelEditor& f) {
         if (f.Abierta && f.Timer1Habilitado) f.Timer1_Timer();
     };
     v.AlCerrar = [&f] { f.Cerrar(); };
+    Vecindad(v);
 
     for (const tControlEtiqueta& e : f.Etiquetas) {
         ControlEditor c = Control(f, Tipo::Etiqueta, e.Nombre);

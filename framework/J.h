@@ -205,12 +205,14 @@ extern Boolean CampoNombreActivo;
 // for none. The delete confirmation deletes the slot of the selected row.
 extern std::array<int16_t, 10> OrdenJugadores;
 extern int16_t FilaSeleccionada;
-// The web pages the two web-page notices open, the site the credits' web button
-// names and the composer the credits thank. Placeholders: the game ships with no
-// real address.
+// The web pages the two web-page notices open, the site's address the game-finished
+// screen names, the caption of the credits' web button (an invitation naming the
+// site, short enough for the button's 260 pixels) and the composer the credits
+// thank. Placeholders: the game ships with no real address.
 inline constexpr const char* PAGINA_INICIO = "https://www.fennowick.invalid/";
 inline constexpr const char* PAGINA_OPINION = "https://www.fennowick.invalid/feedback/";
 inline constexpr const char* SITIO_WEB = "www.fennowick.invalid";
+inline constexpr const char* INVITACION_WEB = "Visit Fennowick Site";
 inline constexpr const char* AUTOR_MUSICA = "Tobias Wrenfield";
 // ---- end of screens block ---------------------------------------------------
 

@@ -253,7 +253,7 @@ void InicializarBotones() {
     boton(J::BotonesDificultad[2], 400, 415, 120, 30, "Expert");
     boton(J::BotonesAyuda[0], 150, 500, 120, 30, "OK");
     boton(J::BotonesCreditos[0], 250, 565, 260, 30, "Back To Menu");
-    boton(J::BotonesCreditos[1], 550, 565, 260, 30, J::SITIO_WEB);  // names the maker's web site
+    boton(J::BotonesCreditos[1], 550, 565, 260, 30, J::INVITACION_WEB);
     boton(J::BotonesSalir[0], 400, 330, 120, 30, "Yes");
     boton(J::BotonesSalir[1], 400, 370, 120, 30, "No");
     boton(J::BotonesPuntuacionesMaximas[0], 400, 535, 120, 30, "OK");

@@ -2,20 +2,23 @@
 // Texts are Windows-1252.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace plat {
 
-enum class BotonesMensaje : uint8_t { Aceptar, SiNo };
+// SiNoObligatorio: Yes and No with no way to close the box without choosing one.
+enum class BotonesMensaje : uint8_t { Aceptar, SiNo, SiNoObligatorio };
 enum class IconoMensaje : uint8_t { Ninguno, Informacion, Exclamacion, Critico, Pregunta };
 enum class RespuestaMensaje : uint8_t { Aceptar, Si, No };
 
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // A message box; an empty title shows the game's name. Closing the box without
-    // choosing answers Aceptar for an OK box and No for a Yes/No box.
+    // A message box; an empty title shows the game's name. It answers from the
+    // keyboard as TecladoCaja says: closing it (Esc, the close box) answers Aceptar
+    // for an OK box and No for a Yes/No box; a SiNoObligatorio box cannot be closed.
     virtual RespuestaMensaje MsgBox(const std::string& texto, BotonesMensaje botones = BotonesMensaje::Aceptar,
                                     IconoMensaje icono = IconoMensaje::Ninguno,
                                     const std::string& titulo = "") = 0;

@@ -8,13 +8,17 @@
 // other way. Texts are Windows-1252.
 //
 // Positions and sizes are pixels of the window's client area at 96 dots per inch;
-// a view may scale the whole layout to keep its texts readable.
+// a view scales the whole layout only where its texts would otherwise be too small
+// to read (a desktop of many more dots per inch), and places the window as
+// ColocarVentana says.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/Basico.h"
 
 namespace plat {
 
@@ -56,7 +60,28 @@ struct VentanaEditor {
     std::function<void()> Timer;
     // The designer closed the window with its close box. The view has closed it by then.
     std::function<void()> AlCerrar;
+    // On the screen, in screen pixels (all zero: none): what the window must leave
+    // in sight where the desktop has room (the render window's developer buttons),
+    // and the window it may stand beside (the render window, frame included).
+    RECT Despejar{};
+    RECT Vecina{};
 };
+
+// Where a view puts a window: its frame's outer rectangle and its client area's
+// scale. `escritorio` is the desktop's usable area, `marco` the window frame's
+// thickness on each side (Left, Top, Right, Bottom) and `escalaTexto` how many
+// screen pixels the desktop needs for one pixel at 96 dots per inch to read well.
+// The layout keeps its own size (scale 1) unless escalaTexto is 1.25 or more, and
+// is never scaled beyond what fits the desktop. The window takes the first of these
+// places that lies wholly on the desktop and leaves Despejar uncovered: its own
+// (Left, Top, the frame's top-left corner); beside Vecina, on the right, at its
+// own height; at its own Left just below Despejar. With none of them it takes its
+// own place moved onto the desktop.
+struct LugarVentana {
+    RECT Marco;      // the frame's outer rectangle on the screen
+    float Escala;    // screen pixels per layout pixel
+};
+LugarVentana ColocarVentana(const VentanaEditor& v, const RECT& escritorio, const RECT& marco, float escalaTexto);
 
 class EditorUI {
 public:

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "editor/mVentanasEditor.h"
 #include "platform/Ini.h"
 #include "platform/Random.h"
+#include "platform/TecladoCaja.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/fakes/FakeEditorUI.h"
 
@@ -113,16 +115,12 @@ TEST_F(EditorWin, RainbowAndBottleLightTheirShareOfTheStrip) {
     EXPECT_EQ(Pantalla(110 + 66, 570), apagado);
     EXPECT_EQ(Pantalla(290 + 109, 570), encendido);
     EXPECT_EQ(Pantalla(290 + 110, 570), apagado);
-    struct Caso {
-        int16_t agua, necesaria;
-        uint16_t final;
-    };
-    for (Caso c : {Caso{0, 100, apagado}, Caso{100, 100, encendido}, Caso{3, 0, encendido}}) {
-        J::AguaConseguida = c.agua;
-        N::Nivel.UnidadesAguaLlenarBotella = c.necesaria;
+    for (auto [agua, necesaria, final] : {std::tuple(0, 100, apagado), {100, 100, encendido}, {3, 0, encendido}}) {
+        J::AguaConseguida = static_cast<int16_t>(agua);
+        N::Nivel.UnidadesAguaLlenarBotella = static_cast<int16_t>(necesaria);
         mEstEditor::Dibujar();
-        EXPECT_EQ(Pantalla(290 + 219, 570), c.final) << c.agua << "/" << c.necesaria;
-        EXPECT_EQ(Pantalla(290, 570), c.final);
+        EXPECT_EQ(Pantalla(290 + 219, 570), final) << agua << "/" << necesaria;
+        EXPECT_EQ(Pantalla(290, 570), final);
     }
     N::Nivel.NumColorMax = 6;
     mEstEditor::Dibujar();
@@ -160,23 +158,15 @@ TEST_F(EditorWin, FairiesShowWhileWalkingAndBlinkAfterTheirMeeting) {
 
 TEST_F(EditorWin, KeyboardSelectsAndPressesMainMenuOnlyWhileTheRenderWindowIsActive) {
     apoyo::Entrar(EST_EDITOR);
-    EXPECT_EQ(mKRSE::EstadoActual, EST_EDITOR);
     EXPECT_EQ(mKRSE::FramesEnEstado, 1);
-    fakes::Pantalla().FijarActiva(false);
-    apoyo::Tecla(40);
-    apoyo::Paso(60);
-    apoyo::Tecla(13);
-    apoyo::Paso(60);
-    EXPECT_EQ(J::BotonesEditor[0].Estado, 0);
-    EXPECT_EQ(mKRSE::CuentaCambio, -1);
-
-    fakes::Pantalla().FijarActiva(true);
-    apoyo::Paso();
-    apoyo::Tecla(40);
-    EXPECT_EQ(J::BotonesEditor[0].Estado, 1);
-    apoyo::Tecla(13);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MENU_PRINCIPAL);
-    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    for (bool activa : {false, true}) {
+        fakes::Pantalla().FijarActiva(activa);
+        apoyo::Paso(60);  // past the keys' repeat delays
+        apoyo::Tecla(40);
+        EXPECT_EQ(J::BotonesEditor[0].Estado, activa ? 1 : 0);
+        apoyo::Tecla(13);
+        EXPECT_EQ(mKRSE::CuentaCambio, activa ? 20 : -1);
+    }
     EXPECT_TRUE(apoyo::PasosHasta(EST_MENU_PRINCIPAL, 20));
 }
 
@@ -265,7 +255,9 @@ TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
         EXPECT_EQ(mKRSE::EstadoFuturo, c.estado);
         EXPECT_EQ(mKRSE::CuentaCambio, 0);
     }
-    EXPECT_EQ(Dlg().UltimoTexto(), "\xBFPasa nivel (Y) o Repite (N)?");
+    // Only Yes or No answers it: its box cannot be closed without choosing.
+    EXPECT_EQ(std::pair(Dlg().UltimoTexto(), Dlg().Mostrados().back().Botones),
+              std::pair(std::string("\xBFPasa nivel (Y) o Repite (N)?"), plat::BotonesMensaje::SiNoObligatorio));
 
     J::Episodio = 6;
     J::Nivel = 1;
@@ -279,6 +271,36 @@ TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
     EXPECT_EQ(J::OlaActual, 0);
     EXPECT_EQ(J::Diamantes, 4000);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
+}
+
+TEST_F(EditorWin, BoxesAnswerTheButtonTheKeyboardFocusedAndMustBeAnsweredWhereTheyCannotClose) {
+    using B = plat::BotonesMensaje;
+    using T = plat::TecladoCaja::Tecla;
+    // Keys: t Tab, b Shift+Tab, l r u d the arrows, e Enter, s Space, x Esc, c the close box.
+    const std::map<char, T> teclas = {{'t', T::Tab},     {'b', T::TabAtras}, {'l', T::Izquierda}, {'r', T::Derecha},
+                                      {'u', T::Arriba},  {'d', T::Abajo},    {'e', T::Enter},     {'s', T::Espacio},
+                                      {'x', T::Escape},  {'c', T::Cierre}};
+    const std::tuple<B, std::string, std::optional<RespuestaMensaje>, int> casos[] = {
+        {B::SiNo, "e", RespuestaMensaje::Si, 0},  // the default button
+        {B::SiNo, "te", RespuestaMensaje::No, 1},  // tabbed to No at the design log's question
+        {B::SiNo, "rds", RespuestaMensaje::Si, 0},  // round the row
+        {B::SiNo, "blue", RespuestaMensaje::No, 1},
+        {B::SiNo, "tx", RespuestaMensaje::No, 1},
+        {B::SiNo, "c", RespuestaMensaje::No, 0},
+        {B::Aceptar, "tx", RespuestaMensaje::Aceptar, 0},
+        {B::Aceptar, "c", RespuestaMensaje::Aceptar, 0},
+        {B::SiNoObligatorio, "xc", std::nullopt, 0},  // no way out but its buttons
+        {B::SiNoObligatorio, "tcxe", RespuestaMensaje::No, 1},
+    };
+    for (const auto& [botones, pulsadas, esperada, foco] : casos) {
+        plat::TecladoCaja teclado = plat::TecladoDe(botones);
+        std::optional<RespuestaMensaje> respuesta;
+        for (char k : pulsadas)
+            if (int b = teclado.Pulsar(teclas.at(k)); b != plat::TecladoCaja::NINGUNO && !respuesta)
+                respuesta = plat::RespuestaDe(botones, b);
+        EXPECT_EQ(std::pair(respuesta, teclado.Foco()), std::pair(esperada, foco)) << pulsadas;
+        EXPECT_EQ(teclado.ConCierre(), botones != B::SiNoObligatorio);
+    }
 }
 
 // ---- The design log ------------------------------------------------------------------
@@ -518,13 +540,11 @@ TEST_F(EditorWin, HighScoresResetToTheFixedList) {
     const int32_t puntos[11] = {5000000, 4000000, 3500000, 3000000, 2500000, 2000000,
                                 1500000, 1000000, 500000,  250000,  0};
     for (int i = 0; i <= 10; ++i) {
-        const size_t o = 27 * static_cast<size_t>(i);
-        EXPECT_EQ(apoyo::Entero16(b, o), i);
-        EXPECT_EQ(std::string(b.begin() + o + 2, b.begin() + o + 17), "QUENORLI       ");
-        EXPECT_EQ(apoyo::Entero32(b, o + 17), puntos[i]);
-        EXPECT_EQ(apoyo::Entero16(b, o + 21), 2222);
-        EXPECT_EQ(apoyo::Entero16(b, o + 23), 2);
-        EXPECT_EQ(apoyo::Entero16(b, o + 25), 2);
+        const size_t o = 27 * static_cast<size_t>(i);  // Id, name, points, then 2222, 2, 2
+        EXPECT_EQ(std::tuple(apoyo::Entero16(b, o), std::string(b.begin() + o + 2, b.begin() + o + 17),
+                             apoyo::Entero32(b, o + 17), apoyo::Entero16(b, o + 21), apoyo::Entero16(b, o + 23),
+                             apoyo::Entero16(b, o + 25)),
+                  std::tuple(i, "QUENORLI       ", puntos[i], 2222, 2, 2));
     }
     EXPECT_TRUE(Dlg().Mostrados().empty());
 }
@@ -579,6 +599,29 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnce) {
             EXPECT_GE(c.Left, 432) << c.Nombre;
         else if (c.Nombre == "lstGraFijos" || c.Nombre == "cmdProbar")
             EXPECT_LT(c.Left + c.Width, 204) << c.Nombre;
+}
+
+TEST_F(EditorWin, EditorWindowsKeepTheirSizeAndLeaveTheDeveloperButtonsInSight) {
+    // The render window at the desktop's corner, its frame 4 pixels wide, 26 on top.
+    fakes::Pantalla().FijarBorde(8, 30);
+    mKRIM::InicializarFormulario(1, 0, 0, 800, 600, 0, 0, 800, 600);
+    frmMenuDelEditor.Mostrar();
+    frmMenuDelEditorMiniGra.Mostrar();
+    // Form, desktop, dots per inch / 96, the frame's place, its scale.
+    const std::tuple<clsMenuDelEditor*, RECT, float, std::vector<int32_t>, float> casos[] = {
+        // At its own left edge, just below the buttons (26 to 59 on the screen).
+        {&frmMenuDelEditor, {0, 0, 1280, 1024}, 1.2f, {440, 59, 1032, 779}, 1.0f},
+        {&frmMenuDelEditorMiniGra, {0, 0, 1280, 1024}, 1.0f, {820, 0, 1032, 750}, 1.0f},  // clear of them as it is
+        {&frmMenuDelEditor, {0, 0, 1920, 1080}, 1.0f, {808, 0, 1400, 720}, 1.0f},         // beside the render window
+        {&frmMenuDelEditor, {0, 0, 3840, 2160}, 2.0f, {880, 0, 2056, 1410}, 2.0f},        // many dots per inch
+        {&frmMenuDelEditor, {0, 0, 800, 600}, 1.0f, {208, 0, 800, 720}, 1.0f},            // no room: on the desktop
+    };
+    for (const auto& [forma, escritorio, ppp, lugar, escala] : casos) {
+        const auto l = plat::ColocarVentana(mVentanasEditor::Describir(*forma), escritorio, {4, 26, 4, 4}, ppp);
+        EXPECT_EQ(std::vector<int32_t>({l.Marco.Left, l.Marco.Top, l.Marco.Right, l.Marco.Bottom}), lugar)
+            << forma->Caption << " " << escritorio.Right;
+        EXPECT_EQ(l.Escala, escala) << escritorio.Right;
+    }
 }
 
 TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {

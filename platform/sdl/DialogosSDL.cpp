@@ -12,8 +12,10 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/TecladoCaja.h"
 #include "platform/Texto.h"
 #include "platform/sdl/Eventos.h"
+#include "platform/sdl/SinCierre.h"
 
 namespace platsdl {
 
@@ -25,9 +27,15 @@ constexpr float kAncho = 420.0f;
 
 enum class Fin { Ninguno, Aceptar, Si, No, Cancelar };
 
+// The box's own keys: each key pressed while it is open (auto-repeats included),
+// with its modifiers; it returns how the box ends (Ninguno: it stays open).
+using AlTeclear = std::function<Fin(const SDL_KeyboardEvent&)>;
+
 // Runs one modal box: `contenido` draws its widgets every frame and returns how the
-// box ended (Ninguno while it stays open). Closing the window answers Cancelar.
-Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenido) {
+// box ended (Ninguno while it stays open). Closing the window answers Cancelar; a
+// box without `conCierre` has no close box and ignores the request.
+Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenido, bool conCierre = true,
+             const AlTeclear& alTeclear = nullptr) {
     ImGuiContext* anterior = ImGui::GetCurrentContext();
     // The window that had the keyboard gets it back when the box closes, as the
     // owner of a modal box does. Without a window manager nobody else would give
@@ -55,6 +63,14 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         io.Fonts->AddFontFromFileTTF(kFuente, 15.0f, nullptr, io.Fonts->GetGlyphRangesDefault());
     }
     ImGui::StyleColorsLight();
+    // Grey buttons with a thin frame, so the focused one stands out.
+    ImGuiStyle& estilo = ImGui::GetStyle();
+    estilo.FrameBorderSize = 1;
+    estilo.FrameRounding = 2;
+    estilo.Colors[ImGuiCol_Button] = ImVec4(0.88f, 0.88f, 0.88f, 1.0f);
+    estilo.Colors[ImGuiCol_ButtonHovered] = ImVec4(0.82f, 0.88f, 0.97f, 1.0f);
+    estilo.Colors[ImGuiCol_ButtonActive] = ImVec4(0.70f, 0.80f, 0.95f, 1.0f);
+    estilo.Colors[ImGuiCol_Border] = ImVec4(0.55f, 0.55f, 0.55f, 1.0f);
     ImGui_ImplSDL2_InitForSDLRenderer(v);
     ImGui_ImplSDLRenderer_Init(r);
 
@@ -88,12 +104,15 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
                 break;
             if (p.type == SDL_KEYDOWN) pulsadas.push_back(p.key.keysym.sym);
             Despachar(p);
+            if (p.type == SDL_KEYDOWN && alTeclear && fin == Fin::Ninguno) fin = alTeclear(p.key);
             cola.pop_front();
         }
-        if (cerrar) {
+        if (fin != Fin::Ninguno) break;
+        if (cerrar && conCierre) {
             fin = Fin::Cancelar;
             break;
         }
+        cerrar = false;
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
@@ -108,8 +127,13 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         float alto = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y;
         ImGui::End();
         ImGui::Render();
-        if (alto > 10 && static_cast<int>(alto) != h) SDL_SetWindowSize(v, static_cast<int>(kAncho), static_cast<int>(alto));
+        if (alto > 10 && static_cast<int>(alto) != h) {
+            SDL_SetWindowSize(v, static_cast<int>(kAncho), static_cast<int>(alto));
+            // SDL sets the window's decorations again as it resizes it.
+            if (!conCierre) QuitarCajaDeCierre(v);
+        }
         if (!mostrada && ImGui::GetFrameCount() > 1) {
+            if (!conCierre) QuitarCajaDeCierre(v);
             SDL_ShowWindow(v);
             SDL_RaiseWindow(v);
             SDL_SetWindowInputFocus(v);
@@ -168,36 +192,82 @@ bool Tecla(ImGuiKey k) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(k), false
 
 std::string Titulo(const std::string& titulo) { return plat::Win1252AUtf8(titulo.empty() ? kNombreJuego : titulo); }
 
+// The key of the box's keyboard that an SDL key stands for; false for any other key.
+bool TeclaDeCaja(const SDL_KeyboardEvent& k, plat::TecladoCaja::Tecla& t) {
+    using T = plat::TecladoCaja::Tecla;
+    const bool repetida = k.repeat != 0;
+    switch (k.keysym.sym) {
+        case SDLK_TAB: t = (k.keysym.mod & KMOD_SHIFT) ? T::TabAtras : T::Tab; return true;
+        case SDLK_LEFT: t = T::Izquierda; return true;
+        case SDLK_RIGHT: t = T::Derecha; return true;
+        case SDLK_UP: t = T::Arriba; return true;
+        case SDLK_DOWN: t = T::Abajo; return true;
+        // A key held down since before the box opened does not answer it.
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: t = T::Enter; return !repetida;
+        case SDLK_SPACE: t = T::Espacio; return !repetida;
+        case SDLK_ESCAPE: t = T::Escape; return !repetida;
+        default: return false;
+    }
+}
+
+// A button of the box; the one with the keyboard focus is drawn focused: a light
+// face inside a strong blue frame, as the button Enter would press.
+bool BotonDeCaja(const std::string& titulo, bool enfocado) {
+    if (!enfocado) return ImGui::Button(titulo.c_str(), ImVec2(80, 0));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.90f, 0.94f, 1.0f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.82f, 0.88f, 0.97f, 1.0f));
+    ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(0.10f, 0.35f, 0.80f, 1.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 2.0f);
+    const bool pulsado = ImGui::Button(titulo.c_str(), ImVec2(80, 0));
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(3);
+    return pulsado;
+}
+
 }  // namespace
 
 plat::RespuestaMensaje DialogosSDL::MsgBox(const std::string& texto, plat::BotonesMensaje botones,
                                            plat::IconoMensaje icono, const std::string& titulo) {
     std::string cuerpo = plat::Win1252AUtf8(texto);
-    bool siNo = botones == plat::BotonesMensaje::SiNo;
-    Fin fin = Ejecutar(Titulo(titulo), [&]() {
-        ImGui::Dummy(ImVec2(0, 4));
-        ImGui::Indent(8);
-        Icono(icono);
-        ImGui::PushTextWrapPos(kAncho - 16);
-        ImGui::TextUnformatted(cuerpo.c_str());
-        ImGui::PopTextWrapPos();
-        ImGui::Unindent(8);
-        ImGui::Dummy(ImVec2(0, 6));
-        Fin f = Fin::Ninguno;
-        if (siNo) {
-            ImGui::SetCursorPosX(kAncho - 2 * 80 - 20);
-            if (ImGui::Button("Yes", ImVec2(80, 0)) || Tecla(ImGuiKey_Enter)) f = Fin::Si;
-            ImGui::SameLine();
-            if (ImGui::Button("No", ImVec2(80, 0)) || Tecla(ImGuiKey_Escape)) f = Fin::No;
-        } else {
-            ImGui::SetCursorPosX((kAncho - 80) / 2);
-            if (ImGui::Button("OK", ImVec2(80, 0)) || Tecla(ImGuiKey_Enter) || Tecla(ImGuiKey_Escape)) f = Fin::Aceptar;
-        }
-        ImGui::Dummy(ImVec2(0, 4));
-        return f;
-    });
-    if (siNo) return fin == Fin::Si ? plat::RespuestaMensaje::Si : plat::RespuestaMensaje::No;
-    return plat::RespuestaMensaje::Aceptar;
+    const std::vector<std::string> nombres = plat::BotonesDe(botones);
+    plat::TecladoCaja teclado = plat::TecladoDe(botones);
+    const int n = static_cast<int>(nombres.size());
+    int elegido = plat::TecladoCaja::NINGUNO;
+    // Fin::Aceptar only says that `elegido` holds the answer.
+    auto responder = [&](int boton) {
+        if (boton == plat::TecladoCaja::NINGUNO) return Fin::Ninguno;
+        elegido = boton;
+        return Fin::Aceptar;
+    };
+    Fin fin = Ejecutar(
+        Titulo(titulo),
+        [&]() {
+            ImGui::Dummy(ImVec2(0, 4));
+            ImGui::Indent(8);
+            Icono(icono);
+            ImGui::PushTextWrapPos(kAncho - 16);
+            ImGui::TextUnformatted(cuerpo.c_str());
+            ImGui::PopTextWrapPos();
+            ImGui::Unindent(8);
+            ImGui::Dummy(ImVec2(0, 6));
+            ImGui::SetCursorPosX(n == 1 ? (kAncho - 80) / 2 : kAncho - n * 80 - (n - 1) * 8 - 12);
+            Fin f = Fin::Ninguno;
+            for (int i = 0; i < n; ++i) {
+                if (i > 0) ImGui::SameLine(0, 8);
+                if (BotonDeCaja(nombres[static_cast<size_t>(i)], i == teclado.Foco()) && f == Fin::Ninguno)
+                    f = responder(i);
+            }
+            ImGui::Dummy(ImVec2(0, 4));
+            return f;
+        },
+        teclado.ConCierre(),
+        [&](const SDL_KeyboardEvent& k) {
+            plat::TecladoCaja::Tecla t;
+            return TeclaDeCaja(k, t) ? responder(teclado.Pulsar(t)) : Fin::Ninguno;
+        });
+    if (fin == Fin::Cancelar) elegido = teclado.Pulsar(plat::TecladoCaja::Tecla::Cierre);
+    return plat::RespuestaDe(botones, elegido == plat::TecladoCaja::NINGUNO ? n - 1 : elegido);
 }
 
 std::optional<std::string> DialogosSDL::InputBox(const std::string& prompt, const std::string& titulo,

@@ -33,25 +33,34 @@ struct Caja {
     bool Activa = false;
 };
 
-// The layout is given at 96 dots per inch; the windows scale it to the desktop so
-// that their texts stay readable.
-SDL_Rect Escritorio() {
+// The desktop's usable area (without the panels of the desktop's own), in screen pixels.
+RECT Escritorio() {
     SDL_Rect r{0, 0, 1024, 768};
     SDL_DisplayMode modo;
-    if (SDL_GetDesktopDisplayMode(0, &modo) == 0 && modo.w > 0 && modo.h > 0) {
-        r.w = modo.w;
-        r.h = modo.h;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) {
+        r = {0, 0, 1024, 768};
+        if (SDL_GetDesktopDisplayMode(0, &modo) == 0 && modo.w > 0 && modo.h > 0) {
+            r.w = modo.w;
+            r.h = modo.h;
+        }
     }
-    return r;
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
 }
 
-// Large enough to read, small enough for the whole window to fit on the desktop.
-float EscalaPara(int32_t anchoCliente, int32_t altoCliente) {
-    if (anchoCliente <= 0 || altoCliente <= 0) return 1.0f;
-    const SDL_Rect e = Escritorio();
-    const float porAlto = (static_cast<float>(e.h) - 48.0f) / static_cast<float>(altoCliente);
-    const float porAncho = (static_cast<float>(e.w) - 16.0f) / static_cast<float>(anchoCliente);
-    return std::clamp(std::min(porAlto, porAncho), 1.0f, 1.5f);
+// The layout is given at 96 dots per inch: a display of many more needs it larger.
+float EscalaTexto() {
+    float ppp = 0.0f;
+    if (SDL_GetDisplayDPI(0, nullptr, &ppp, nullptr) != 0 || !(ppp > 0.0f)) return 1.0f;
+    return ppp / 96.0f;
+}
+
+// The frame the window manager puts around a window, as it has put it around the
+// window `id` (the render window); nothing when that cannot be told.
+RECT MarcoComo(uint32_t id) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Window* w = id ? SDL_GetWindowFromID(id) : nullptr;
+    if (!w || SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) != 0) return {};
+    return {left, top, right, bottom};
 }
 
 std::string Utf8(const std::string& s) {
@@ -120,13 +129,14 @@ struct EditorUISDL::VentanaSDL {
 
     bool Abrir(const plat::VentanaEditor& d) {
         Descripcion = d;
-        Escala = EscalaPara(d.Ancho, d.Alto);
         if (SDL_Window* foco = SDL_GetKeyboardFocus()) IdAnterior = SDL_GetWindowID(foco);
-        const int ancho = static_cast<int>(std::lround(d.Ancho * Escala));
-        const int alto = static_cast<int>(std::lround(d.Alto * Escala));
-        const SDL_Rect e = Escritorio();
-        const int x = std::clamp(static_cast<int>(std::lround(d.Left * Escala)), 0, std::max(0, e.w - ancho));
-        const int y = std::clamp(static_cast<int>(std::lround(d.Top * Escala)), 0, std::max(0, e.h - alto));
+        const RECT marco = MarcoComo(IdAnterior);
+        const plat::LugarVentana lugar = plat::ColocarVentana(d, Escritorio(), marco, EscalaTexto());
+        Escala = lugar.Escala;
+        // SDL places and sizes the client area; the frame goes around it.
+        const int x = lugar.Marco.Left + marco.Left, y = lugar.Marco.Top + marco.Top;
+        const int ancho = lugar.Marco.Right - lugar.Marco.Left - marco.Left - marco.Right;
+        const int alto = lugar.Marco.Bottom - lugar.Marco.Top - marco.Top - marco.Bottom;
         Ventana = SDL_CreateWindow(Utf8(d.Titulo).c_str(), x, y, ancho, alto, SDL_WINDOW_SHOWN);
         if (!Ventana) {
             SDL_Log("The editor window cannot be opened: %s", SDL_GetError());
@@ -145,7 +155,7 @@ struct EditorUISDL::VentanaSDL {
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-        const float tamano = std::clamp(std::round(10.0f * Escala), 13.0f, 16.0f);
+        const float tamano = std::max(13.0f, std::round(10.0f * Escala));
         if (SDL_RWops* f = SDL_RWFromFile(kFuente, "rb")) {
             SDL_RWclose(f);
             io.Fonts->AddFontFromFileTTF(kFuente, tamano, nullptr, io.Fonts->GetGlyphRangesDefault());

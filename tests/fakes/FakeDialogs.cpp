@@ -10,7 +10,7 @@ plat::RespuestaMensaje FakeDialogs::MsgBox(const std::string& texto, plat::Boton
         respuestas_.pop_front();
         return r;
     }
-    return botones == plat::BotonesMensaje::SiNo ? plat::RespuestaMensaje::Si : plat::RespuestaMensaje::Aceptar;
+    return botones == plat::BotonesMensaje::Aceptar ? plat::RespuestaMensaje::Aceptar : plat::RespuestaMensaje::Si;
 }
 
 std::optional<std::string> FakeDialogs::InputBox(const std::string& prompt, const std::string& titulo,

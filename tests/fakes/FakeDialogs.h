@@ -1,5 +1,5 @@
 // Message and input boxes that answer from a script and remember what was shown.
-// Unscripted answers: OK for an OK box, Yes for a Yes/No box, the default text
+// Unscripted answers: OK for an OK box, Yes for either Yes/No box, the default text
 // for an input box.
 #pragma once
 

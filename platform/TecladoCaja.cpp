@@ -1,0 +1,53 @@
+#include "platform/TecladoCaja.h"
+
+#include <algorithm>
+
+namespace plat {
+
+TecladoCaja::TecladoCaja(int botones, int porDefecto, int cancelar)
+    : botones_(std::max(1, botones)),
+      foco_(std::clamp(porDefecto, 0, botones_ - 1)),
+      cancelar_(cancelar >= 0 && cancelar < botones_ ? cancelar : NINGUNO) {}
+
+int TecladoCaja::Pulsar(Tecla t) {
+    switch (t) {
+        case Tecla::Tab:
+        case Tecla::Derecha:
+        case Tecla::Abajo:
+            foco_ = (foco_ + 1) % botones_;
+            return NINGUNO;
+        case Tecla::TabAtras:
+        case Tecla::Izquierda:
+        case Tecla::Arriba:
+            foco_ = (foco_ + botones_ - 1) % botones_;
+            return NINGUNO;
+        case Tecla::Enter:
+        case Tecla::Espacio:
+            return foco_;
+        case Tecla::Escape:
+        case Tecla::Cierre:
+            return cancelar_;
+    }
+    return NINGUNO;
+}
+
+std::vector<std::string> BotonesDe(BotonesMensaje botones) {
+    if (botones == BotonesMensaje::Aceptar) return {"OK"};
+    return {"Yes", "No"};
+}
+
+TecladoCaja TecladoDe(BotonesMensaje botones) {
+    switch (botones) {
+        case BotonesMensaje::Aceptar: return TecladoCaja(1, 0, 0);
+        case BotonesMensaje::SiNo: return TecladoCaja(2, 0, 1);
+        case BotonesMensaje::SiNoObligatorio: break;
+    }
+    return TecladoCaja(2, 0, TecladoCaja::NINGUNO);
+}
+
+RespuestaMensaje RespuestaDe(BotonesMensaje botones, int boton) {
+    if (botones == BotonesMensaje::Aceptar) return RespuestaMensaje::Aceptar;
+    return boton == 0 ? RespuestaMensaje::Si : RespuestaMensaje::No;
+}
+
+}  // namespace plat

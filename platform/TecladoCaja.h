@@ -1,0 +1,49 @@
+// The keyboard of a modal box's row of buttons, answered as on any desktop: the
+// focus starts on the default button (the first one); Tab, Shift+Tab and the arrow
+// keys move it along the row, wrapping at both ends; Enter or Space presses the
+// button that has the focus; Esc and the window's close box press the box's cancel
+// button. A box without a cancel button must be answered with one of its buttons:
+// Esc and the close box do nothing there.
+// The view draws the focused button as focused and reports the keys; this part
+// decides what they do.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+namespace plat {
+
+class TecladoCaja {
+public:
+    // Cierre: the window's close request (its close box, Alt+F4), which answers as Esc does.
+    enum class Tecla : uint8_t { Tab, TabAtras, Izquierda, Derecha, Arriba, Abajo, Enter, Espacio, Escape, Cierre };
+    static constexpr int NINGUNO = -1;
+
+    // `botones` buttons (at least one), the focus on `porDefecto`; `cancelar` is the
+    // button Esc and the close box press, or NINGUNO.
+    TecladoCaja(int botones, int porDefecto, int cancelar);
+
+    int Foco() const { return foco_; }
+    // A key: the button it presses, or NINGUNO (a move of the focus, or nothing).
+    int Pulsar(Tecla t);
+    // Whether the window may offer a close box at all.
+    bool ConCierre() const { return cancelar_ != NINGUNO; }
+
+private:
+    int botones_;
+    int foco_;
+    int cancelar_;
+};
+
+// The buttons of a message box, left to right, and how its keyboard behaves: OK
+// (Esc and the close box answer OK), Yes and No (they answer No), Yes and No that
+// must be chosen (they do nothing).
+std::vector<std::string> BotonesDe(BotonesMensaje botones);
+TecladoCaja TecladoDe(BotonesMensaje botones);
+// The answer of button `boton` of a box of that kind.
+RespuestaMensaje RespuestaDe(BotonesMensaje botones, int boton);
+
+}  // namespace plat
