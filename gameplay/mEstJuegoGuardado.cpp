@@ -28,7 +28,7 @@ std::array<std::string, 8> Lineas() {
     const std::string nombre = M::SinBlancos(J::JugadorActual.Nombre) + ",";
     if (J::PerfilesGuardados == FALSO)
         // The save box has named the file and the reason; the notice does not claim otherwise.
-        return {"Game NOT saved!", nombre, "your game could not be", "written to the disk.", "You can still continue it",
+        return {"NOT saved!", nombre, "your game could not be", "written to the disk.", "You can still continue it",
                 "until you quit the game;", "it is saved again when", "you start the next level."};
     return {"Game saved", nombre, "next time you play,", "you can choose to continue", "from where you left off.",
             "On the main menu,", "just click on 'Play!'", "and select 'Continue game'."};

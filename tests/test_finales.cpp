@@ -163,7 +163,7 @@ TEST_F(Finales, NivelTerminadoGuardaYVaAlAvisoQueNoMienteSiFalla) {
         EXPECT_EQ(apoyo::LeerFichero(J::RutaGuardado + "Players.dat") == antes, rechazo != 0);
         EXPECT_EQ(fakes::Dialogos().Mostrados().size(), rechazo != 0 ? 1u : 0u);
         EXPECT_NE(fakes::Dialogos().UltimoTexto().find(rechazo != 0 ? "Players.dat" : ""), std::string::npos);
-        EXPECT_EQ(mEstJuegoGuardado::Lineas()[0], rechazo != 0 ? "Game NOT saved!" : "Game saved");
+        EXPECT_EQ(mEstJuegoGuardado::Lineas()[0], rechazo != 0 ? "NOT saved!" : "Game saved");
     }
     plat::FijarRechazoDeEscritura({});
 }
