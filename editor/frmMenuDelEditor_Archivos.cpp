@@ -86,10 +86,8 @@ void clsMenuDelEditor::cmdGuardar_Click() {
     }
     std::string p = CarpetaNiveles() + n + ".lvl";
     if (plat::ExisteArchivo(p) && !Pregunta("Ya existe '" + n + "'. \xBF" "Sobrescribir? ")) return;
-    if (!XF::EscribirNivel(p, N::Nivel)) {
-        Aviso("No se ha podido guardar: " + p);
-        return;
-    }
+    // A failed write has shown its box (file and reason) already.
+    if (!XF::EscribirNivel(p, N::Nivel)) return;
     flbNiveles.Refrescar();
     Aviso("Nivel guardado: " + p);
     txtNombreArchivo = n;
@@ -158,10 +156,7 @@ void clsMenuDelEditor::cmdProbar_Click() {
     std::string copia = CarpetaNiveles() + "!AutoBackUp.lvl";
     bool escrita = XF::EscribirNivel(copia, N::Nivel);
     flbNiveles.Refrescar();
-    if (!escrita) {
-        Aviso("No se ha podido hacer el back up en: " + copia);
-        return;
-    }
+    if (!escrita) return;  // after the box that names the back-up and the reason
     Aviso("Se ha hecho un back up en: " + copia +
               ". Si pierdes los datos por cambiar de nivel, c\xE1rgalo de nuevo y ya est\xE1.",
           IconoMensaje::Informacion);

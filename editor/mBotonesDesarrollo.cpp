@@ -184,16 +184,24 @@ void Command7_Click() {
         const std::string fichero = RutaLog();
         const std::string seccion = SeccionAhora();
         const std::string guiones(40, '-');
-        for (const auto& [clave, valor] : datos) mKRUT::EscribirINI(fichero, seccion, clave, valor);
-        mKRUT::EscribirINI(fichero, seccion, "Conclusiones", guiones);
-        const bool perfecto = Pregunta("\xBF" "El nivel est\xE1 PERFECTO, listo para publicar?");
-        const std::string veredicto = perfecto ? "S\xED! ##########" : "No";
-        mKRUT::EscribirINI(fichero, seccion, "Nivel Perfecto", plat::Win1252AUtf8(veredicto));
-        std::optional<std::string> comentario;
-        if (auto* d = plat::S().dialogos) comentario = d->InputBox("\xBF" "Alg\xFAn comentario?", "", "");
-        if (comentario) comentario = plat::Win1252AUtf8(*comentario);
-        mKRUT::EscribirINI(fichero, seccion, "Comentarios", comentario);
-        mKRUT::EscribirINI(fichero, seccion, std::string(10, '-'), guiones);
+        // The entry is one save: the first key that cannot be written has shown its box,
+        // and the rest of the entry is not asked for.
+        bool escrito = true;
+        for (const auto& [clave, valor] : datos)
+            escrito = escrito && mKRUT::EscribirINI(fichero, seccion, clave, valor);
+        escrito = escrito && mKRUT::EscribirINI(fichero, seccion, "Conclusiones", guiones);
+        if (escrito) {
+            const bool perfecto = Pregunta("\xBF" "El nivel est\xE1 PERFECTO, listo para publicar?");
+            const std::string veredicto = perfecto ? "S\xED! ##########" : "No";
+            escrito = mKRUT::EscribirINI(fichero, seccion, "Nivel Perfecto", plat::Win1252AUtf8(veredicto));
+        }
+        if (escrito) {
+            std::optional<std::string> comentario;
+            if (auto* d = plat::S().dialogos) comentario = d->InputBox("\xBF" "Alg\xFAn comentario?", "", "");
+            if (comentario) comentario = plat::Win1252AUtf8(*comentario);
+            escrito = mKRUT::EscribirINI(fichero, seccion, "Comentarios", comentario) &&
+                      mKRUT::EscribirINI(fichero, seccion, std::string(10, '-'), guiones);
+        }
     }
     // Clear the statistics for the next test.
     if (Pregunta("Inicializar datos? (normalmente s\xED)")) BorrarEstadisticas();

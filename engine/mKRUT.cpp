@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Ini.h"
+#include "platform/Plataforma.h"
 
 namespace mKRUT {
 
@@ -12,10 +15,42 @@ std::string LeerINI(const std::string& fichero, const std::string& seccion, cons
     return plat::LeerIni(fichero, seccion, clave, "0", 254);
 }
 
-void EscribirINI(const std::string& fichero, const std::string& seccion, const std::string& clave,
+bool EscribirINI(const std::string& fichero, const std::string& seccion, const std::string& clave,
                  const std::optional<std::string>& valor) {
-    plat::EscribirIni(fichero, seccion, clave, valor);  // a failed write passes silently
+    std::string motivo;
+    if (plat::EscribirIni(fichero, seccion, clave, valor, &motivo)) return true;
+    AvisarFalloAlGuardar(fichero, motivo);
+    return false;
 }
+
+namespace {
+struct tFalloAvisado {
+    std::string Fichero, Motivo;
+    uint32_t Tick = 0;
+    bool Hay = false;
+} ultimoFallo;
+
+uint32_t TickAhora() { return plat::S().reloj ? plat::S().reloj->TickMs() : 0; }
+// Two logic steps of 20 ms.
+constexpr uint32_t MARGEN_REPETICION_MS = 40;
+}  // namespace
+
+void AvisarFalloAlGuardar(const std::string& fichero, const std::string& motivo) {
+    tFalloAvisado& u = ultimoFallo;
+    if (u.Hay && u.Fichero == fichero && u.Motivo == motivo &&
+        static_cast<uint32_t>(TickAhora() - u.Tick) <= MARGEN_REPETICION_MS) {
+        u.Tick = TickAhora();
+        return;
+    }
+    if (plat::Dialogs* d = plat::S().dialogos)
+        d->MsgBox("The game could not save the file\n" + fichero + "\n(" + (motivo.empty() ? "unknown error" : motivo) +
+                      ").\n\nThe file keeps what it held before; the game goes on.",
+                  plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "Not saved");
+    // Timed from the box's closing: the steps that fell due while it was open follow at once.
+    u = {fichero, motivo, TickAhora(), true};
+}
+
+void Reiniciar() { ultimoFallo = {}; }
 
 namespace {
 template <typename T>

@@ -34,8 +34,19 @@ namespace mKRUT {
 // The key's value; "0" when the section or key is absent; "" when the file is absent.
 std::string LeerINI(const std::string& fichero, const std::string& seccion, const std::string& clave);
 // Writes the key (file, section and key made when missing); std::nullopt removes it.
-void EscribirINI(const std::string& fichero, const std::string& seccion, const std::string& clave,
+// A write that fails is reported (AvisarFalloAlGuardar) and returns false; the file
+// is then left as it was.
+bool EscribirINI(const std::string& fichero, const std::string& seccion, const std::string& clave,
                  const std::optional<std::string>& valor);
+
+// The one message box of a save that failed: it names the file and the system's
+// reason, and says that the file keeps what it held; the game then goes on. A write
+// that keeps failing in step after step (a slider held down) is one failing write:
+// the same file failing for the same reason within two logic steps of the last
+// failure is not reported again.
+void AvisarFalloAlGuardar(const std::string& fichero, const std::string& motivo);
+// Forgets the last failure reported.
+void Reiniciar();
 
 Boolean EstaEntreLong(int32_t valor, int32_t min, int32_t max, Boolean incluirMin, Boolean incluirMax);
 Boolean EstaEntreSingle(float valor, float min, float max, Boolean incluirMin, Boolean incluirMax);

@@ -23,6 +23,8 @@ std::array<int16_t, 25> HistorialFPS;
 int32_t EstadoRetorno = 0;
 std::array<tJugador, 10> Jugadores;
 tJugador JugadorActual;
+std::array<std::vector<uint8_t>, 10> RegistrosIlegibles;
+Boolean PerfilesGuardados = VERDADERO;
 std::array<tPuntuacion, 11> Puntuaciones;
 int16_t FilaPuntuacionNueva = -1;
 std::array<std::array<std::array<float, 5>, 15>, 2> PosicionesMapa;
@@ -133,6 +135,8 @@ void Reiniciar() {
     EstadoRetorno = 0;
     Jugadores = {};
     JugadorActual = tJugador{};
+    RegistrosIlegibles = {};
+    PerfilesGuardados = VERDADERO;
     Puntuaciones = {};
     FilaPuntuacionNueva = -1;
     PosicionesMapa = {};

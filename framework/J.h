@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/mKRSO.h"
 #include "framework/clsBoton.h"
@@ -101,6 +102,11 @@ extern int32_t EstadoRetorno;               // state a shared screen returns to
 
 extern std::array<tJugador, 10> Jugadores;     // the profile table, index = slot
 extern tJugador JugadorActual;                 // working copy of the profile in use
+// The 29 bytes of each Players.dat record the game could not trust when it loaded
+// them (empty for a record read as it lay). Such a slot shows free, and the save
+// writes these bytes back unchanged until a profile is created in it.
+extern std::array<std::vector<uint8_t>, 10> RegistrosIlegibles;
+extern Boolean PerfilesGuardados;              // the last write of Players.dat succeeded
 extern std::array<tPuntuacion, 11> Puntuaciones;  // rows 0-9 shown, row 10 takes a new score
 extern int16_t FilaPuntuacionNueva;            // row of the score just entered, -1 none
 

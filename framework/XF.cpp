@@ -1,6 +1,7 @@
 #include "framework/XF.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -153,17 +154,32 @@ T Acotar(T v, T minimo, T maximo) {
 
 }  // namespace
 
-bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes) {
+bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes, std::string* motivo) {
     // What is there already: bytes past the new record are kept. A file that is
     // there but cannot be read is left alone rather than replaced without them.
+    errno = 0;
     std::optional<std::vector<uint8_t>> previo = plat::LeerArchivo(ruta);
-    if (!previo && plat::ExisteArchivo(ruta)) return false;
+    if (!previo && plat::ExisteArchivo(ruta)) {
+        if (motivo)
+            *motivo = std::string("it is there but cannot be read: ") + std::strerror(errno != 0 ? errno : EIO);
+        return false;
+    }
     AsegurarCarpeta(ruta);
     std::vector<uint8_t> contenido = std::move(previo).value_or(std::vector<uint8_t>{});
     if (contenido.size() < bytes.size()) contenido.resize(bytes.size(), 0);
     std::copy(bytes.begin(), bytes.end(), contenido.begin());
-    return plat::EscribirArchivoSeguro(ruta, contenido);
+    return plat::EscribirArchivoSeguro(ruta, contenido, motivo);
 }
+
+namespace {
+// Writes a saved file and, when it fails, tells the player (once, in the engine's box).
+bool GuardarOAvisar(const std::string& ruta, std::span<const uint8_t> bytes) {
+    std::string motivo;
+    if (EscribirFicheroSeguro(ruta, bytes, &motivo)) return true;
+    mKRUT::AvisarFalloAlGuardar(ruta, motivo);
+    return false;
+}
+}  // namespace
 
 void CalcularCamino(std::span<const tVertice> vertices, int16_t camino) {
     if (camino < 0 || camino > 3 || vertices.size() < 2) return;
@@ -312,9 +328,7 @@ bool LeerNivel(const std::string& ruta, tNivel& nivel) {
     return true;
 }
 
-bool EscribirNivel(const std::string& ruta, const tNivel& nivel) {
-    return EscribirFicheroSeguro(ruta, NivelABytes(nivel));
-}
+bool EscribirNivel(const std::string& ruta, const tNivel& nivel) { return GuardarOAvisar(ruta, NivelABytes(nivel)); }
 
 void SanearNivel(tNivel& n) {
     n.NumOlaMax = Acotar<int16_t>(n.NumOlaMax, 0, 9);
@@ -337,10 +351,13 @@ void SanearNivel(tNivel& n) {
 }
 
 namespace {
-// A record the game wrote has a flag of True or False and a name of printable text
-// (blank-padded, or NUL where never assigned).
-bool RegistroDePerfilLegible(const tJugador& j) {
+// A record the game wrote in slot k has a flag of True or False, a name of printable
+// text (blank-padded, or NUL where never assigned) and, while in use, k as its Id.
+// Any other record is not the game's: trusting it could show garbage, or send one
+// profile's progress into another's slot.
+bool RegistroDePerfilLegible(const tJugador& j, size_t k) {
     if (j.EnUso != VERDADERO && j.EnUso != FALSO) return false;
+    if (j.EnUso == VERDADERO && j.Id != static_cast<int16_t>(k)) return false;
     for (unsigned char c : j.Nombre)
         if ((c > 0 && c < 32) || c == 127) return false;
     return true;
@@ -351,24 +368,24 @@ void CargarJugadores() {
     const std::string ruta = J::RutaGuardado + "Players.dat";
     CrearSiFalta(ruta);
     J::Jugadores = {};
+    J::RegistrosIlegibles = {};
     const std::vector<uint8_t> bytes = plat::LeerArchivo(ruta).value_or(std::vector<uint8_t>{});
     Lector l(bytes);
     for (size_t k = 0; k < J::Jugadores.size(); ++k) {
-        tJugador j = LeerJugador(l);
-        // A damaged file must not send the game outside its tables, nor make one
-        // profile's progress land in another's slot: a record's slot is where it lies.
-        j.Id = static_cast<int16_t>(k);
-        if (!RegistroDePerfilLegible(j)) {
-            // The file is not one the game wrote: no profile is trusted from it, so the
-            // player is asked for a new one; the file is rewritten whole at the next save.
-            J::Jugadores = {};
-            for (size_t m = 0; m < J::Jugadores.size(); ++m) J::Jugadores[m].Id = static_cast<int16_t>(m);
-            return;
+        const tJugador j = LeerJugador(l);
+        if (RegistroDePerfilLegible(j, k)) {
+            // Exactly as stored: the values are brought into range where they are used.
+            J::Jugadores[k] = j;
+            continue;
         }
-        j.Dificultad = Acotar<int16_t>(j.Dificultad, 0, 2);
-        j.Episodio = Acotar<int16_t>(j.Episodio, 0, 14);
-        j.Nivel = Acotar<int16_t>(j.Nivel, 0, 4);
-        J::Jugadores[k] = j;
+        // One damaged record costs only its own slot: it shows free, and its bytes
+        // are kept for the file (a record past the end of a short file is never damaged).
+        J::Jugadores[k].Id = static_cast<int16_t>(k);
+        const size_t inicio = std::min(bytes.size(), k * TAMANO_JUGADOR);
+        const size_t fin = std::min(bytes.size(), inicio + TAMANO_JUGADOR);
+        J::RegistrosIlegibles[k].assign(bytes.begin() + static_cast<std::ptrdiff_t>(inicio),
+                                        bytes.begin() + static_cast<std::ptrdiff_t>(fin));
+        J::RegistrosIlegibles[k].resize(TAMANO_JUGADOR, 0);
     }
 }
 
@@ -385,8 +402,18 @@ void RecordarJugadorActual() {
 void GuardarJugadores() {
     std::vector<uint8_t> b(10 * TAMANO_JUGADOR, 0);
     Escritor e(b);
-    for (const auto& j : J::Jugadores) EscribirJugador(e, j);
-    EscribirFicheroSeguro(J::RutaGuardado + "Players.dat", b);
+    for (size_t k = 0; k < J::Jugadores.size(); ++k) {
+        const size_t inicio = e.Posicion();
+        EscribirJugador(e, J::Jugadores[k]);
+        std::vector<uint8_t>& ilegible = J::RegistrosIlegibles[k];
+        if (ilegible.empty()) continue;
+        // A damaged record stays as it was in the file until a profile is created in its slot.
+        if (J::Jugadores[k].EnUso == FALSO)
+            std::copy(ilegible.begin(), ilegible.end(), b.begin() + static_cast<std::ptrdiff_t>(inicio));
+        else
+            ilegible.clear();
+    }
+    J::PerfilesGuardados = ABool(GuardarOAvisar(J::RutaGuardado + "Players.dat", b));
 }
 
 void CargarPuntuaciones() {
@@ -407,7 +434,7 @@ void GuardarPuntuaciones() {
     std::vector<uint8_t> b(11 * TAMANO_PUNTUACION, 0);
     Escritor e(b);
     for (const auto& p : J::Puntuaciones) EscribirPuntuacion(e, p);
-    EscribirFicheroSeguro(J::RutaGuardado + "HighScores.dat", b);
+    GuardarOAvisar(J::RutaGuardado + "HighScores.dat", b);
 }
 
 void OrdenarPuntuaciones() {

@@ -41,7 +41,8 @@ tNivel BytesANivel(std::span<const uint8_t> bytes);
 // leaves `nivel` unchanged; a short file is zero-filled.
 bool LeerNivel(const std::string& ruta, tNivel& nivel);
 // Writes a level file safely (temporary file, then rename); bytes already in the
-// file past the record are kept. False when it could not be written.
+// file past the record are kept. False when it could not be written, after the
+// message box that names the file and the reason (mKRUT::AvisarFalloAlGuardar).
 bool EscribirNivel(const std::string& ruta, const tNivel& nivel);
 // Brings the values the game relies on into range: at most 10 waves, 1 to 6 as
 // the highest colour, pair counts 0 to 99, wave speeds and chances that are numbers
@@ -51,7 +52,11 @@ void SanearNivel(tNivel& nivel);
 // Profiles: J::Jugadores from and to J::RutaGuardado + "Players.dat" (10 x 29 bytes).
 // Loading clears the table first; a missing file is created empty (and a missing
 // save folder made) and reads as ten free slots; a short file reads its missing
-// records as cleared.
+// records as cleared. Each record is read on its own and kept as stored; one the game
+// cannot trust (a flag neither True nor False, control bytes in the name, a profile in
+// use whose Id is not its slot) reads as a free slot, and saving writes its bytes back
+// unchanged until a profile is created in that slot (J::RegistrosIlegibles).
+// Saving sets J::PerfilesGuardados; a failed save shows the engine's message box.
 void CargarJugadores();
 void GuardarJugadores();
 // At least one slot of J::Jugadores holds a profile.
@@ -59,7 +64,8 @@ bool HayPerfilEnUso();
 // J::JugadorActual remembered as the last player: its Id as [Player] LastPlayerId
 // of Game.ini.
 void RecordarJugadorActual();
-// High scores: J::Puntuaciones from and to J::RutaGuardado + "HighScores.dat" (11 x 27 bytes).
+// High scores: J::Puntuaciones from and to J::RutaGuardado + "HighScores.dat" (11 x 27 bytes);
+// a failed save shows the engine's message box.
 void CargarPuntuaciones();
 void GuardarPuntuaciones();
 // Sorts rows 0 to 10 by score, greatest first; among equal greatest scores the
@@ -73,8 +79,9 @@ constexpr int32_t TAMANO_PUNTUACION = 27;
 // Overlays `bytes` at offset 0 of the file at `ruta`, keeping any bytes past them,
 // through a temporary file in the same folder that is synced and renamed over the
 // old one; a missing folder is made. False when it could not be written, or when a
-// file is there that cannot be read (the old file is then untouched).
-bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes);
+// file is there that cannot be read (the old file is then untouched); `motivo`, when
+// given, then receives the reason. Shows nothing: the savers above report.
+bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes, std::string* motivo = nullptr);
 
 // The button routines every screen shares. ActualizarBotonesDe runs once per logic
 // step over a screen's array: the mouse test of every button, then Down/Up move the

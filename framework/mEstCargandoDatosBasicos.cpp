@@ -54,6 +54,9 @@ void Ajustes() {
     if (plat::S().reloj) plat::Randomize(plat::S().reloj->SecondsSinceMidnight());
     J::MostrarDepuracion = FALSO;
     InicializarRutas();
+    // Saves killed half-way leave their temporary behind; only one copy of the game
+    // runs, so none of them is being written now.
+    plat::BorrarTemporales(J::RutaGuardado);
     int16_t fx = LeerVolumen("FXVolume");
     mKRSO::VolumenSonido(fx);
     int16_t musica = LeerVolumen("MusicVolume");
@@ -122,15 +125,16 @@ void Intros() {
 
 void Perfiles() {
     XF::CargarJugadores();
-    std::optional<int16_t> id = EnteroDeTexto(mKRUT::LeerINI(IniJuego(), "Player", "LastPlayerId"));
-    if (id && *id < 0) return;  // no current profile
-    if (id && *id <= 9) {
+    // The profile used last is current only while its slot is in use: one deleted
+    // after it was chosen, or a value that is not a number or names no slot, gives
+    // the lowest slot in use (none in use: no current profile). So a deleted profile
+    // never comes back and play always saves into a profile that exists.
+    const std::optional<int16_t> id = EnteroDeTexto(mKRUT::LeerINI(IniJuego(), "Player", "LastPlayerId"));
+    if (id && *id >= 0 && *id <= 9 && J::Jugadores[static_cast<size_t>(*id)].EnUso != FALSO) {
         J::JugadorActual = J::Jugadores[static_cast<size_t>(*id)];
         return;
     }
-    // A value that is not a number or names no slot: the first profile in use
-    // becomes the current one (none in use: none current), so play never writes
-    // its progress over a slot nobody chose.
+    J::JugadorActual = tJugador{};
     for (const tJugador& j : J::Jugadores)
         if (j.EnUso != FALSO) {
             J::JugadorActual = j;

@@ -134,10 +134,9 @@ void GuardarProgreso() {
 }
 
 void GuardarJugadorActual() {
-    const int32_t id = J::JugadorActual.Id;
-    // No profile in use (a settings file naming none): nothing is written, so an empty
-    // record never lands over somebody's profile.
-    if (id < 0 || id > 9 || J::JugadorActual.EnUso != VERDADERO) return;
+    // The current profile is always one in use (start-up and the profile screens see
+    // to it), and a profile in use has its slot number as Id.
+    const size_t id = static_cast<size_t>(std::clamp<int32_t>(J::JugadorActual.Id, 0, 9));
     J::Jugadores[id] = J::JugadorActual;
     XF::GuardarJugadores();
 }

@@ -40,10 +40,8 @@ void DibujarBotones();
 
 // Stores the game position (J::Episodio, J::Nivel, J::Diamantes, J::Dificultad) into
 // the current profile, copies it into its slot of J::Jugadores and writes Players.dat.
-// An out-of-range slot is refused (nothing is written).
 void GuardarProgreso();
-// Copies J::JugadorActual into its slot of J::Jugadores and writes Players.dat; nothing
-// is written for an out-of-range slot or a profile not in use.
+// Copies J::JugadorActual into its slot (its Id) of J::Jugadores and writes Players.dat.
 void GuardarJugadorActual();
 
 void Reiniciar();

@@ -24,6 +24,16 @@ void Accion(int) {
 
 }  // namespace
 
+std::array<std::string, 8> Lineas() {
+    const std::string nombre = M::SinBlancos(J::JugadorActual.Nombre) + ",";
+    if (J::PerfilesGuardados == FALSO)
+        // The save box has named the file and the reason; the notice does not claim otherwise.
+        return {"NOT saved!", nombre, "your game could not be", "written to the disk.", "You can still continue it",
+                "until you quit the game;", "it is saved again when", "you start the next level."};
+    return {"Game saved", nombre, "next time you play,", "you can choose to continue", "from where you left off.",
+            "On the main menu,", "just click on 'Play!'", "and select 'Continue game'."};
+}
+
 void Procesar() { M::Paso(J::BotonesJuegoGuardado, ActualizarBotones, Accion); }
 
 void Dibujar() {
@@ -36,14 +46,9 @@ void Dibujar() {
     M::Panel(210, 320, 100, 30, 2);
     M::Panel(320, 320, 160, 30, 2);
     M::Panel(490, 320, 100, 30, 2);
-    M::Texto("Game saved", 400, 135);
-    M::Texto(M::SinBlancos(J::JugadorActual.Nombre) + ",", 400, 175);
-    M::Texto("next time you play,", 400, 195);
-    M::Texto("you can choose to continue", 400, 215);
-    M::Texto("from where you left off.", 400, 235);
-    M::Texto("On the main menu,", 400, 255);
-    M::Texto("just click on 'Play!'", 400, 275);
-    M::Texto("and select 'Continue game'.", 400, 295);
+    const std::array<std::string, 8> lineas = Lineas();
+    M::Texto(lineas[0], 400, 135);
+    for (size_t i = 1; i < lineas.size(); ++i) M::Texto(lineas[i], 400, 155 + 20 * static_cast<int32_t>(i));
     DibujarBotones();
     M::Etiqueta("EstJuegoGuardado");
 }

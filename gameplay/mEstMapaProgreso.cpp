@@ -37,6 +37,11 @@ void Procesar() {
     if (mKRSE::FramesEnEstado == 0) {
         XF::ReproducirMusica(J::RutaMusicaGUI + "Main.vkm", 1, 0, 100, 0, 100, VERDADERO);
         mKRSE::FramesEnEstado = 1;
+        // A saved game read from a damaged file may name no level or difficulty of the
+        // game: the nearest one is played, and stored.
+        J::Episodio = static_cast<int16_t>(std::clamp<int32_t>(J::Episodio, 0, 14));
+        J::Nivel = static_cast<int16_t>(std::clamp<int32_t>(J::Nivel, 0, 4));
+        J::Dificultad = static_cast<int16_t>(std::clamp<int32_t>(J::Dificultad, 0, 2));
         XF::CargarNivelActual(J::Episodio, J::Nivel);
         // A level started from the map: a later finished game is a new one for the high scores.
         mEstFinalJuego::PuntuacionRegistrada = false;

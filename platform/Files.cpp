@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -20,6 +21,7 @@ namespace plat {
 namespace {
 
 std::string carpetaFijada;  // empty: the executable's folder
+std::function<int(const std::string&)> rechazoDeEscritura;  // tests only
 
 std::string CarpetaEjecutable() {
     std::error_code ec;
@@ -133,27 +135,57 @@ std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta) {
     return datos;
 }
 
-bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos) {
+std::string RutaTemporal(const std::string& ruta) { return RutaNativa(ruta) + ".tmp"; }
+
+bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos, std::string* motivo) {
+    auto fallo = [&](int error) {
+        if (motivo) *motivo = std::strerror(error != 0 ? error : EIO);
+        return false;
+    };
     fs::path destino(RutaNativa(ruta));
-    fs::path temporal = destino;
-    temporal += ".tmp" + std::to_string(::getpid());
+    const fs::path temporal(RutaTemporal(ruta));
     int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = EscribirTodo(fd, datos) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temporal.c_str(), destino.c_str()) == 0) {
-        // Make the rename itself durable.
-        fs::path carpeta = destino.parent_path();
-        int dfd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-        return true;
+    if (fd < 0) return fallo(errno);
+    int error = 0;
+    if (!EscribirTodo(fd, datos) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && rechazoDeEscritura) error = rechazoDeEscritura(destino.string());
+    if (error == 0 && std::rename(temporal.c_str(), destino.c_str()) != 0) error = errno;
+    if (error != 0) {
+        std::error_code ec;
+        fs::remove(temporal, ec);
+        return fallo(error);
     }
+    // Make the rename itself durable.
+    fs::path carpeta = destino.parent_path();
+    int dfd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+int BorrarTemporales(const std::string& carpeta) {
+    int borrados = 0;
     std::error_code ec;
-    fs::remove(temporal, ec);
-    return false;
+    fs::directory_iterator it(fs::path(RutaNativa(carpeta)), ec);
+    if (ec) return 0;
+    for (const auto& e : it) {
+        std::error_code ec2;
+        if (!e.is_regular_file(ec2)) continue;
+        const std::string nombre = e.path().filename().string();
+        const size_t punto = nombre.rfind(".tmp");
+        if (punto == std::string::npos || punto == 0) continue;
+        const std::string cola = nombre.substr(punto + 4);
+        if (!std::all_of(cola.begin(), cola.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) continue;
+        if (fs::remove(e.path(), ec2)) ++borrados;
+    }
+    return borrados;
+}
+
+void FijarRechazoDeEscritura(std::function<int(const std::string& ruta)> rechazo) {
+    rechazoDeEscritura = std::move(rechazo);
 }
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,10 +38,27 @@ std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::s
 // The whole file, or std::nullopt when it cannot be read.
 std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta);
 
-// Replaces a file safely: the bytes go to a temporary file in the same folder,
-// which is flushed to disk and renamed over the old one, so a crash leaves either
-// the old file or the new one, never half of one. False on failure (the old file
-// is then untouched).
-bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos);
+// Replaces a file safely: the bytes go to the file's temporary (RutaTemporal), which
+// is flushed to disk and renamed over the old file, so a crash leaves either the old
+// file or the new one, never half of one. False on failure: the old file is then
+// untouched and `motivo`, when given, receives the system's reason ("No space left
+// on device").
+bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos,
+                           std::string* motivo = nullptr);
+
+// The one temporary name of a file ("Players.dat.tmp"): a save killed half-way leaves
+// at most this one behind, and the next save of the file writes over it.
+std::string RutaTemporal(const std::string& ruta);
+
+// Removes the temporaries that killed saves left in a folder: "<name>.tmp", and
+// "<name>.tmp<digits>" of older versions of the game. Returns how many went.
+int BorrarTemporales(const std::string& carpeta);
+
+// For tests: a disk that refuses writes. While set, every safe write asks it with the
+// native path once the temporary is on disk, before it replaces the file; a non-zero
+// errno value fails the write with that reason (the temporary is removed, the file
+// keeps its bytes). It may also end the process there, as a killed save would. An
+// empty function restores the real disk.
+void FijarRechazoDeEscritura(std::function<int(const std::string& ruta)> rechazo);
 
 }  // namespace plat

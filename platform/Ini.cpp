@@ -1,6 +1,8 @@
 #include "platform/Ini.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/Files.h"
@@ -94,12 +96,19 @@ std::string LeerIni(const std::string& fichero, const std::string& seccion, cons
 }
 
 bool EscribirIni(const std::string& fichero, const std::string& seccion, const std::string& clave,
-                 const std::optional<std::string>& valor) {
+                 const std::optional<std::string>& valor, std::string* motivo) {
     std::vector<Linea> lineas;
     std::string fin = "\n";
+    auto fallo = [&](int error) {
+        if (motivo) *motivo = std::strerror(error);
+        return false;
+    };
     // A folder of that name is not a settings file: nothing is written over it.
-    if (ExisteCarpeta(fichero)) return false;
+    if (ExisteCarpeta(fichero)) return fallo(EISDIR);
+    errno = 0;
     const bool existia = LeerLineas(fichero, lineas, fin);
+    // A file that is there but cannot be read keeps its other keys: it is not replaced.
+    if (!existia && ExisteArchivo(fichero)) return fallo(errno != 0 ? errno : EIO);
     if (!existia && !valor) return true;  // nothing to remove
 
     const std::string sec = Recortar(seccion), cla = Recortar(clave);
@@ -131,7 +140,7 @@ bool EscribirIni(const std::string& fichero, const std::string& seccion, const s
     }
     std::string contenido;
     for (const Linea& l : lineas) contenido += l.texto + fin;
-    return EscribirArchivoSeguro(fichero, std::vector<uint8_t>(contenido.begin(), contenido.end()));
+    return EscribirArchivoSeguro(fichero, std::vector<uint8_t>(contenido.begin(), contenido.end()), motivo);
 }
 
 }  // namespace plat

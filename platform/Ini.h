@@ -21,8 +21,10 @@ std::string LeerIni(const std::string& fichero, const std::string& seccion, cons
                     const std::string& defecto, size_t maximo = 254);
 
 // Writes (or, with std::nullopt, removes) one key. Returns false when the file
-// could not be written; the old file is then left as it was.
+// could not be written, or is there but cannot be read (its other keys would be
+// lost); the old file is then left as it was and `motivo`, when given, receives
+// the system's reason.
 bool EscribirIni(const std::string& fichero, const std::string& seccion, const std::string& clave,
-                 const std::optional<std::string>& valor);
+                 const std::optional<std::string>& valor, std::string* motivo = nullptr);
 
 }  // namespace plat

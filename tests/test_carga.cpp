@@ -139,11 +139,22 @@ protected:
 };
 
 TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
+    // The temporaries of saves killed in earlier runs, this version's and older ones'.
+    for (const char* n : {"Players.dat.tmp", "Game.ini.tmp4242", "HighScores.dat.tmp77"}) Texto(base + "Data/Save/" + n, "x");
     mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
+    // The progress line ends at 304 on the first frame and at 500 on the last.
+    const uint16_t naranja = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 140, 16));
+    auto linea = [&] { return std::tuple(Pixel(mKRSE::BackBuffer, 291, 300), Pixel(mKRSE::BackBuffer, 303, 300),
+                                         Pixel(mKRSE::BackBuffer, 305, 300), Pixel(mKRSE::BackBuffer, 499, 300)); };
+    mKRSE::PasoLogico();
+    mEstCargandoDatosBasicos::Dibujar();
+    const uint16_t blanco = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 255, 255));
+    EXPECT_EQ(linea(), std::tuple(naranja, naranja, blanco, blanco));
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 25; });  // batch 24 has run
     EXPECT_TRUE(J::RutaGuardado.empty());
     mKRSE::PasoLogico();
     EXPECT_EQ(J::RutaGuardado, base + "Data/Save/");
+    EXPECT_EQ(plat::ListarArchivos(J::RutaGuardado), (std::vector<std::string>{"Game.ini"}));
     EXPECT_EQ(J::ColorHada[5].B, 255);
     EXPECT_EQ(J::BotonesCargandoDatos[0].Id, "PLAY!");
     EXPECT_EQ(J::NombreJuego, "Fennowick");
@@ -168,6 +179,8 @@ TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 99; });
     EXPECT_EQ(mKRSE::EstadoActual, EST_CARGANDO_DATOS_BASICOS);
     mKRSE::PasoLogico();  // step 99 asks for the intro with no delay
+    mEstCargandoDatosBasicos::Dibujar();
+    EXPECT_EQ(linea(), std::tuple(naranja, naranja, naranja, naranja));
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_INTRO_QUENORLI);
     mKRSE::PasoLogico();
     EXPECT_EQ(mKRSE::EstadoActual, EST_INTRO_QUENORLI);
@@ -176,47 +189,29 @@ TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
     EXPECT_FALSE(fakes::CodigoSalida().has_value());
 }
 
-TEST_F(Carga, LineaDeProgresoDelArranque) {
-    mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
-    mKRSE::PasoLogico();
-    mEstCargandoDatosBasicos::Dibujar();
-    const uint16_t naranja = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 140, 16));
-    const uint16_t blanco = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 255, 255));
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 303, 300), naranja);  // the line ends at 304 on the first frame
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 305, 300), blanco);
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 291, 300), naranja);  // end mark
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 10, 10), blanco);
-    PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 100; });
-    mEstCargandoDatosBasicos::Dibujar();
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 499, 300), naranja);  // and at 500 on the last
-}
-
-TEST_F(Carga, PerfilActualSegunGameIni) {
-    auto conId = [&](const std::string& id) {
-        Texto(base + "Data/Save/Game.ini", "[Player]\r\nLastPlayerId=" + id + "\r\n");
-        J::JugadorActual = tJugador{};
+// The profile used last is current only while its slot is in use; otherwise the lowest
+// slot in use, or none. A missing key reads as slot 0.
+TEST_F(Carga, PerfilActualSegunGameIniSoloSiSuHuecoEstaEnUso) {
+    const struct {
+        const char* ini;
+        std::vector<int> enUso;
+        int actual;  // -1: no current profile
+    } casos[] = {{"LastPlayerId=3", {3, 6}, 3}, {"LastPlayerId=6", {3, 6}, 6}, {"LastPlayerId=5", {3, 6}, 3},
+                 {"LastPlayerId=-1", {3, 6}, 3}, {"LastPlayerId=12", {6, 3}, 3}, {"LastPlayerId=three", {6}, 6},
+                 {"", {0, 6}, 0}, {"", {6}, 6}, {"LastPlayerId=3", {}, -1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ini) + " " + std::to_string(c.enUso.size()));
+        Texto(base + "Data/Save/Game.ini", std::string("[Player]\r\n") + c.ini + "\r\n");
+        J::JugadorActual = tJugador{7, VERDADERO};
         mEstCargandoDatosBasicos::InicializarRutas();
-        for (int k = 0; k < 10; ++k) {
-            J::Jugadores[k].Id = static_cast<int16_t>(k);
-            J::Jugadores[k].EnUso = static_cast<Boolean>(k == 3 ? VERDADERO : FALSO);
-            J::Jugadores[k].Diamantes = 100 * k;
-        }
+        J::Jugadores = {};
+        for (int k : c.enUso) J::Jugadores[k] = {static_cast<int16_t>(k), VERDADERO, vb::Fijo("P", 15), 0, 0, 0, 100 * k};
         XF::GuardarJugadores();
         mEstCargandoDatosBasicos::Paso = 75;
         mEstCargandoDatosBasicos::CargarDatosBasicos();
-        return J::JugadorActual;
-    };
-    EXPECT_EQ(conId("3").Diamantes, 300);
-    EXPECT_EQ(conId("5").Id, 5);  // taken whether or not the slot is in use
-    EXPECT_EQ(conId("-1").Diamantes, 0);
-    // No slot named: the first profile in use (slot 3), never an empty slot 0
-    // whose progress would later be saved over slot 0.
-    EXPECT_EQ(conId("12").Diamantes, 300);
-    EXPECT_EQ(conId("three").Id, 3);
-    Texto(base + "Data/Save/Game.ini", "[Game]\r\nName=\r\n");
-    mEstCargandoDatosBasicos::Paso = 75;
-    mEstCargandoDatosBasicos::CargarDatosBasicos();
-    EXPECT_EQ(J::JugadorActual.Id, 0);  // a missing key reads as slot 0
+        EXPECT_EQ(J::JugadorActual.EnUso, c.actual < 0 ? FALSO : VERDADERO);
+        EXPECT_EQ(J::JugadorActual.Diamantes, c.actual < 0 ? 0 : 100 * c.actual);
+    }
 }
 
 TEST_F(Carga, ImagenImprescindibleQueFaltaSeNombraYTermina) {

@@ -2,8 +2,14 @@
 // over-long files, bytes past the table, the path table and the high-score sort.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -11,6 +17,8 @@
 #include <tuple>
 #include <vector>
 
+#include "editor/mBotonesDesarrollo.h"
+#include "engine/mKRUT.h"
 #include "framework/J.h"
 #include "framework/N.h"
 #include "framework/XF.h"
@@ -37,6 +45,9 @@ protected:
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta);
         J::RutaGuardado = carpeta;
+        plat::FijarCarpetaPrograma(carpeta);
+        plat::FijarRechazoDeEscritura({});
+        mKRUT::Reiniciar();
     }
     std::string carpeta;
 };
@@ -87,21 +98,13 @@ TEST_F(Ficheros, NivelOcupaSuTamanoYCadaCampoEstaEnSuDesplazamiento) {
     EXPECT_EQ(std::string(b.begin() + 9614, b.begin() + 9619), "fixed");
     EXPECT_EQ(b[9619], 0);  // reserved texts are carried byte for byte
     EXPECT_EQ(std::string(b.begin() + 19054 + 100 * (1 + 4), b.begin() + 19054 + 500 + 4), "tile");
-}
-
-TEST_F(Ficheros, NivelVuelveIgualDeSuFichero) {
-    const tNivel original = NivelDePrueba();
-    const std::string ruta = carpeta + "E03L02.lvl";
-    ASSERT_TRUE(XF::EscribirNivel(ruta, original));
-    EXPECT_EQ(std::filesystem::file_size(ruta), 36014u);
+    // And back from its file, under its name.
+    const std::string ruta = carpeta + XF::NombreFicheroNivel(3, 2);
+    ASSERT_TRUE(XF::EscribirNivel(ruta, NivelDePrueba()));
     tNivel leido;
     ASSERT_TRUE(XF::LeerNivel(ruta, leido));
-    EXPECT_EQ(XF::NivelABytes(leido), XF::NivelABytes(original));
-    EXPECT_EQ(leido.matCaminos[1].matVertices[3].X, -77);
-    EXPECT_EQ(leido.matDecoradoMovil_ArchivoID[2][3], 77);
-    EXPECT_EQ(leido.matBaldosas_ArchivoID[3][1][19], 87);
-    EXPECT_EQ(XF::NombreFicheroNivel(3, 2), "E03L02.lvl");
-    EXPECT_EQ(XF::NombreFicheroNivel(14, 4), "E14L04.lvl");
+    EXPECT_EQ(XF::NivelABytes(leido), b);
+    EXPECT_EQ(std::tuple(XF::NombreFicheroNivel(3, 2), XF::NombreFicheroNivel(14, 4)), std::tuple("E03L02.lvl", "E14L04.lvl"));
 }
 
 TEST_F(Ficheros, NivelFaltanteCortoOLargo) {
@@ -152,7 +155,7 @@ TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
     EXPECT_EQ(std::tuple(n.matBaldosas_ArchivoID[0][0][0], n.matBaldosas_ArchivoID[0][0][1]), std::tuple(0, 87));
 }
 
-TEST_F(Ficheros, CaminoCompletoRellenaTodasLasColumnas) {
+TEST_F(Ficheros, CaminoRellenaSusColumnasRedondeandoAlPar) {
     std::array<tVertice, 50> v{};
     const int16_t xs[11] = {-100, 0, 100, 200, 300, 400, 500, 600, 700, 800, 899};
     for (int i = 0; i < 50; ++i) v[i] = {i < 11 ? xs[i] : int16_t{2000}, static_cast<int16_t>(i < 11 ? 300 + i : 77)};
@@ -164,22 +167,16 @@ TEST_F(Ficheros, CaminoCompletoRellenaTodasLasColumnas) {
     EXPECT_EQ(tabla[100], 301);  // column 0: vertex 1
     EXPECT_EQ(tabla[999], 310);  // column 899: vertex 10, also the start of the segment to X 2000
     EXPECT_EQ(N::Nivel.matCaminos[0].matYPorX[500], 0);  // other paths untouched
-}
 
-TEST_F(Ficheros, CaminoRedondeaAlParYNoEscribeTramosVerticalesNiHaciaAtras) {
-    std::array<tVertice, 4> v{{{0, 150}, {2, 151}, {2, 400}, {-50, 10}}};
-    auto& tabla = N::Nivel.matCaminos[0].matYPorX;
+    // Halves round to even; vertical and leftward segments write nothing.
+    std::array<tVertice, 4> u{{{0, 150}, {2, 151}, {2, 400}, {-50, 10}}};
     tabla.fill(-7);
-    XF::CalcularCamino(v, 0);
-    EXPECT_EQ(tabla[100], 150);
-    EXPECT_EQ(tabla[101], 150);  // 150.5 to the even neighbour
-    EXPECT_EQ(tabla[102], 151);
-    EXPECT_EQ(tabla[99], -7);    // the leftward segment wrote nothing
-    EXPECT_EQ(tabla[50], -7);
-    EXPECT_EQ(tabla[103], -7);
+    XF::CalcularCamino(u, 1);
+    EXPECT_EQ(std::tuple(tabla[100], tabla[101], tabla[102]), std::tuple(150, 150, 151));
+    EXPECT_EQ(std::tuple(tabla[99], tabla[50], tabla[103]), std::tuple(-7, -7, -7));
 
     std::array<tVertice, 2> w{{{10, 151}, {12, 152}}};
-    XF::CalcularCamino(w, 0);
+    XF::CalcularCamino(w, 1);
     EXPECT_EQ(tabla[111], 152);  // 151.5 to the even neighbour
 
     XF::CalcularCamino(w, 4);   // no such path: nothing happens
@@ -193,10 +190,7 @@ TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibresYSeGuardan) {
     J::Puntuaciones[3].Puntos = 9;
     XF::CargarJugadores();
     XF::CargarPuntuaciones();
-    for (const auto& j : J::Jugadores) {
-        EXPECT_EQ(j.EnUso, 0);
-        EXPECT_EQ(j.Nombre, std::string(15, '\0'));
-    }
+    for (const auto& j : J::Jugadores) EXPECT_EQ(std::tuple(j.EnUso, j.Nombre), std::tuple(0, std::string(15, '\0')));
     EXPECT_EQ(J::Puntuaciones[3].Puntos, 0);
     ASSERT_TRUE(std::filesystem::exists(J::RutaGuardado + "Players.dat"));
     EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "Players.dat"), 0u);
@@ -207,15 +201,8 @@ TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibresYSeGuardan) {
     EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "HighScores.dat"), 297u);
 }
 
-TEST_F(Ficheros, JugadoresEnSusDesplazamientosYDeVuelta) {
-    tJugador& j = J::Jugadores[3];
-    j.Id = 3;
-    j.EnUso = VERDADERO;
-    j.Nombre = vb::Fijo("ANNA", 15);
-    j.Dificultad = 2;
-    j.Episodio = 14;
-    j.Nivel = 4;
-    j.Diamantes = 1234567;
+TEST_F(Ficheros, JugadoresEnSusDesplazamientos) {
+    J::Jugadores[3] = {3, VERDADERO, vb::Fijo("ANNA", 15), 2, 14, 4, 1234567};
     J::Jugadores[5].Nombre = "BOB";  // a short name is stored blank-padded
     XF::GuardarJugadores();
     const auto b = Leer(carpeta + "Players.dat");
@@ -224,56 +211,99 @@ TEST_F(Ficheros, JugadoresEnSusDesplazamientosYDeVuelta) {
               std::tuple(3, -1, 2, 14, 4, 1234567));
     EXPECT_EQ(std::string(b.begin() + 91, b.begin() + 106), "ANNA           ");
     EXPECT_EQ(std::string(b.begin() + 145 + 4, b.begin() + 145 + 19), "BOB            ");
-
-    J::Jugadores = {};
-    XF::CargarJugadores();
-    EXPECT_EQ(J::Jugadores[3].Nombre, "ANNA           ");
-    EXPECT_EQ(J::Jugadores[3].Diamantes, 1234567);
-    EXPECT_EQ(J::Jugadores[3].EnUso, -1);
-    EXPECT_EQ(J::Jugadores[5].Nombre, "BOB            ");
 }
 
-TEST_F(Ficheros, JugadoresDeFicheroCortoDanadoOLargo) {
-    // A file that ends inside record 1: record 0 is read, the rest is cleared.
-    std::vector<uint8_t> b(40, 0);
-    b[0] = 4;            // record 0 names another profile's slot
-    b[2] = b[3] = 0xFF;  // in use
-    b[4] = 'Z';
-    b[29] = 37;          // record 1 names a slot that does not exist
-    b[31] = b[32] = 0xFF;
-    b[33] = 'Y';
-    b[38] = 99;          // and an episode past the last
-    Escribir(carpeta + "Players.dat", b);
-    XF::CargarJugadores();
-    EXPECT_EQ(J::Jugadores[0].Id, 0);
-    EXPECT_EQ(J::Jugadores[0].EnUso, -1);
-    EXPECT_EQ(J::Jugadores[0].Nombre[0], 'Z');
-    EXPECT_EQ(J::Jugadores[1].Id, 1);
-    EXPECT_EQ(J::Jugadores[1].EnUso, -1);
-    EXPECT_LE(J::Jugadores[1].Episodio, 14);
-    for (int k = 2; k < 10; ++k) EXPECT_EQ(J::Jugadores[k].EnUso, 0);
+// The fields of a profile, to compare records.
+auto Campos(const tJugador& j) { return std::tuple(j.Id, j.EnUso, j.Nombre, j.Dificultad, j.Episodio, j.Nivel, j.Diamantes); }
 
-    // A garbled file (a flag that is neither True nor False, control bytes in a name)
-    // holds no profile at all, so the game asks for a new one.
-    std::vector<uint8_t> basura(290);
-    for (size_t i = 0; i < basura.size(); ++i) basura[i] = static_cast<uint8_t>(i * 37 + 11);
-    Escribir(carpeta + "Players.dat", basura);
-    XF::CargarJugadores();
-    for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(J::Jugadores[k].EnUso, 0);
-        EXPECT_EQ(J::Jugadores[k].Id, k);
+TEST_F(Ficheros, UnRegistroDanadoSoloSeCuestaASiMismoYSusBytesSeConservan) {
+    // Ten records as the game writes them (a free slot keeps Id 0, an episode past the
+    // last is kept as stored) and bytes past the table; then one record damaged: a flag
+    // neither True nor False, a control byte in the name, a profile in use naming
+    // another slot; last, a file that ends inside record 1.
+    const std::pair<size_t, uint8_t> danos[] = {{29 * 2 + 3, 5}, {29 * 5 + 7, 9}, {29 * 7, 4}, {40, 0}};
+    for (const auto& [o, v] : danos) {
+        SCOPED_TRACE(o);
+        J::Reiniciar();
+        J::RutaGuardado = carpeta;
+        for (int16_t k = 0; k < 10; ++k)
+            if (k != 3) J::Jugadores[k] = {k, VERDADERO, vb::Fijo("P" + std::to_string(k), 15), 1, k, 2, 1000 * k};
+        J::Jugadores[4].Episodio = 99;
+        XF::GuardarJugadores();
+        const auto buenos = J::Jugadores;
+        std::vector<uint8_t> b = Leer(carpeta + "Players.dat");
+        b.resize(v == 0 ? o : 300, 0x5A);
+        if (v != 0) b[o] = v;
+        Escribir(carpeta + "Players.dat", b);
+        XF::CargarJugadores();
+        const size_t roto = v == 0 ? 10 : o / 29;
+        for (size_t k = 0; k < 10; ++k) {
+            if (k == roto || (v == 0 && k > 1)) EXPECT_EQ(J::Jugadores[k].EnUso, FALSO) << k;
+            else if (v != 0 || k == 0) EXPECT_EQ(Campos(J::Jugadores[k]), Campos(buenos[k])) << k;
+        }
+        if (v == 0) continue;
+        // Saving without a profile made in the slot keeps every byte; one made there replaces it.
+        XF::GuardarJugadores();
+        EXPECT_EQ(Leer(carpeta + "Players.dat"), b);
+        J::Jugadores[roto] = {static_cast<int16_t>(roto), VERDADERO, vb::Fijo("NEW", 15), 0, 0, 0, 0};
+        XF::GuardarJugadores();
+        b = Leer(carpeta + "Players.dat");
+        EXPECT_EQ(std::string(b.begin() + 29 * roto + 2, b.begin() + 29 * roto + 7) + char(b[299]), "\xFF\xFFNEW\x5A");
     }
+}
 
-    // A longer file keeps its bytes past the table when the table is written.
-    std::vector<uint8_t> largo(300, 0x5A);
-    Escribir(carpeta + "Players.dat", largo);
-    J::Jugadores = {};
+// Every saved file: a write the disk refuses shows one box naming the file and the
+// reason, and the file keeps what it held.
+TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
+    const std::string ini = carpeta + "Game.ini", nivel = carpeta + "E03L02.lvl";
+    const std::pair<std::string, std::function<void()>> guardados[] = {
+        {carpeta + "Players.dat", [] { XF::GuardarJugadores(); }},
+        {carpeta + "HighScores.dat", [] { XF::GuardarPuntuaciones(); }},
+        {ini, [&] { mKRUT::EscribirINI(ini, "Player", "LastPlayerId", std::string("4")); }},
+        {nivel, [&] { XF::EscribirNivel(nivel, tNivel{}); }},
+        {mBotonesDesarrollo::RutaLog(), [] { mBotonesDesarrollo::Command7_Click(); }},
+    };
+    plat::FijarRechazoDeEscritura([](const std::string&) { return ENOSPC; });
+    auto avisos = [] {
+        std::vector<std::string> textos;
+        for (const auto& d : fakes::Dialogos().Mostrados())
+            if (d.Titulo == "Not saved") textos.push_back(d.Texto);
+        return textos;
+    };
+    for (const auto& [ruta, guardar] : guardados) {
+        SCOPED_TRACE(ruta);
+        Escribir(ruta, {'o', 'l', 'd'});
+        fakes::Dialogos().Reiniciar();
+        guardar();
+        guardar();  // the same write failing again in the same step is the same failure
+        ASSERT_EQ(avisos().size(), 1u);
+        EXPECT_NE(avisos()[0].find(ruta), std::string::npos);
+        EXPECT_NE(avisos()[0].find(std::strerror(ENOSPC)), std::string::npos);
+        EXPECT_EQ(Leer(ruta), (std::vector<uint8_t>{'o', 'l', 'd'}));
+        fakes::Reloj().Avanzar(1000);
+        guardar();
+        EXPECT_EQ(avisos().size(), 2u);
+    }
+    EXPECT_EQ(J::PerfilesGuardados, FALSO);
+}
+
+// Saves killed after writing their temporary, before the rename: one temporary at most,
+// which the next save takes over.
+TEST_F(Ficheros, LosGuardadosInterrumpidosDejanUnSoloTemporal) {
+    for (int i = 0; i < 3; ++i) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            plat::FijarRechazoDeEscritura([](const std::string&) -> int { ::_exit(0); });
+            XF::GuardarJugadores();
+            ::_exit(1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+        ASSERT_EQ(WEXITSTATUS(estado), 0);
+    }
+    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat.tmp"}));
     XF::GuardarJugadores();
-    const auto despues = Leer(carpeta + "Players.dat");
-    ASSERT_EQ(despues.size(), 300u);
-    EXPECT_EQ(despues[289], 0);
-    EXPECT_EQ(despues[290], 0x5A);
-    EXPECT_EQ(despues[299], 0x5A);
+    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat"}));
 }
 
 TEST_F(Ficheros, PuntuacionesEnSusDesplazamientosYFicheroCorto) {

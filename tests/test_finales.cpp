@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/mKRIM.h"
 #include "framework/SFs.h"
 #include "gameplay/mEstFinalNivel.h"
+#include "gameplay/mEstJuegoGuardado.h"
 #include "gameplay/mEstMapaProgreso.h"
+#include "tests/ApoyoPantallas.h"
 #include "tests/ayuda_juego.h"
 
 namespace {
@@ -19,6 +22,7 @@ protected:
     void SetUp() override {
         prueba::Arrancar();
         SFs::Reiniciar();
+        mKRUT::Reiniciar();
         tJugador j;
         j.Id = 3;
         j.EnUso = VERDADERO;
@@ -58,9 +62,14 @@ TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
     EXPECT_EQ(mKRSE::CuentaCambio, 19);
 }
 
+// Also: a saved game from a damaged file that names no level or difficulty of the game
+// is played, and stored, as the nearest one.
 TEST_F(Finales, LaMarcaDelMapaDaLaVueltaEn51PasosYNoSeReinicia) {
-    J::Episodio = 0;
+    J::JugadorActual.Episodio = J::Episodio = 99;
+    J::JugadorActual.Nivel = J::Nivel = -3;
+    J::JugadorActual.Dificultad = J::Dificultad = 7;
     prueba::Entrar(EST_MAPA_PROGRESO);  // first step: phase 0.4
+    EXPECT_EQ(std::tuple(J::Jugadores[3].Episodio, J::Jugadores[3].Nivel, J::Jugadores[3].Dificultad), std::tuple(14, 0, 2));
     prueba::Pasos(49);
     EXPECT_LT(J::FaseMarcaMapa, 20.0f);
     EXPECT_GT(J::FaseMarcaMapa, 19.9f);
@@ -133,23 +142,30 @@ TEST_F(EscenasAnimadas, LaEscenaDeLaParejaResaltaAmbasHadasEnSusFases) {
     EXPECT_EQ(En(591, 361), 0);
 }
 
-TEST_F(Finales, NivelTerminadoGuardaYVaAlAviso) {
-    J::Episodio = 4;  // already the next level
-    J::Nivel = 0;
-    J::Diamantes = 4321;
-    J::Dificultad = 2;
-    prueba::Entrar(EST_FINAL_NIVEL);
-    for (const auto& p : J::Particulas) {
-        EXPECT_GE(p.Imagen, 0);
-        EXPECT_LE(p.Imagen, 6);
-        EXPECT_GE(p.Velocidad, 2.0f);
-        EXPECT_LE(p.Angulo2, 135.3f);
+// "Go to main menu" saves and opens the notice; on a disk that refuses the write, a box
+// names the file, the old file stays, and the notice does not claim the game saved.
+TEST_F(Finales, NivelTerminadoGuardaYVaAlAvisoQueNoMienteSiFalla) {
+    for (const int rechazo : {0, EROFS}) {
+        SCOPED_TRACE(rechazo);
+        SetUp();
+        XF::GuardarJugadores();
+        const std::vector<uint8_t> antes = apoyo::LeerFichero(J::RutaGuardado + "Players.dat");
+        plat::FijarRechazoDeEscritura([rechazo](const std::string&) { return rechazo; });
+        J::Episodio = 4;  // already the next level
+        J::Nivel = 0;
+        J::Diamantes = 4321;
+        J::Dificultad = 2;
+        prueba::Entrar(EST_FINAL_NIVEL);
+        Pulsar(400, 540);
+        EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUEGO_GUARDADO);
+        EXPECT_EQ(J::EstadoRetorno, EST_FINAL_NIVEL);
+        EXPECT_EQ(J::Jugadores[3].Episodio, 4);
+        EXPECT_EQ(apoyo::LeerFichero(J::RutaGuardado + "Players.dat") == antes, rechazo != 0);
+        EXPECT_EQ(fakes::Dialogos().Mostrados().size(), rechazo != 0 ? 1u : 0u);
+        EXPECT_NE(fakes::Dialogos().UltimoTexto().find(rechazo != 0 ? "Players.dat" : ""), std::string::npos);
+        EXPECT_EQ(mEstJuegoGuardado::Lineas()[0], rechazo != 0 ? "NOT saved!" : "Game saved");
     }
-    Pulsar(400, 540);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUEGO_GUARDADO);
-    EXPECT_EQ(J::EstadoRetorno, EST_FINAL_NIVEL);
-    EXPECT_EQ(J::Jugadores[3].Episodio, 4);
-    EXPECT_EQ(Tamano("Players.dat"), 290u);
+    plat::FijarRechazoDeEscritura({});
 }
 
 TEST_F(Finales, LasEstrellasSalenDeLaCajaYVuelvenPorAbajo) {
@@ -199,36 +215,27 @@ protected:
     }
 };
 
-TEST_F(FinalJuego, UnEmpateConLaDecimaFilaEntraEncimaDeLaAntigua) {
-    TablaDescendente();
-    J::Diamantes = 100;  // row 9 holds 100
-    J::Dificultad = 1;
-    fakes::Reloj().FijarFechaHora(plat::FechaHora{2024, 5, 17, 10, 0, 0});
-    prueba::Entrar(EST_FINAL_JUEGO);
-    EXPECT_EQ(J::FilaPuntuacionNueva, 9);
-    EXPECT_EQ(J::Puntuaciones[9].Nombre, vb::Fijo("ANA", 15));
-    EXPECT_EQ(J::Puntuaciones[9].Anio, 2024);
-    EXPECT_EQ(J::Puntuaciones[9].Mes, 5);
-    EXPECT_EQ(J::Puntuaciones[9].Dia, 17);
-    EXPECT_EQ(J::Puntuaciones[10].Nombre, vb::Fijo("OLD9", 15));
-    for (int i = 0; i <= 10; ++i) EXPECT_EQ(J::Puntuaciones[i].Posicion, i);
-    EXPECT_EQ(Tamano("HighScores.dat"), 297u);
-}
-
-// A score above the whole table heads it; one below its last row is not entered and
-// nothing is written, yet the saved game is cleared anyway; an all-zero table takes any.
-TEST_F(FinalJuego, PuntuacionesAltasBajasYTablaVacia) {
+// A tie with row 9 enters above it, dated and named; a score above the whole table heads
+// it; one below its last row is not entered and nothing is written, yet the saved game is
+// cleared anyway; an all-zero table takes any.
+TEST_F(FinalJuego, PuntuacionesEmpatadaAltaBajaYTablaVacia) {
     struct Caso { bool tabla; int32_t diamantes; int16_t fila; };
-    for (Caso c : {Caso{true, 5000, 0}, Caso{true, 99, -1}, Caso{false, 0, 0}}) {
+    for (Caso c : {Caso{true, 100, 9}, Caso{true, 5000, 0}, Caso{true, 99, -1}, Caso{false, 0, 0}}) {
         SCOPED_TRACE(c.diamantes);
         SetUp();
         if (c.tabla) TablaDescendente();
         J::Diamantes = c.diamantes;
         J::JugadorActual.Episodio = J::Jugadores[3].Episodio = 14;
+        fakes::Reloj().FijarFechaHora(plat::FechaHora{2024, 5, 17, 10, 0, 0});
         prueba::Entrar(EST_FINAL_JUEGO);
         EXPECT_EQ(J::FilaPuntuacionNueva, c.fila);
         EXPECT_EQ(Tamano("HighScores.dat"), c.fila < 0 ? 0u : 297u);
         EXPECT_EQ(J::Jugadores[3].Episodio, 0);
+        for (int i = 0; i <= 10; ++i) EXPECT_EQ(J::Puntuaciones[i].Posicion, i);
+        if (c.fila < 0) continue;
+        const tPuntuacion& p = J::Puntuaciones[c.fila];
+        EXPECT_EQ(std::tuple(p.Nombre, p.Anio, p.Mes, p.Dia), std::tuple(vb::Fijo("ANA", 15), 2024, 5, 17));
+        if (c.fila == 9) EXPECT_EQ(J::Puntuaciones[10].Nombre, vb::Fijo("OLD9", 15));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "gameplay/mEstJuegoGuardado.h"
 #include "screens/mEstCreditos.h"
 #include "screens/mEstPuntuacionesMaximas.h"
 #include "platform/Plataforma.h"
@@ -48,8 +49,7 @@ TEST_F(Menus, LaListaMuestraLosPerfilesEnUsoYSeEligeConElRaton) {
     EXPECT_EQ(J::FilaSeleccionada, 2);
     // "Accept" makes the picked profile current and remembers it.
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[2]), EST_MENU_PRINCIPAL);
-    EXPECT_EQ(J::JugadorActual.Id, 7);
-    EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "7");
+    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(7, "7"));
 }
 
 TEST_F(Menus, SinFilaElegidaBorrarNoHaceNadaYAceptarAvisa) {
@@ -75,48 +75,72 @@ TEST_F(Menus, NuevoConLaListaLlenaAvisaYConHuecoAbreElDialogo) {
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[0]), EST_CAMBIO_USUARIO_NUEVO);
 }
 
-TEST_F(Menus, BorrarSoloLimpiaLaMarcaYCancelarEligeElPrimerPerfil) {
-    PonerPerfil(0, "ANA");
-    PonerPerfil(1, "BEA", 3, 2, 4500, 1);
-    PonerPerfil(2, "CID");
-    PonerPerfil(5, "DAN");
-    J::JugadorActual = J::Jugadores[1];
-    Entrar(EST_CAMBIO_USUARIO);
-    ClicFila(1);
-    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[1]), EST_CAMBIO_USUARIO_BORRAR);
-    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_BORRAR, 25));
-    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioBorrar[0]), EST_CAMBIO_USUARIO);
-
-    const tRegistro r = RegistroDe(LeerFichero(FicheroJugadores()), 1);
-    EXPECT_EQ(r.EnUso, 0);
-    EXPECT_EQ(r.Nombre, vb::Fijo("BEA", 15));
-    EXPECT_EQ(std::tuple(r.Dificultad, r.Episodio, r.Nivel, r.Diamantes), std::tuple(1, 3, 2, 4500));
-    // The current profile and LastPlayerId are left to the list's "Cancel".
-    EXPECT_EQ(J::JugadorActual.Id, 1);
-    EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "");
-
-    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
-    EXPECT_EQ(J::FilaSeleccionada, -1);
-    const std::array<int16_t, 10> lista = {0, 2, 5, -1, -1, -1, -1, -1, -1, -1};
-    EXPECT_EQ(J::OrdenJugadores, lista);
-    // "Cancel" replaces the deleted current profile with the first listed one.
-    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
-    EXPECT_EQ(J::JugadorActual.Id, 0);
-    EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "0");
-}
-
 TEST_F(Menus, CancelarConservaElPerfilActualOPideUnoNuevo) {
     PonerPerfil(3, "ANA");
     PonerPerfil(1, "BEA");
     Entrar(EST_CAMBIO_USUARIO);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
-    EXPECT_EQ(J::JugadorActual.Id, 1);
-    EXPECT_EQ(Ajuste("Player", "LastPlayerId"), "");
+    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(1, ""));
     // With every profile deleted, "Cancel" leads to the new-profile dialog.
     ASSERT_TRUE(PasosHasta(EST_MENU_PRINCIPAL, 25));
     for (tJugador& j : J::Jugadores) j.EnUso = FALSO;
     Entrar(EST_CAMBIO_USUARIO);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_CAMBIO_USUARIO_NUEVO);
+}
+
+// Deleting the current profile clears only its flag; when the game ends with the list
+// still open, the next start makes the lowest profile in use current (none when none is
+// left) and a lost level's "Go to main menu" saves into it; "Cancel" replaces it too.
+TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElPerfilBorradoNoVuelve) {
+    PonerPerfil(1, "BEA", 3, 2, 4500, 1);
+    PonerPerfil(2, "CID");
+    PonerPerfil(5, "DAN");
+    Entrar(EST_CAMBIO_USUARIO_NUEVO);
+    Teclear("ana");
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioNuevo[0]), EST_MENU_PRINCIPAL);
+    J::JugadorActual = J::Jugadores[1];
+    Entrar(EST_CAMBIO_USUARIO);
+    ClicFila(1);
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[2]), EST_MENU_PRINCIPAL);
+    Entrar(EST_CAMBIO_USUARIO);
+    ClicFila(1);
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[1]), EST_CAMBIO_USUARIO_BORRAR);
+    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_BORRAR, 25));
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioBorrar[0]), EST_CAMBIO_USUARIO);
+    const tRegistro r = RegistroDe(LeerFichero(FicheroJugadores()), 1);
+    EXPECT_EQ(std::tuple(r.EnUso, r.Nombre), std::tuple(0, vb::Fijo("BEA", 15)));
+    EXPECT_EQ(std::tuple(r.Dificultad, r.Episodio, r.Nivel, r.Diamantes), std::tuple(1, 3, 2, 4500));
+    // The current profile and LastPlayerId are left to the list's "Cancel".
+    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(1, "1"));
+    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
+    EXPECT_EQ(J::FilaSeleccionada, -1);
+    const std::array<int16_t, 10> lista = {0, 2, 5, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(J::OrdenJugadores, lista);
+    const auto memoria = J::Jugadores;  // the game ends here
+    auto arrancar = [] {
+        J::Jugadores = {};
+        mEstCargandoDatosBasicos::Paso = 75;
+        mEstCargandoDatosBasicos::CargarDatosBasicos();
+    };
+    arrancar();
+    EXPECT_EQ(std::tuple(J::JugadorActual.Id, J::JugadorActual.EnUso), std::tuple(0, VERDADERO));
+    J::Episodio = 3;
+    J::Nivel = 1;
+    J::Diamantes = 700;
+    Entrar(EST_REPITE_NIVEL);
+    EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[1]), EST_JUEGO_GUARDADO);
+    const tRegistro a = RegistroDe(LeerFichero(FicheroJugadores()), 0);
+    EXPECT_EQ(std::tuple(a.Nombre, a.Episodio, a.Nivel, a.Diamantes), std::tuple(vb::Fijo("ANA", 15), 3, 1, 700));
+    EXPECT_EQ(mEstJuegoGuardado::Lineas()[0], "Game saved");
+    // In the same run, the list's "Cancel" replaces the deleted current profile.
+    J::JugadorActual = memoria[1];
+    Entrar(EST_CAMBIO_USUARIO);
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
+    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(0, "0"));
+    for (tJugador& j : J::Jugadores) j.EnUso = FALSO;
+    XF::GuardarJugadores();
+    arrancar();
+    EXPECT_EQ(J::JugadorActual.EnUso, FALSO);
 }
 
 // ---- Options --------------------------------------------------------------------
@@ -138,8 +162,7 @@ protected:
 
 TEST_F(Opciones, ElDeslizadorSigueAlPunteroYSeGuardaEnCadaPaso) {
     Sostener(301, 250);
-    EXPECT_EQ(mKRSO::Volumen, 0);
-    EXPECT_EQ(Ajuste("Audio", "FXVolume"), "0");
+    EXPECT_EQ(std::tuple(mKRSO::Volumen, Ajuste("Audio", "FXVolume")), std::tuple(0, "0"));
     Sostener(302, 250);
     EXPECT_EQ(mKRSO::Volumen, 1);
     Sostener(500, 250);
@@ -147,15 +170,12 @@ TEST_F(Opciones, ElDeslizadorSigueAlPunteroYSeGuardaEnCadaPaso) {
     // Written again in every step with the button down, even without a change.
     mKRUT::EscribirINI(FicheroAjustes(), "Audio", "FXVolume", std::string("7"));
     Sostener(520, 250);
-    EXPECT_EQ(mKRSO::Volumen, 100);
-    EXPECT_EQ(Ajuste("Audio", "FXVolume"), "100");
+    EXPECT_EQ(std::tuple(mKRSO::Volumen, Ajuste("Audio", "FXVolume")), std::tuple(100, "100"));
     // Off the slider the last value stays; the music slider is independent.
     Sostener(400, 300);
     EXPECT_EQ(mKRSO::Volumen, 100);
     Sostener(380, 360);
-    EXPECT_EQ(mKRBASS::Volumen, 40);
-    EXPECT_EQ(Ajuste("Audio", "MusicVolume"), "40");
-    EXPECT_EQ(mKRSO::Volumen, 100);
+    EXPECT_EQ(std::tuple(mKRBASS::Volumen, Ajuste("Audio", "MusicVolume"), mKRSO::Volumen), std::tuple(40, "40", 100));
 }
 
 TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
@@ -165,8 +185,7 @@ TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
     EXPECT_EQ(mKRSO::Volumen, 0);
     mKRUT::EscribirINI(FicheroAjustes(), "Audio", "FXVolume", std::string("9"));
     Pulsar(b[1]);
-    EXPECT_EQ(mKRSO::Volumen, 0);
-    EXPECT_EQ(Ajuste("Audio", "FXVolume"), "0");
+    EXPECT_EQ(std::tuple(mKRSO::Volumen, Ajuste("Audio", "FXVolume")), std::tuple(0, "0"));
     mKRBASS::Volumen = 98;
     Pulsar(b[4]);
     EXPECT_EQ(mKRBASS::Volumen, 100);
@@ -225,8 +244,8 @@ TEST_F(Menus, LaFilaNuevaSeResaltaHastaPulsarOk) {
     auto pixel = [](int32_t x, int32_t y) { return mKRSE::BackBuffer.Superficie->Pixel(x, y); };
     EXPECT_EQ(pixel(75, 235), 0xF800);  // on the bar of row 3
     EXPECT_EQ(pixel(75, 205), 0x001F);  // row 2 stays plain
-    EXPECT_EQ(DestinoDe(J::BotonesPuntuacionesMaximas[0]), EST_MENU_PRINCIPAL);
-    EXPECT_EQ(J::FilaPuntuacionNueva, -1);
+    EXPECT_EQ(std::tuple(DestinoDe(J::BotonesPuntuacionesMaximas[0]), J::FilaPuntuacionNueva),
+              std::tuple(EST_MENU_PRINCIPAL, -1));
     EXPECT_EQ(pixel(75, 235), 0x001F);
 }
 
@@ -234,8 +253,7 @@ TEST_F(Menus, LaFilaNuevaSeResaltaHastaPulsarOk) {
 
 TEST_F(Menus, LosCreditosCorrenMasRapidoConElBotonDerechoYDanLaVuelta) {
     Entrar(EST_CREDITOS);
-    EXPECT_EQ(mEstCreditos::DesplazamientoFondo, 1.0f);
-    EXPECT_EQ(mEstCreditos::DesplazamientoTexto, -519.0f);
+    EXPECT_EQ(std::tuple(mEstCreditos::DesplazamientoFondo, mEstCreditos::DesplazamientoTexto), std::tuple(1.0f, -519.0f));
     mKRSE::Raton[2] = 1;
     Paso();
     EXPECT_EQ(mEstCreditos::DesplazamientoTexto, -515.0f);
@@ -246,13 +264,11 @@ TEST_F(Menus, LosCreditosCorrenMasRapidoConElBotonDerechoYDanLaVuelta) {
     mEstCreditos::DesplazamientoTexto = 1637.0f;
     mKRSE::Raton[2] = 1;
     Paso();
-    EXPECT_EQ(mEstCreditos::DesplazamientoFondo, 0.0f);
-    EXPECT_EQ(mEstCreditos::DesplazamientoTexto, -600.0f);
+    EXPECT_EQ(std::tuple(mEstCreditos::DesplazamientoFondo, mEstCreditos::DesplazamientoTexto), std::tuple(0.0f, -600.0f));
     mKRSE::Raton[2] = 0;
     // The web button always returns to the main menu through the web-page notice.
     J::EstadoRetorno = EST_FINAL_JUEGO;
-    EXPECT_EQ(DestinoDe(J::BotonesCreditos[1]), EST_INTERNET_WEB);
-    EXPECT_EQ(J::EstadoRetorno, EST_MENU_PRINCIPAL);
+    EXPECT_EQ(std::tuple(DestinoDe(J::BotonesCreditos[1]), J::EstadoRetorno), std::tuple(EST_INTERNET_WEB, EST_MENU_PRINCIPAL));
     Entrar(EST_CREDITOS);
     EXPECT_EQ(mEstCreditos::DesplazamientoTexto, -519.0f);
     EXPECT_EQ(DestinoDe(J::BotonesCreditos[0]), EST_MENU_PRINCIPAL);
@@ -267,8 +283,7 @@ TEST_F(Menus, CadaPulsacionDeContinuarAbreLaPaginaUnaVez) {
     Sostener(continuar.X, continuar.Y, 5);
     ASSERT_EQ(fakes::Consola().Aperturas(), 1);
     EXPECT_EQ(fakes::Consola().Abiertos()[0], J::PAGINA_INICIO);
-    EXPECT_EQ(mKRSE::EstadoActual, EST_INTERNET_WEB);
-    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoActual, mKRSE::CuentaCambio), std::tuple(EST_INTERNET_WEB, -1));
     Clic(continuar);
     EXPECT_EQ(fakes::Consola().Aperturas(), 2);
     // Enter on the highlighted button is a press too.
