@@ -146,15 +146,22 @@ TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemor
     EXPECT_EQ(Cubierto(), RECT{});
 }
 
-TEST_F(Imagenes, RotationsMovePixelsAndHotSpots) {
-    // A 30 x 10 image with hot-spot (5, 2); where its old pixel (0, 0) lands.
+TEST_F(Imagenes, TurnsAndMirrorsMovePixelsAndHotSpots) {
+    // A 30 x 10 image with hot-spot (5, 2); where its old pixel (0, 0) lands. A turn
+    // moves the hot-spot as the pixels; a mirror takes one more off (-1 mirrors
+    // across, -2 up and down, -3 both).
     struct Giro { int16_t grados; Boolean fijo; int w, hx, hy, x0, y0; };
     for (const Giro g : {Giro{45, FALSO, 30, 5, 2, 0, 0}, Giro{90, FALSO, 10, 2, 25, 0, 29},
                          Giro{180, FALSO, 30, 25, 8, 29, 9}, Giro{270, FALSO, 10, 8, 5, 9, 0},
-                         Giro{90, VERDADERO, 10, 5, 2, 0, 29}}) {
+                         Giro{90, VERDADERO, 10, 5, 2, 0, 29}, Giro{-1, FALSO, 30, 24, 2, 29, 0},
+                         Giro{-2, FALSO, 30, 5, 7, 0, 9}, Giro{-3, VERDADERO, 30, 5, 2, 29, 9}}) {
         SCOPED_TRACE(g.grados);
         tImagen im = Numerada(30, 10, 5, 2);
-        mKRIM::RotarImagen(im, g.grados, g.fijo);
+        if (g.grados >= 0) {
+            mKRIM::RotarImagen(im, g.grados, g.fijo);
+        } else {
+            mKRIM::VoltearImagen(im, g.grados != -2 ? VERDADERO : FALSO, g.grados != -1 ? VERDADERO : FALSO, g.fijo);
+        }
         EXPECT_EQ(std::pair(im.Descripcion.lWidth, im.Descripcion.lHeight), std::pair(g.w, 300 / g.w));
         EXPECT_EQ(std::pair(im.HotX, im.HotY), std::pair(g.hx, g.hy));
         EXPECT_EQ(im.Superficie->Pixel(g.x0, g.y0), 1);
@@ -163,21 +170,6 @@ TEST_F(Imagenes, RotationsMovePixelsAndHotSpots) {
     tImagen im = Numerada(30, 10, 5, 2);
     mKRIM::RotarImagen(im, 90, FALSO);
     EXPECT_EQ(im.Superficie->Pixel(9, 0), 1 + 29 + 64 * 9);
-}
-
-TEST_F(Imagenes, MirrorsKeepTheSizeAndTakeOneOffTheHotSpot) {
-    tImagen im = Numerada(30, 10, 5, 2);
-    mKRIM::VoltearImagen(im, VERDADERO, FALSO, FALSO);
-    EXPECT_EQ(im.HotX, 24);
-    EXPECT_EQ(im.HotY, 2);
-    EXPECT_EQ(im.Superficie->Pixel(29, 0), 1);
-    mKRIM::VoltearImagen(im, FALSO, VERDADERO, FALSO);
-    EXPECT_EQ(im.HotY, 7);
-    EXPECT_EQ(im.Superficie->Pixel(29, 9), 1);
-    EXPECT_EQ(im.Descripcion.lWidth, 30);
-    mKRIM::VoltearImagen(im, VERDADERO, VERDADERO, VERDADERO);
-    EXPECT_EQ(im.HotX, 24);
-    EXPECT_EQ(im.Superficie->Pixel(0, 0), 1);
 }
 
 TEST_F(Imagenes, DuplicateKeepsTheKeyColourInKeyedPixels) {

@@ -20,9 +20,8 @@ namespace fuzz {
 
 std::vector<std::vector<uint8_t>> Semillas();
 
-// Every input starts from a fresh headless program folder: in memory that costs
-// microseconds instead of milliseconds of the disk. A TMPDIR of the user's wins;
-// the folder goes at the end of the run.
+// Every input gets a fresh headless program folder: in memory (unless TMPDIR says
+// otherwise) that costs microseconds, not milliseconds. It goes at the end of the run.
 inline const bool enMemoria = [] {
     ::setenv("TMPDIR", "/dev/shm", 0);
     fakes::CarpetaTemporal();  // made before the handler below, so still there when it runs
