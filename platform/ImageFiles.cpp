@@ -44,19 +44,45 @@ void FilasA565(uint16_t* __restrict destino, const uint8_t* __restrict origen, i
 
 }  // namespace
 
+bool CabeceraBMPCabe(const std::vector<uint8_t>& d) {
+    if (d.size() < 26 || d[0] != 'B' || d[1] != 'M') return false;
+    // The header as the file says it is (the old 12-byte form or 40 bytes and more)
+    // must be there whole: a reader fills what is missing with zeros or leftovers.
+    const uint64_t tamCabecera = U32(d, 14);
+    if ((tamCabecera != 12 && tamCabecera < 40) || 14 + tamCabecera > d.size()) return false;
+    const bool antigua = tamCabecera == 12;
+    const int64_t ancho = antigua ? U16(d, 18) : static_cast<int32_t>(U32(d, 18));
+    const int64_t alto = antigua ? U16(d, 20) : static_cast<int32_t>(U32(d, 22));
+    const uint32_t bits = U16(d, antigua ? 24 : 28);
+    const uint32_t compresion = antigua ? 0 : U32(d, 30);
+    if (ancho <= 0 || ancho > 16384 || alto == 0 || alto > 16384 || alto < -16384) return false;
+    if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+    const uint64_t inicio = U32(d, 10) != 0 ? U32(d, 10) : 14 + tamCabecera;
+    if (inicio > d.size()) return false;
+    const uint64_t filas = static_cast<uint64_t>(alto < 0 ? -alto : alto);
+    const uint64_t paso = (static_cast<uint64_t>(ancho) * bits + 31) / 32 * 4;
+    // Plain rows and bit-field rows are all in the file; run-length data codes at
+    // most 255 pixels in two bytes, so it may claim up to 128 pixels a byte.
+    if (compresion == 0 || (compresion == 3 && (bits == 16 || bits == 32))) return inicio + paso * filas <= d.size();
+    if ((compresion == 1 && bits == 8) || (compresion == 2 && bits == 4))
+        return static_cast<uint64_t>(ancho) * filas <= 128 * (d.size() - inicio);
+    return false;
+}
+
 SuperficiePtr LeerBMP(const std::string& ruta) {
     const std::optional<std::vector<uint8_t>> archivo = LeerArchivo(ruta);
-    if (!archivo) return nullptr;
-    const std::vector<uint8_t>& d = *archivo;
-    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return nullptr;
+    return archivo ? LeerBMP(*archivo) : nullptr;
+}
+
+SuperficiePtr LeerBMP(const std::vector<uint8_t>& d) {
+    if (d.size() < 54 || !CabeceraBMPCabe(d)) return nullptr;
     const uint32_t inicio = U32(d, 10);
     const uint32_t tamCabecera = U32(d, 14);
-    if (tamCabecera < 40) return nullptr;
+    if (tamCabecera < 40) return nullptr;  // the old 12-byte header is left to SDL
     const int32_t ancho = static_cast<int32_t>(U32(d, 18));
     int32_t alto = static_cast<int32_t>(U32(d, 22));
     const uint16_t bits = U16(d, 28);
     const uint32_t compresion = U32(d, 30);
-    if (ancho <= 0 || alto == 0 || ancho > 16384 || alto > 16384 || alto < -16384) return nullptr;
     if (compresion != 0 && !(compresion == 3 && bits == 32)) return nullptr;
     if (bits != 24 && bits != 32 && bits != 8) return nullptr;
     // Bit fields are read only in the usual blue-green-red order; other layouts are
@@ -71,7 +97,7 @@ SuperficiePtr LeerBMP(const std::string& ruta) {
     if (bits == 8) {
         uint32_t colores = U32(d, 46);
         if (colores == 0 || colores > 256) colores = 256;
-        const size_t p = 14 + tamCabecera;
+        const size_t p = 14 + static_cast<size_t>(tamCabecera);
         if (p + colores * 4 > d.size()) return nullptr;
         for (uint32_t i = 0; i < colores; ++i) paleta[i] = {d[p + i * 4 + 2], d[p + i * 4 + 1], d[p + i * 4]};
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -19,6 +20,14 @@ public:
 // A small reader of uncompressed 24- and 32-bit (and 8-bit palette) BMP files,
 // without SDL: used by the headless host and the build-time tools.
 SuperficiePtr LeerBMP(const std::string& ruta);
+SuperficiePtr LeerBMP(const std::vector<uint8_t>& datos);
+
+// True when the bitmap header in `datos` is whole and its picture can be made from
+// the file: at most 16384 x 16384 pixels, a depth and compression a bitmap can
+// have, and the pixel data it claims inside the file. Every loader asks this before
+// it takes memory for a picture, so a damaged header (a few bytes claiming
+// billions of pixels) is refused like a missing file.
+bool CabeceraBMPCabe(const std::vector<uint8_t>& datos);
 
 // R, G, B (0 to 255) packed into 565 by truncation.
 uint16_t RGBA565(int32_t r, int32_t g, int32_t b);

@@ -1,13 +1,17 @@
-// The fast keyed copy and the rounding of draw positions, checked against the
-// plain pixel-by-pixel rule at every row length and place, so that the vector
-// steps and the ends of rows never drop, add or move a pixel.
+// Copies: the fast keyed copy and the rounding of draw positions, checked against
+// the plain pixel-by-pixel rule at every row length and place, so that the vector
+// steps and the ends of rows never drop, add or move a pixel; and one running copy
+// of the game at a time.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
+#include "platform/Files.h"
 #include "platform/Surface.h"
+#include "platform/sdl/RealesSDL.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -66,6 +70,18 @@ TEST_F(Copias, HalfPositionsRoundToEven) {
         for (int32_t c = 0; c < 20; ++c)
             EXPECT_EQ(d.Superficie->Pixel(c, 0), c >= izquierda && c < derecha ? 7 : 0) << "x " << x << ", column " << c;
     }
+}
+
+// The first copy takes its lock before its loading makes the save folder: the
+// second still finds it, and once the first has ended a new copy starts.
+TEST_F(Copias, TheSecondCopyIsRefusedWhetherOrNotTheSaveFolderWasThere) {
+    auto primera = std::make_unique<platsdl::InstanciaReal>();
+    EXPECT_FALSE(primera->OtraCopiaEnMarcha());
+    ASSERT_TRUE(plat::CrearCarpeta(plat::CarpetaPrograma() + "Data/Save/"));
+    platsdl::InstanciaReal segunda, tercera;
+    EXPECT_TRUE(segunda.OtraCopiaEnMarcha());
+    primera.reset();
+    EXPECT_FALSE(tercera.OtraCopiaEnMarcha());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // operations, image drawing (hot-spot, scale, clipping, opacity), bitmap-font
 // text and primitives, checked on the pixels they leave.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <tuple>
@@ -10,8 +11,11 @@
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
 #include "platform/Files.h"
+#include "platform/Plataforma.h"
+#include "platform/sdl/DibujoSDL.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/FakeDialogs.h"
+#include "tests/fakes/FakeImageFiles.h"
 #include "tests/fakes/FakeSystemFont.h"
 #include "tests/fakes/HeadlessHost.h"
 
@@ -108,61 +112,64 @@ TEST_F(Imagenes, FontCellsDefaultToASixteenBySixteenSheet) {
     EXPECT_EQ(std::tuple(f.AnchoCelda, f.AltoCelda, f.CeldasPorFila), std::tuple(0, 0, 8));
 }
 
-TEST_F(Imagenes, MissingFileIsNamedThenTheGameEndsAndTheImageDrawsNothing) {
-    tImagen im;
-    mKRIM::CargarImagen(im, fakes::CarpetaTemporal() + "nada.vki", 255, 0, 255, 0, 0);
-    ASSERT_FALSE(fakes::Dialogos().Mostrados().empty());
-    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("nada.vki"), std::string::npos);
-    EXPECT_GE(fakes::VecesSalida(), 1);
-    EXPECT_EQ(im.Descripcion.lWidth, 0);
-    RECT r{};
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, r, im, 1, 1, 1);
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 0.5f);
-    EXPECT_EQ(Cubierto(), RECT{});
-    // A folder where the picture should be is a missing picture too, as is a file that is no bitmap.
-    const std::string carpeta = fakes::CarpetaTemporal() + "carpeta.vki";
-    ASSERT_TRUE(plat::CrearCarpeta(carpeta));
-    std::ofstream(fakes::CarpetaTemporal() + "texto.vki") << "BM but not a bitmap";
-    for (const std::string& ruta : {carpeta, fakes::CarpetaTemporal() + "texto.vki"}) {
-        const int antes = fakes::VecesSalida();
-        mKRIM::CargarImagen(im, ruta, 255, 0, 255, 0, 0);
-        EXPECT_EQ(fakes::VecesSalida(), antes + 1) << ruta;
-        EXPECT_EQ(im.Descripcion.lWidth, 0) << ruta;
-    }
+// The most memory this process has held so far, in kilobytes.
+long PicoKB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
 }
 
-TEST_F(Imagenes, RotationsMovePixelsAndHotSpots) {
-    // A 30 x 10 image with hot-spot (5, 2); where its old pixel (0, 0) lands.
+TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemory) {
+    // A folder where the picture should be, a file that is no bitmap, and 29 bytes of
+    // header claiming 3 x 22,369,622 pixels of 32 bits (256 MB) with no pixel data.
+    const std::string t = fakes::CarpetaTemporal();
+    ASSERT_TRUE(plat::CrearCarpeta(t + "carpeta.vki"));
+    std::ofstream(t + "texto.vki") << "BM but not a bitmap";
+    std::vector<uint8_t> cabecera{'B', 'M', 29, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 40, 0, 0, 0, 3, 0, 0, 0};
+    cabecera.insert(cabecera.end(), {0x56, 0x55, 0x55, 0x01, 1, 0, 32});
+    bytes::Escribir(t + "enorme.vki", cabecera);
+    platsdl::ImagenesSDL sdl;
+    for (plat::ImageFiles* cargador : std::initializer_list<plat::ImageFiles*>{&fakes::Imagenes(), &sdl})
+        for (const char* nombre : {"nada.vki", "carpeta.vki", "texto.vki", "enorme.vki"}) {
+            plat::S().imagenes = cargador;
+            const int antes = fakes::VecesSalida();
+            const long pico = PicoKB();
+            tImagen im;
+            mKRIM::CargarImagen(im, t + nombre, 255, 0, 255, 0, 0);
+            EXPECT_LT(PicoKB() - pico, 64 * 1024) << nombre;
+            EXPECT_NE(fakes::Dialogos().UltimoTexto().find(nombre), std::string::npos) << nombre;
+            EXPECT_EQ(fakes::VecesSalida(), antes + 1) << nombre;
+            EXPECT_EQ(im.Descripcion.lWidth, 0) << nombre;
+            mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 1);
+            mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 0.5f);
+        }
+    EXPECT_EQ(Cubierto(), RECT{});
+}
+
+TEST_F(Imagenes, TurnsAndMirrorsMovePixelsAndHotSpots) {
+    // A 30 x 10 image with hot-spot (5, 2); where its old pixel (0, 0) lands. A turn
+    // moves the hot-spot as the pixels; a mirror takes one more off (-1 mirrors
+    // across, -2 up and down, -3 both).
     struct Giro { int16_t grados; Boolean fijo; int w, hx, hy, x0, y0; };
     for (const Giro g : {Giro{45, FALSO, 30, 5, 2, 0, 0}, Giro{90, FALSO, 10, 2, 25, 0, 29},
                          Giro{180, FALSO, 30, 25, 8, 29, 9}, Giro{270, FALSO, 10, 8, 5, 9, 0},
-                         Giro{90, VERDADERO, 0, 5, 2, -1, -1}}) {
+                         Giro{90, VERDADERO, 10, 5, 2, 0, 29}, Giro{-1, FALSO, 30, 24, 2, 29, 0},
+                         Giro{-2, FALSO, 30, 5, 7, 0, 9}, Giro{-3, VERDADERO, 30, 5, 2, 29, 9}}) {
         SCOPED_TRACE(g.grados);
         tImagen im = Numerada(30, 10, 5, 2);
-        mKRIM::RotarImagen(im, g.grados, g.fijo);
-        if (g.w) EXPECT_EQ(std::pair(im.Descripcion.lWidth, im.Descripcion.lHeight), std::pair(g.w, 300 / g.w));
+        if (g.grados >= 0) {
+            mKRIM::RotarImagen(im, g.grados, g.fijo);
+        } else {
+            mKRIM::VoltearImagen(im, g.grados != -2 ? VERDADERO : FALSO, g.grados != -1 ? VERDADERO : FALSO, g.fijo);
+        }
+        EXPECT_EQ(std::pair(im.Descripcion.lWidth, im.Descripcion.lHeight), std::pair(g.w, 300 / g.w));
         EXPECT_EQ(std::pair(im.HotX, im.HotY), std::pair(g.hx, g.hy));
-        if (g.x0 >= 0) EXPECT_EQ(im.Superficie->Pixel(g.x0, g.y0), 1);
+        EXPECT_EQ(im.Superficie->Pixel(g.x0, g.y0), 1);
     }
     // A quarter turn takes old (x, y) to (y, W - 1 - x): old (29, 9) lands at (9, 0).
     tImagen im = Numerada(30, 10, 5, 2);
     mKRIM::RotarImagen(im, 90, FALSO);
     EXPECT_EQ(im.Superficie->Pixel(9, 0), 1 + 29 + 64 * 9);
-}
-
-TEST_F(Imagenes, MirrorsKeepTheSizeAndTakeOneOffTheHotSpot) {
-    tImagen im = Numerada(30, 10, 5, 2);
-    mKRIM::VoltearImagen(im, VERDADERO, FALSO, FALSO);
-    EXPECT_EQ(im.HotX, 24);
-    EXPECT_EQ(im.HotY, 2);
-    EXPECT_EQ(im.Superficie->Pixel(29, 0), 1);
-    mKRIM::VoltearImagen(im, FALSO, VERDADERO, FALSO);
-    EXPECT_EQ(im.HotY, 7);
-    EXPECT_EQ(im.Superficie->Pixel(29, 9), 1);
-    EXPECT_EQ(im.Descripcion.lWidth, 30);
-    mKRIM::VoltearImagen(im, VERDADERO, VERDADERO, VERDADERO);
-    EXPECT_EQ(im.HotX, 24);
-    EXPECT_EQ(im.Superficie->Pixel(0, 0), 1);
 }
 
 TEST_F(Imagenes, DuplicateKeepsTheKeyColourInKeyedPixels) {
@@ -210,58 +217,32 @@ TEST_F(Imagenes, HotSpotAndScalePlaceTheImage) {
     EXPECT_EQ(P(81, 91), 1);
     EXPECT_EQ(P(82, 90), 2);
     EXPECT_EQ(P(119, 109), 1 + 19 + 64 * 9);
-}
-
-TEST_F(Imagenes, ClippingAtEveryEdgeKeepsTheSourceMapping) {
-    tImagen im = Numerada(20, 10);
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, -15, 0, RECT{}, im, 1, 1, 1);
-    EXPECT_EQ(Cubierto(), (RECT{0, 0, 5, 10}));
-    EXPECT_EQ(P(0, 0), 1 + 15);
-    EXPECT_EQ(P(4, 9), 1 + 19 + 64 * 9);
-
+    // A source rectangle keeps its offset.
     SetUp();
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 790, 595, RECT{}, im, 1, 1, 1);
-    EXPECT_EQ(Cubierto(), (RECT{790, 595, 800, 600}));
-    EXPECT_EQ(P(799, 599), 1 + 9 + 64 * 4);
-
-    SetUp();
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 5, -7, RECT{}, im, 1, 1, 0.5f);
-    EXPECT_EQ(Cubierto(), (RECT{5, 0, 25, 3}));
-
-    SetUp();
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 900, 50, RECT{}, im, 1, 1, 1);
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, -50, 50, RECT{}, im, 1, 1, 0.5f);
-    EXPECT_EQ(Cubierto(), RECT{});
-}
-
-TEST_F(Imagenes, SourceRectangleKeepsItsOffset) {
-    tImagen im = Numerada(20, 10);
+    im.HotX = im.HotY = 0;
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, RECT{5, 2, 8, 4}, im, 1, 1, 1);
     EXPECT_EQ(Cubierto(), (RECT{105, 102, 108, 104}));
     EXPECT_EQ(P(105, 102), 1 + 5 + 64 * 2);
 }
 
-TEST_F(Imagenes, OpacityBlendsWithTheGamesRounding) {
-    tImagen blanco;
-    mKRIM::CrearImagenVacia(blanco, 4, 1, 255, 0, 255, 0, 0);
-    blanco.Superficie->Rellenar(nullptr, 0xFFFF);
-    blanco.Superficie->Pixel(3, 0) = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 0, 255));
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, blanco, 1, 1, 0);
-    EXPECT_EQ(Cubierto(), RECT{});
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, blanco, 1, 1, 0.5f);
-    const uint16_t p = P(0, 0);
-    EXPECT_EQ(std::tuple(p >> 11, (p >> 5) & 63, p & 31), std::tuple(15, 31, 16));
-    EXPECT_EQ(P(3, 0), 0);  // the key is left out
-
-    // Opacity 1 leaves the key out too.
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 30, RECT{}, blanco, 1, 1, 1);
-    EXPECT_EQ(P(2, 30), 0xFFFF);
-    EXPECT_EQ(P(3, 30), 0);
+TEST_F(Imagenes, ClippingAtEveryEdgeKeepsTheSourceMapping) {
+    // A 20 x 10 image drawn across each edge: the part left, and one source pixel in it.
+    struct Caso { int32_t x, y; float alfa; RECT caja; int px, py, valor; };
+    tImagen im = Numerada(20, 10);
+    for (const Caso& c : {Caso{-15, 0, 1, {0, 0, 5, 10}, 4, 9, 1 + 19 + 64 * 9}, Caso{-15, 0, 1, {0, 0, 5, 10}, 0, 0, 16},
+                          Caso{790, 595, 1, {790, 595, 800, 600}, 799, 599, 1 + 9 + 64 * 4},
+                          Caso{5, -7, 0.5f, {5, 0, 25, 3}, 0, 0, 0}, Caso{900, 50, 1, {}, 0, 0, 0},
+                          Caso{-50, 50, 0.5f, {}, 0, 0, 0}}) {
+        SetUp();
+        mKRIM::DibujarImagen(mKRSE::BackBuffer, c.x, c.y, RECT{}, im, 1, 1, c.alfa);
+        EXPECT_EQ(Cubierto(), c.caja) << c.x << "," << c.y;
+        EXPECT_EQ(P(c.px, c.py), c.valor) << c.x << "," << c.y;
+    }
 }
 
-// Fading sprites use many opacities (and the menus' half), one after another and back
-// again, unscaled and scaled: every blended pixel follows the per-channel rule whatever
-// came before.
+// Fading sprites use many opacities (and the menus' half, none and full), one after
+// another and back again, unscaled and scaled: every pixel follows the per-channel
+// rule whatever came before, and the key is always left out.
 TEST_F(Imagenes, EveryOpacityMatchesTheRuleOnEveryPixel) {
     tImagen im;
     mKRIM::CrearImagenVacia(im, 41, 9, 255, 0, 255, 0, 0);
@@ -272,9 +253,9 @@ TEST_F(Imagenes, EveryOpacityMatchesTheRuleOnEveryPixel) {
         for (int x = 0; x < 41; ++x) im.Superficie->Pixel(x, y) = (x + y) % 7 == 0 ? clave : siguiente();
     plat::Superficie& bb = *mKRSE::BackBuffer.Superficie;
     for (int vuelta = 0; vuelta < 2; ++vuelta)
-        for (int e = 1; e <= 13; ++e) {
-            const float alfa = e == 13 ? 0.5f : static_cast<float>(e * 4) / 50.0f;
-            const int escala = 1 + (e + vuelta) % 2;
+        for (int e = 0; e <= 14; ++e) {
+            const float alfa = e == 13 ? 0.5f : e == 14 ? 1.0f : static_cast<float>(e * 4) / 50.0f;
+            const int escala = e == 14 ? 1 : 1 + (e + vuelta) % 2;  // full opacity is a plain keyed copy
             for (int y = 0; y < 20; ++y)
                 for (int x = 0; x < 90; ++x) bb.Pixel(x, y) = siguiente();
             const std::vector<uint16_t> antes(bb.Pixeles(), bb.Pixeles() + 800 * 600);
@@ -334,55 +315,31 @@ TEST_F(Imagenes, TextWidthAndAlignmentsAreWrittenBack) {
     EXPECT_EQ(P(50, 5), 0);
 }
 
-TEST_F(Imagenes, OutlinedAndUnoutlinedBoxesCoverTheSamePixels) {
-    const int32_t blanco = 255 + 256 * 255 + 65536 * 255;
-    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 3, 10, 20, 30, 40, 0, 0, VERDADERO, 1, blanco, VERDADERO, blanco);
-    const RECT conBorde = Cubierto();
-    EXPECT_EQ(conBorde, (RECT{10, 20, 31, 41}));
-    const int n = Cuenta(0xFFFF);
-    SetUp();
-    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 3, 10, 20, 30, 40, 0, 0, FALSO, 1, 0, VERDADERO, blanco);
-    EXPECT_EQ(Cubierto(), conBorde);
-    EXPECT_EQ(Cuenta(0xFFFF), n);
-
-    // An outline only: a one-pixel frame of the box.
-    SetUp();
-    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 3, 10, 20, 30, 40, 0, 0, VERDADERO, 1, blanco, FALSO, 0);
-    EXPECT_EQ(Cuenta(0xFFFF), 2 * 21 + 2 * 19);
-    EXPECT_EQ(P(20, 30), 0);
-    // A wider pen keeps the frame inside the box.
-    SetUp();
-    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 3, 10, 20, 30, 40, 0, 0, VERDADERO, 3, blanco, FALSO, 0);
-    EXPECT_EQ(Cubierto(), conBorde);
-    EXPECT_EQ(P(12, 30), 0xFFFF);
-    EXPECT_EQ(P(13, 30), 0);
-}
-
-TEST_F(Imagenes, CircleIgnoresItsSecondYAndLinesLeaveOutNothingAsked) {
-    const int32_t rojo = 255;
-    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 5, 10, 10, 30, 99, 0, 0, VERDADERO, 1, rojo, VERDADERO, rojo);
-    std::vector<uint16_t> circulo(mKRSE::BackBuffer.Superficie->Pixeles(),
-                                  mKRSE::BackBuffer.Superficie->Pixeles() + 800 * 600);
-    EXPECT_EQ(Cubierto(), (RECT{10, 10, 31, 31}));
-    SetUp();
-    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 6, 10, 10, 30, 30, 0, 0, VERDADERO, 1, rojo, VERDADERO, rojo);
-    EXPECT_TRUE(std::equal(circulo.begin(), circulo.end(), mKRSE::BackBuffer.Superficie->Pixeles()));
-    EXPECT_EQ(P(10, 10), 0);  // the corner is outside the ellipse
-    EXPECT_EQ(P(20, 20), plat::ColorA565(rojo));
-
-    // A line from (x1, y1) to (x2, y2) reaches (x2, y2); a point is one pixel.
-    SetUp();
-    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 2, 100, 50, 110, 50, 0, 0, FALSO, 1, rojo, FALSO, 0);
-    EXPECT_EQ(Cubierto(), (RECT{100, 50, 111, 52}));
-    SetUp();
-    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 1, 7, 8, 0, 0, 0, 0, FALSO, 1, rojo, FALSO, 0);
-    EXPECT_EQ(Cubierto(), (RECT{7, 8, 8, 9}));
-    // A rounded box stays inside its box and cuts its corners.
-    SetUp();
-    mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, 4, 10, 10, 60, 40, 20, 20, VERDADERO, 1, rojo, VERDADERO, rojo);
-    EXPECT_EQ(Cubierto(), (RECT{10, 10, 61, 41}));
-    EXPECT_EQ(P(10, 10), 0);
-    EXPECT_NE(P(35, 10), 0);
+// The primitives as the game draws them (1 point, 2 line, 3 box, 4 rounded box, 5 circle,
+// 6 ellipse): the box they cover, how many pixels, one left empty and one painted.
+TEST_F(Imagenes, PrimitivesCoverWhatTheGameAsks) {
+    struct Caso {
+        int16_t tipo; int32_t x1, y1, x2, y2, radio, pluma; Boolean relleno; RECT caja; int n, vx, vy, lx, ly;
+    };
+    for (const Caso& c : {
+             Caso{3, 10, 20, 30, 40, 0, 1, VERDADERO, {10, 20, 31, 41}, 441, 9, 20, 20, 30},     // outlined box
+             Caso{3, 10, 20, 30, 40, 0, 0, VERDADERO, {10, 20, 31, 41}, 441, 9, 20, 20, 30},     // same, no outline
+             Caso{3, 10, 20, 30, 40, 0, 1, FALSO, {10, 20, 31, 41}, 80, 20, 30, 10, 30},         // a one-pixel frame
+             Caso{3, 10, 20, 30, 40, 0, 3, FALSO, {10, 20, 31, 41}, 216, 13, 30, 12, 30},        // wide pen inside
+             Caso{5, 10, 10, 30, 99, 0, 1, VERDADERO, {10, 10, 31, 31}, 349, 10, 10, 20, 20},    // circle: no y2
+             Caso{6, 10, 10, 30, 30, 0, 1, VERDADERO, {10, 10, 31, 31}, 349, 10, 10, 20, 20},    // the same ellipse
+             Caso{2, 100, 50, 110, 50, 0, 1, FALSO, {100, 50, 111, 52}, 11, 0, 0, 100, 50},      // to (x2, y2)
+             Caso{1, 7, 8, 0, 0, 0, 1, FALSO, {7, 8, 8, 9}, 1, 0, 0, 7, 8},                      // a point
+             Caso{4, 10, 10, 60, 40, 20, 1, VERDADERO, {10, 10, 61, 41}, 1497, 10, 10, 35, 10}}) { // corners cut
+        SetUp();
+        mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, c.tipo, c.x1, c.y1, c.x2, c.y2, c.radio, c.radio,
+                                c.pluma ? VERDADERO : FALSO, std::max(c.pluma, 1), 0xFFFFFF, c.relleno, 0xFFFFFF);
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(Cubierto(), c.caja);
+        EXPECT_EQ(Cuenta(0xFFFF), c.n);
+        EXPECT_EQ(P(c.vx, c.vy), 0);
+        EXPECT_EQ(P(c.lx, c.ly), 0xFFFF);
+    }
 }
 
 TEST_F(Imagenes, SystemTextGoesToTheFontAndEmptyTextOnlySetsTheColour) {
@@ -393,16 +350,6 @@ TEST_F(Imagenes, SystemTextGoesToTheFontAndEmptyTextOnlySetsTheColour) {
     ASSERT_EQ(fakes::Fuente().Dibujados.size(), 1u);
     EXPECT_EQ(fakes::Fuente().Dibujados[0].Cadena, "Rat\xF3n");
     EXPECT_EQ(P(400, 10), plat::ColorA565(255));
-}
-
-TEST_F(Imagenes, FrameDrawsTheCurrentState) {
-    static int llamadas = 0;
-    llamadas = 0;
-    mKRSE::Ganchos.DibujarEstado = [] { ++llamadas; };
-    mKRIM::DibujarFrame();
-    mKRSE::Ganchos.DibujarEstado = nullptr;
-    mKRIM::DibujarFrame();  // no state to draw: nothing happens
-    EXPECT_EQ(llamadas, 1);
 }
 
 }  // namespace

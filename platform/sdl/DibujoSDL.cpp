@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <climits>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Texto.h"
@@ -15,8 +18,14 @@ plat::SuperficiePtr ImagenesSDL::Cargar(const std::string& ruta) {
     // into 565 in one pass, several times faster than SDL's load and conversion (the
     // start-up batch of panel pieces must fit in one logic step). The same pixels
     // either way; anything that reader leaves out goes through SDL.
-    if (plat::SuperficiePtr rapida = plat::LeerBMP(plat::RutaNativa(ruta))) return rapida;
-    SDL_Surface* s = SDL_LoadBMP(plat::RutaNativa(ruta).c_str());
+    const std::optional<std::vector<uint8_t>> datos = plat::LeerArchivo(ruta);
+    if (!datos) return nullptr;
+    if (plat::SuperficiePtr rapida = plat::LeerBMP(*datos)) return rapida;
+    // SDL takes and clears the memory of the whole picture before it reads a row: a
+    // header that claims more than the file holds never reaches it. It reads the very
+    // bytes checked here.
+    if (!plat::CabeceraBMPCabe(*datos) || datos->size() > static_cast<size_t>(INT_MAX)) return nullptr;
+    SDL_Surface* s = SDL_LoadBMP_RW(SDL_RWFromConstMem(datos->data(), static_cast<int>(datos->size())), 1);
     if (!s) return nullptr;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(s);

@@ -57,9 +57,12 @@ InstanciaReal::~InstanciaReal() {
 bool InstanciaReal::OtraCopiaEnMarcha() {
     if (consultado_) return otra_;
     consultado_ = true;
-    std::string carpeta = plat::CarpetaPrograma() + "Data/Save/";
-    if (!plat::ExisteCarpeta(carpeta)) carpeta = plat::CarpetaPrograma();
-    std::string ruta = plat::RutaNativa(carpeta + "fennowick.lock");
+    // Always the same file, whether or not the save folder is there yet: the first
+    // copy makes the folder while it loads, and a lock taken anywhere else would let
+    // a second copy past it.
+    const std::string carpeta = plat::CarpetaPrograma() + "Data/Save/";
+    if (!plat::ExisteCarpeta(carpeta)) plat::CrearCarpeta(carpeta);
+    const std::string ruta = plat::RutaNativa(carpeta + "fennowick.lock");
     // Close-on-exec: programs the game starts (a browser) must not inherit the lock.
     fd_ = open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0) return otra_ = false;  // no place for a lock: never refuse to start

@@ -21,8 +21,8 @@ public:
     bool Abrir(const std::string& destino) override;
 };
 
-// An exclusive flock on a lock file in the save folder (or the program folder when
-// there is no save folder). The kernel drops the lock when the process ends, so a
+// An exclusive flock on a lock file in the save folder, which it makes when it is
+// missing. The kernel drops the lock when the process ends, so a
 // copy that was killed never blocks the next start.
 class InstanciaReal : public plat::SingleInstance {
 public:
