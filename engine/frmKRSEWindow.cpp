@@ -21,11 +21,11 @@ std::string* NombreTecleado = nullptr;
 
 namespace {
 
-Boolean ModoOfrecido(int32_t ancho, int32_t alto, int32_t) {
+Boolean ModoOfrecido(int32_t ancho, int32_t alto, int32_t bits) {
     plat::Display* d = plat::S().pantalla;
     if (!d) return FALSO;
     for (const plat::ModoPantalla& m : d->ModosDisponibles())
-        if (m.Ancho == ancho && m.Alto == alto) return VERDADERO;
+        if (m == plat::ModoPantalla{ancho, alto, bits}) return VERDADERO;
     return FALSO;
 }
 

@@ -51,8 +51,8 @@ extern std::function<void()> Command7_Click;
 extern Boolean* CampoNombreActivo;
 extern std::string* NombreTecleado;
 
-// Whether the display offers a mode (width, height, bits per pixel). The game
-// may install its own test; by default any depth of that size counts.
+// Whether the display offers a mode of exactly that width, height and bits per
+// pixel. The game installs its own test; this is the engine's default.
 extern std::function<Boolean(int32_t, int32_t, int32_t)> ModoDeVideoDisponible;
 
 // ---- The window's events ----

@@ -770,7 +770,7 @@ Boolean ModoDeVideoDisponible(int32_t ancho, int32_t alto, int32_t bits) {
     if (!pantalla) return FALSO;
     const std::vector<plat::ModoPantalla> modos = pantalla->ModosDisponibles();
     for (size_t i = 0; i < modos.size() && i <= 1000; ++i)
-        if (modos[i].Ancho == ancho && modos[i].Alto == alto) return VERDADERO;
+        if (modos[i].Ancho == ancho && modos[i].Alto == alto && modos[i].Bits == bits) return VERDADERO;
     return FALSO;
 }
 

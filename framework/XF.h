@@ -123,8 +123,8 @@ void DibujarRecuadro(tImagen& destino, int32_t x, int32_t y, int32_t ancho, int3
 // mKRBASS::Reproducir.
 void ReproducirMusica(const std::string& nombre, int16_t tipo, int16_t canal, int16_t volumen, int16_t pan,
                       int16_t frecuencia, int16_t bucle);
-// The display offers a mode of that width and height (any colour depth: the
-// game draws into its own 16-bit back buffer whatever the display runs at).
+// The display offers a mode of exactly that width, height and colour depth (the
+// first 1,001 modes of its list are looked at).
 Boolean ModoDeVideoDisponible(int32_t ancho, int32_t alto, int32_t bits);
 // One element of the list chosen at random (Int(Rnd x n)); 0 for an empty list.
 int16_t ElementoAleatorio(std::span<const int16_t> lista);

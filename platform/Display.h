@@ -158,13 +158,16 @@ public:
     virtual RECT RectRenderEnPantalla() = 0;
     // Switches the display to a mode while the render window is full screen
     // (true when the display now shows that resolution); RestaurarModoPantalla
-    // gives the desktop its own mode back. Depth is accepted as given and ignored.
+    // gives the desktop its own mode back. The mode of that depth is taken where
+    // the display lists one, else another of that size.
     virtual bool CambiarModoPantalla(int32_t ancho, int32_t alto, int32_t bits) = 0;
     virtual void RestaurarModoPantalla() = 0;
     // Presents an ancho x alto RGB565 picture (row after row, no padding) into the
     // render picture. Waits for vertical sync where the display offers it.
     virtual void Presentar(const uint16_t* pixeles, int32_t ancho, int32_t alto) = 0;
-    // The render window is the active window (it has the keyboard focus).
+    // The render window is the active window (it has the keyboard focus). A mouse
+    // press on the render window makes it active before the press is delivered, as
+    // the window system activates the window a click lands on: that press counts.
     virtual bool VentanaRenderActiva() = 0;
     // Keeps the render window above every other window, or not.
     virtual void SiempreEncima(bool encima) = 0;

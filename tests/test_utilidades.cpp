@@ -1,7 +1,10 @@
 // Engine utilities and framework helpers: INI rules, ranges, rectangles and
 // angles; panels from piece quarters, the display-mode test and random picks.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -191,10 +194,12 @@ TEST_F(Paneles, OddSizesLoseAPixelAndTheLargestDrawsWholePieces) {
     EXPECT_EQ(P(50, 29), 0);
 }
 
-TEST_F(Utilidades, DisplayModeTestLooksAtWidthAndHeight) {
-    fakes::Pantalla().FijarModos({{1024, 768, 32}, {800, 600, 32}});
+TEST_F(Utilidades, DisplayModeTestComparesSizeAndDepthExactly) {
+    fakes::Pantalla().FijarModos({{1024, 768, 16}, {800, 600, 32}, {800, 600, 24}});
+    EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 16), FALSO);
+    EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 24), VERDADERO);
+    fakes::Pantalla().FijarModos({{640, 480, 16}, {800, 600, 16}});
     EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 16), VERDADERO);
-    EXPECT_EQ(XF::ModoDeVideoDisponible(640, 480, 16), FALSO);
     fakes::Pantalla().FijarModos({});
     EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 16), FALSO);
 }
@@ -213,6 +218,29 @@ TEST_F(Utilidades, RandomPickIsUniformAndEmptyGivesZero) {
     plat::Randomize(7);
     plat::Rnd();
     EXPECT_EQ(plat::Rnd(), segundo);
+}
+
+TEST_F(Utilidades, TheHeadlessProgramFolderGoesWhenItsProcessEnds) {
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {  // a test process of its own, with a file in its folder
+        fakes::InstalarHeadless();
+        const std::string carpeta = fakes::CarpetaTemporal();
+        std::ofstream(carpeta + "Game.ini") << "[Game]\n";
+        const bool escrito = ::write(tubo[1], carpeta.data(), carpeta.size()) == static_cast<ssize_t>(carpeta.size());
+        std::exit(escrito ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    char ruta[512] = {};
+    const ssize_t leidos = ::read(tubo[0], ruta, sizeof ruta - 1);
+    ::close(tubo[0]);
+    int estado = -1;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_GT(leidos, 0);
+    EXPECT_EQ(estado, 0);
+    EXPECT_FALSE(std::filesystem::exists(ruta)) << ruta;
+    EXPECT_TRUE(std::filesystem::exists(fakes::CarpetaTemporal()));  // this process's folder stays
 }
 
 }  // namespace

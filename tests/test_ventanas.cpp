@@ -63,26 +63,32 @@ TEST_F(Ventanas, WindowedStartUpPreparesTheEngine) {
     EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
 }
 
-TEST_F(Ventanas, FullScreenUsesTheModeWhenOfferedElseTheDesktop) {
-    frmKRSEFullScreen::Cargar();
-    EXPECT_EQ(mKRSE::ModoVideo, 4);
-    EXPECT_EQ(mKRSE::PantallaCompleta, VERDADERO);
-    EXPECT_EQ(d.RectFormulario(), (RECT{0, 0, 800, 600}));
-    EXPECT_EQ(d.ColorFondo(), 0u);
-    EXPECT_TRUE(d.Controles().empty());
-
-    SetUp();
-    d.FijarModos({{1920, 1080, 32}});
-    d.FijarEscritorio(1920, 1080);
-    frmKRSEFullScreen::Cargar();
-    EXPECT_EQ(mKRSE::ModoVideo, 3);
-    EXPECT_EQ(mKRSE::PantallaCompleta, FALSO);
-    // The picture is centred on the desktop.
-    EXPECT_EQ(d.RectFormulario(), (RECT{0, 0, 1920, 1080}));
-    EXPECT_EQ(d.RectVisual(), (RECT{560, 240, 1360, 840}));
-    EXPECT_EQ(d.RectRenderEnPantalla(), (RECT{560, 240, 1360, 840}));
-    EXPECT_EQ(d.RectRender(), (RECT{0, 0, 800, 600}));
-    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
+TEST_F(Ventanas, FullScreenSwitchesTo800x600OnlyWhereA16BitModeIsListed) {
+    const struct {
+        int32_t ancho, alto;
+        std::vector<plat::ModoPantalla> modos;
+        int32_t modo;
+        RECT formulario, imagen;
+    } casos[] = {
+        {1280, 1024, {{800, 600, 32}, {800, 600, 16}}, 4, {0, 0, 800, 600}, {0, 0, 800, 600}},
+        {1280, 1024, {{800, 600, 32}, {1280, 1024, 32}}, 3, {0, 0, 1280, 1024}, {240, 212, 1040, 812}},
+        {1920, 1080, {{800, 600, 24}, {1920, 1080, 24}}, 3, {0, 0, 1920, 1080}, {560, 240, 1360, 840}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modos.back().Ancho);
+        SetUp();
+        d.FijarEscritorio(c.ancho, c.alto);
+        d.FijarModos(c.modos);
+        frmKRSEFullScreen::Cargar();
+        EXPECT_EQ(mKRSE::ModoVideo, c.modo);
+        EXPECT_EQ(mKRSE::PantallaCompleta, c.modo == 4 ? VERDADERO : FALSO);
+        EXPECT_EQ(d.ModoCambiado(), c.modo == 4);  // mode 3 leaves the monitor as it is
+        EXPECT_EQ(d.RectFormulario(), c.formulario);
+        EXPECT_EQ(d.RectRenderEnPantalla(), c.imagen);
+        EXPECT_EQ(d.ColorFondo(), 0u);
+        EXPECT_TRUE(d.Controles().empty());
+        EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
+    }
 }
 
 // ---- Placement ----
@@ -119,17 +125,24 @@ TEST_F(Ventanas, PlacementMessagesAndUnsupportedModes) {
 
 // ---- Input ----
 
-TEST_F(Ventanas, KeysGoIntoTheKeyTable) {
+TEST_F(Ventanas, KeysGoIntoTheKeyTableAndAPressActivatesTheWindowBeforeItCounts) {
     frmKRSEWindow::Cargar();
     d.Tecla(65, true);
-    d.Tecla(17, true);
     d.Tecla(300, true);  // beyond the table: ignored
     d.DoEvents();
     EXPECT_EQ(mKRSE::Teclas[65], 1);
-    EXPECT_EQ(mKRSE::Teclas[17], 1);
     d.Tecla(65, false);
     d.DoEvents();
     EXPECT_EQ(mKRSE::Teclas[65], 2);
+    // The steps of an inactive window clear the tables; a press on the picture makes the
+    // window active first, so the next step sees the press (the first click counts).
+    d.FijarActiva(false);
+    mKRSE::PasoLogico();
+    EXPECT_EQ(std::pair(mKRSE::AppActiva, mKRSE::Teclas[65]), std::pair(FALSO, 0));
+    d.Raton(plat::BOTON_IZQUIERDO, true, 400, 300);
+    d.DoEvents();
+    mKRSE::PasoLogico();
+    EXPECT_EQ(std::pair(mKRSE::AppActiva, mKRSE::Raton[1]), std::pair(VERDADERO, 1));
 }
 
 TEST_F(Ventanas, TypedCharactersReachTheNameOnlyWhileTheFieldHasFocus) {

@@ -92,7 +92,11 @@ void Monitor(SDL_Renderer* r, int x, int y, int w, int h, int& sx, int& sy, int&
 
 }  // namespace
 
-PantallaSDL::PantallaSDL() {}
+PantallaSDL::PantallaSDL() {
+    // A click that activates a window is a click in it (SDL drops one that comes right
+    // after the focus by default).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
 
 PantallaSDL::~PantallaSDL() { Cerrar(); }
 
@@ -226,13 +230,22 @@ RECT PantallaSDL::RectRenderEnPantalla() {
     return {l, t, l + (render_.Right - render_.Left), t + (render_.Bottom - render_.Top)};
 }
 
-bool PantallaSDL::CambiarModoPantalla(int32_t ancho, int32_t alto, int32_t) {
+bool PantallaSDL::CambiarModoPantalla(int32_t ancho, int32_t alto, int32_t bits) {
     plat::ModoPantalla e = Escritorio();
     if (ancho == e.Ancho && alto == e.Alto) return true;  // the desktop keeps its own mode
     if (!ventana_ || !completa_) return false;
-    SDL_DisplayMode pedido{0, ancho, alto, 0, nullptr};
-    SDL_DisplayMode cercano;
-    if (!SDL_GetClosestDisplayMode(0, &pedido, &cercano) || cercano.w != ancho || cercano.h != alto) return false;
+    // The listed mode of that size, at that depth when the display lists it so.
+    SDL_DisplayMode cercano{};
+    bool hay = false;
+    for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0 || m.w != ancho || m.h != alto) continue;
+        const bool profundidad = static_cast<int32_t>(SDL_BYTESPERPIXEL(m.format) * 8) == bits;
+        if (!hay || profundidad) cercano = m;
+        hay = true;
+        if (profundidad) break;
+    }
+    if (!hay) return false;
     SDL_SetWindowFullscreen(ventana_, 0);
     SDL_SetWindowSize(ventana_, ancho, alto);
     if (SDL_SetWindowDisplayMode(ventana_, &cercano) != 0 ||
@@ -336,7 +349,11 @@ void PantallaSDL::DibujarControles() {
 
 bool PantallaSDL::VentanaRenderActiva() {
     if (!ventana_) return false;
-    return (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    if ((SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) != 0) return true;
+    // Clicked and not yet told the focus arrived: active, as the window system makes
+    // the window a click lands on active before the click. The X server answers in
+    // milliseconds; after a second without an answer its word holds again.
+    return activadaPorClic_ && SDL_GetTicks() - ticClic_ < 1000;
 }
 
 void PantallaSDL::SiempreEncima(bool encima) {
@@ -365,6 +382,7 @@ void PantallaSDL::CerrarVentanaRender() {
     ventana_ = nullptr;
     imguiActivo_ = false;
     modoExclusivo_ = false;
+    activadaPorClic_ = false;
 }
 
 int32_t PantallaSDL::MostrarCursor(bool mostrar) {
@@ -531,6 +549,11 @@ void PantallaSDL::EventoRender(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 ev.Tipo = plat::TipoEvento::Cerrar;
                 Entregar(ev);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                activadaPorClic_ = false;  // the focus itself says it from now on
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && SDL_GetTicks() - ticClic_ > 300) {
+                // SDL reports a focus loss up to 200 ms late: one from before the click is stale.
+                activadaPorClic_ = false;
             }
             break;
         case SDL_KEYDOWN:
@@ -567,9 +590,13 @@ void PantallaSDL::EventoRender(const SDL_Event& e) {
             if (boton == 0) break;
             // A click on the window brings it to the front and gives it the keyboard, as a
             // window manager would (without one the window could never get either back).
+            // The window is active from this press on, so the press itself reaches the game
+            // (the focus event comes back later, after the next logic step may have run).
             if (e.type == SDL_MOUSEBUTTONDOWN && (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) == 0) {
                 SDL_RaiseWindow(ventana_);
                 SDL_SetWindowInputFocus(ventana_);
+                activadaPorClic_ = true;
+                ticClic_ = SDL_GetTicks();
             }
             int32_t dx, dy;
             Desplazamiento(dx, dy);

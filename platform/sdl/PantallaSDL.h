@@ -85,6 +85,8 @@ private:
     RECT visual_{0, 0, 800, 600};
     RECT render_{0, 0, 800, 600};
     int32_t cuentaCursor_ = 0;
+    bool activadaPorClic_ = false;  // a press made the window active; its focus event is on the way
+    uint32_t ticClic_ = 0;
 
     ImGuiContext* imgui_ = nullptr;
     std::vector<const plat::ControlSuperpuesto*> controles_;

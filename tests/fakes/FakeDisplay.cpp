@@ -100,6 +100,8 @@ void FakeDisplay::DoEvents() {
     lote.swap(cola_);
     // A copy of the handler runs: a handler may install another one (a window that opens another).
     for (const auto& e : lote) {
+        // A press on the render window activates it first, as the window system does.
+        if (e.Tipo == plat::TipoEvento::RatonAbajo && e.Origen == plat::Ventana::Render && abierta_) activa_ = true;
         auto m = manejador_;
         if (m) m(e);
     }

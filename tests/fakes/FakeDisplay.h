@@ -2,7 +2,8 @@
 // records, events are queued by tests and delivered by DoEvents, timers run on
 // the installed clock.
 //
-// Defaults: a 1280x1024x32 desktop offering 640x480, 800x600 and 1280x1024; the
+// Defaults: a 1280x1024x32 desktop offering 640x480, 800x600 and 1280x1024, all at
+// 32 bits (as most Linux displays: full screen goes on the desktop); the
 // render window is active whenever it is open (FijarActiva(false) to test focus
 // loss); the pointer at (0, 0).
 #pragma once

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -66,15 +67,27 @@ FakeMusicDevice& Musica() { return musicaFalsa; }
 // (end of the drawing and audio accessors)
 
 std::string CarpetaTemporal() {
-    static const std::string carpeta = [] {
-        std::error_code ec;
-        std::filesystem::path p = std::filesystem::temp_directory_path(ec);
-        if (ec) p = "/tmp";
-        p /= "fennowick-headless-" + std::to_string(::getpid());
-        return p.string() + "/";
-    }();
-    return carpeta;
+    // Named after the process asking (a forked child gets a folder of its own).
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::temp_directory_path(ec);
+    if (ec) p = "/tmp";
+    p /= "fennowick-headless-" + std::to_string(::getpid());
+    return p.string() + "/";
 }
+
+namespace {
+
+// The process that made the folder removes it when it ends; a forked child that
+// never installed the host leaves its parent's folder alone.
+pid_t creadaPor = 0;
+
+void BorrarCarpetaTemporal() {
+    if (creadaPor != ::getpid()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(CarpetaTemporal(), ec);
+}
+
+}  // namespace
 
 void InstalarHeadless() {
     plat::S() = plat::Servicios{};
@@ -104,6 +117,9 @@ void InstalarHeadless() {
     std::error_code ec;
     std::filesystem::remove_all(CarpetaTemporal(), ec);
     std::filesystem::create_directories(CarpetaTemporal(), ec);
+    static const bool registrada = std::atexit(BorrarCarpetaTemporal) == 0;
+    (void)registrada;
+    creadaPor = ::getpid();
     plat::FijarCarpetaPrograma(CarpetaTemporal());
 
     // ---- Fakes of the drawing and audio services: installation ----

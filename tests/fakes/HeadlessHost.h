@@ -8,7 +8,8 @@
 //  - dialogs answer OK / Yes / the default text unless a test scripts them;
 //  - plat::S().salir records its code (CodigoSalida()) instead of ending the process;
 //  - the program folder is an empty temporary folder of this process
-//    (CarpetaTemporal()), so nothing a test writes can touch the build's data.
+//    (CarpetaTemporal()), so nothing a test writes can touch the build's data;
+//    it is removed when the process ends.
 #pragma once
 
 #include <optional>

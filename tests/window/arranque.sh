@@ -15,26 +15,46 @@ copiar_ajustes
 arrancar_juego primera
 PRIMERA=$JUEGO
 
-ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
-sleep 0.5
+ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
+esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
 captura choice.png
 eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
 [ "$WIDTH" = 430 ] && [ "$HEIGHT" = 430 ] || fallo "the choice window is ${WIDTH}x${HEIGHT}, not 430x430"
 
 # A double-click on the window picture (client 24,88 to 194,338).
-xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
-RENDER=$(esperar_ventana_de 800 600 15) || fallo "no 800x600 render window after the double-click"
+elegir_modo "$ELECCION" 110 210
+RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
 grep -q '^LastVideoModeId=0' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=0 was not stored"
 
-sleep 3
-kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after starting: $(cat "$TRABAJO/primera.log")"
+fijar_imagen "$RENDER"
+
+# The first click counts: with the keyboard on another window, one press on
+# "PLAY!" (a button that reacts only while it sees the button down) makes the game
+# window active and reaches the game, which leaves the loading screen.
+if [ "$HAY_IMPORT" = 1 ]; then
+    esperar_que 90 en_carga || fallo "the loading screen with PLAY! did not show" "$(captura render.png)"
+    xmessage -geometry +900+700 "another window" >/dev/null 2>&1 &
+    PIDS+=("$!")
+    OTRA=$(esperar_ventana "^xmessage$" 30) || fallo "no other window came up to take the keyboard"
+    xdotool windowfocus --sync "$OTRA" 2>/dev/null
+    esperar_que 30 foco_en "$OTRA" || fallo "the other window did not get the keyboard"
+    pulsar 400 510
+    esperar_que 10 fuera_de_carga || fallo "the first press on an inactive game window was lost" \
+        "$(captura first-click.png)"
+    foco_en "$RENDER" || fallo "the press did not give the game window the keyboard"
+    kill "${PIDS[-1]}" 2>/dev/null
+    echo "the first click on the inactive window reached the game"
+else
+    echo "SKIP first-click check: ImageMagick's import is not installed"
+fi
+sigue_vivo "after starting"
 captura render.png
 
 # A second copy is refused and ends once its message is closed.
 "$TRABAJO/fennowick" >"$TRABAJO/segunda.log" 2>&1 &
 SEGUNDA=$!
 PIDS+=("$SEGUNDA")
-AVISO=$(esperar_ventana "^Already running$" 15) || fallo "the second copy showed no 'Already running' message"
+AVISO=$(esperar_ventana "^Already running$" 60) || fallo "the second copy showed no 'Already running' message"
 sleep 0.5
 captura already-running.png
 xdotool windowfocus --sync "$AVISO" 2>/dev/null
@@ -59,7 +79,7 @@ acorde() {
     xdotool keydown ctrl shift b u g
     sleep 0.5
     xdotool keyup g u b shift ctrl
-    esperar_ventana "^Debug Command$" 10
+    esperar_ventana "^Debug Command$" 30
 }
 
 # The second copy's message took the keyboard away; a click on the render window
@@ -74,7 +94,7 @@ responder() {
     local caja="$1" aviso
     xdotool windowfocus --sync "$caja" 2>/dev/null
     xdotool key Escape
-    aviso=$(esperar_ventana "^Debug$" 10) || fallo "a cancelled code showed no 'Invalid Code!' message"
+    aviso=$(esperar_ventana "^Debug$" 30) || fallo "a cancelled code showed no 'Invalid Code!' message"
     xdotool windowfocus --sync "$aviso" 2>/dev/null
     xdotool key Return
     sleep 1

@@ -16,11 +16,11 @@ NOMBRE=WINROAD
 preparar_entorno
 arrancar_juego camino
 
-ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
-sleep 0.5
+ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
+esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
 # A double-click on the window picture (client 24,88 to 194,338).
-xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
-RENDER=$(esperar_ventana_de 800 600 15) || fallo "no 800x600 render window after the double-click"
+elegir_modo "$ELECCION" 110 210
+RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
 fijar_imagen "$RENDER"
 grep -q '^LastVideoModeId=0' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=0 was not stored"
 

@@ -1,7 +1,7 @@
 # Shared helpers of the real-window tests (sourced, not a test of its own).
 #
 # A test sets EXE and BUILD, sources this file and calls preparar_entorno: it gets
-# its own Xvfb (1280x1024, the first free display from :120 up), a copy of the game
+# its own Xvfb (1280x1024 or $TAMANO_PANTALLA, on a display it picks), a copy of the game
 # with its Data/ in a temporary folder ($TRABAJO) whose Data/Save starts empty, and
 # a trap that ends everything it started. The build's own Data/Save is never used.
 
@@ -32,29 +32,23 @@ limpiar() {
     [ -n "$TRABAJO" ] && rm -rf "$TRABAJO"
 }
 
-# Starts Xvfb on the first free display from :120 upward and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself (no race with other servers
+# starting at the same time) and exports DISPLAY once the server is ready. The
+# screen is $TAMANO_PANTALLA (1280x1024 unless a test says otherwise).
 iniciar_xvfb() {
-    local n pid i
+    local pid n=""
     command -v Xvfb >/dev/null 2>&1 || fallo "Xvfb is not installed"
     command -v xdotool >/dev/null 2>&1 || fallo "xdotool is not installed"
-    for ((n = 120; n < 160; n++)); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$TRABAJO/xvfb.log" 2>&1 &
-        pid=$!
-        for ((i = 0; i < 50; i++)); do
-            if ! kill -0 "$pid" 2>/dev/null; then break; fi
-            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                PIDS+=("$pid")
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        # Taken meanwhile by someone else, or too slow: the next number.
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    fallo "no free X display between :120 and :159"
+    mkfifo "$TRABAJO/display.fifo"
+    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp \
+        3>"$TRABAJO/display.fifo" >"$TRABAJO/xvfb.log" 2>&1 &
+    pid=$!
+    PIDS+=("$pid")
+    # The server writes its display number when it accepts clients.
+    read -r -t 120 n <"$TRABAJO/display.fifo"
+    [ -n "$n" ] || fallo "Xvfb did not start"
+    export DISPLAY=":$n"
+    esperar_que 60 xdotool getdisplaygeometry >/dev/null 2>&1 || fallo "Xvfb on $DISPLAY answers nothing"
 }
 
 preparar_entorno() {
@@ -103,6 +97,27 @@ esperar_ventana() {
         sleep 0.1
     done
     return 1
+}
+
+# Double-clicks client point ($2, $3) of the choice window $1 until the window
+# goes (a double-click that lands before it takes input is given again).
+elegir_modo() {
+    local i
+    for ((i = 0; i < 10; i++)); do
+        xdotool mousemove --window "$1" "$2" "$3" click --repeat 2 --delay 60 1
+        esperar_que 6 ventana_oculta "$1" && return 0
+        sigue_vivo "at the video-mode window"
+    done
+    fallo "the video-mode window stayed after 10 double-clicks"
+}
+ventana_oculta() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
+
+# The choice window $1 is drawn: its orange-beige background at client (5, 5).
+ventana_modo_pintada() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    [ "$HAY_IMPORT" = 1 ] || return 0
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+    grabar "$TRABAJO/eleccion.ppm" && [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 5)) $((Y + 5)))" = "255 192 128" ]
 }
 
 # Waits up to $3 seconds for the game's render window of $1 x $2 pixels; prints
@@ -226,6 +241,22 @@ esperar_otra_pantalla() {
 firma_actual() {
     if grabar "$TRABAJO/ahora.ppm"; then firma "$TRABAJO/ahora.ppm"; fi
 }
+
+# The window $1 has the keyboard.
+foco_en() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# The loading screen waits for "PLAY!": mint green around the orange panel, the
+# button green once loading is done (blue before).
+en_carga() {
+    local f="$TRABAJO/carga.ppm" r g b r2 g2 b2 r3 g3 b3
+    grabar "$f" || return 1
+    read -r r g b <<<"$(leer_pixel "$f" $((IMG_X + 50)) $((IMG_Y + 300)))"
+    read -r r2 g2 b2 <<<"$(leer_pixel "$f" $((IMG_X + 300)) $((IMG_Y + 530)))"
+    read -r r3 g3 b3 <<<"$(leer_pixel "$f" $((IMG_X + 440)) $((IMG_Y + 510)))"
+    [ "${g:-0}" -ge 190 ] && [ "${r:-255}" -le 140 ] && [ "${r2:-0}" -ge 220 ] && [ "${b2:-255}" -le 130 ] &&
+        [ "${g3:-0}" -ge 180 ] && [ "${r3:-255}" -le 120 ] && [ "${b3:-255}" -le 170 ]
+}
+fuera_de_carga() { ! en_carga; }
 
 # A file's inode and modification time: a save through a temporary file and a
 # rename always changes it, even when the bytes stay the same.

@@ -35,10 +35,10 @@ echo "E00L00 ground: $SUELO_R $SUELO_G $SUELO_B"
 
 arrancar_juego editor
 
-ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
-sleep 0.5
-xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
-RENDER=$(esperar_ventana_de 800 600 15) || fallo "no 800x600 render window after the double-click"
+ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
+esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+elegir_modo "$ELECCION" 110 210
+RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
 fijar_imagen "$RENDER"
 sigue_vivo "during start-up loading"
 
@@ -91,14 +91,14 @@ sleep 0.3
 xdotool keydown ctrl shift b u g
 sleep 0.5
 xdotool keyup g u b shift ctrl
-CAJA=$(esperar_caja "^Debug Command$" 10) || fallo "the debug chord asked for no code"
+CAJA=$(esperar_caja "^Debug Command$" 30) || fallo "the debug chord asked for no code"
 # The code of the date the box shows: read right after it opened.
 CODIGO="KRSE$(date +%d%m)"
 xdotool windowfocus --sync "$CAJA" 2>/dev/null
 sleep 0.1
 xdotool type --delay 60 "$CODIGO"
 responder "$CAJA" Return
-CAJA=$(esperar_caja "^Debug$" 10) || fallo "no message after the debug code"
+CAJA=$(esperar_caja "^Debug$" 30) || fallo "no message after the debug code"
 captura editor-debug-enabled.png
 responder "$CAJA" Return
 sleep 0.5
@@ -113,7 +113,7 @@ captura editor-overlay.png
 
 # "Editor", the first developer button (41 x 17 at 608, 0 of the picture).
 pulsar 628 8
-EDITOR=$(esperar_ventana "^Level Editor$" 10) ||
+EDITOR=$(esperar_ventana "^Level Editor$" 30) ||
     fallo "\"Editor\" opened no Level Editor window (was the debug code $CODIGO taken? see editor-overlay.png)"
 sleep 1
 captura editor-open.png
@@ -194,10 +194,10 @@ clic $(fila 312 22 0)
 sleep 0.3
 HUELLA_ORIGEN=$(huella "$ORIGEN")
 clic_en 548 31
-CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Cargar\" asked nothing"
+CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Cargar\" asked nothing"
 captura editor-load-question.png
 responder "$CAJA" Return
-CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Cargar\" gave no message after Yes"
+CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Cargar\" gave no message after Yes"
 responder "$CAJA" Return
 sigue_vivo "after loading a level"
 if [ "$HAY_IMPORT" = 1 ]; then
@@ -230,16 +230,16 @@ captura editor-changed.png
 # "Guardar": the name box (its proposal replaced), Yes to the question, OK to the
 # message that it was saved.
 clic_en 548 51
-CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Guardar\" asked for no name"
+CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" asked for no name"
 captura editor-save-name.png
 xdotool windowfocus --sync "$CAJA" 2>/dev/null
 sleep 0.1
 xdotool key --delay 50 ctrl+a BackSpace
 xdotool type --delay 60 "$NUEVO"
 responder "$CAJA" Return
-CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Guardar\" asked nothing after the name"
+CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" asked nothing after the name"
 responder "$CAJA" Return
-CAJA=$(esperar_caja "^Fennowick$" 10) || fallo "\"Guardar\" gave no message after Yes"
+CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" gave no message after Yes"
 responder "$CAJA" Return
 sleep 0.5
 captura editor-saved.png

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Real-window test of full screen on a 1280x1024 screen: the choice window frames
+# Real-window test of full screen on a 1280x1024 screen (or $TAMANO_PANTALLA, as
+# pantalla_completa_1920.sh sets it): the choice window frames
 # the full-screen picture (the mode used last time), a double-click on it opens the
 # full-screen render window over the whole screen, the 800x600 picture is centred
-# with the rounded corners drawn over it, the game runs, and clicks and typing
+# with the rounded corners drawn over it and black around it, the monitor keeps its
+# mode, the game runs, and clicks and typing
 # reach its buttons: the intros are skipped and a profile is created from the
 # full-screen picture. Screenshots of the intro and the main menu are kept.
 #
@@ -13,6 +15,9 @@ BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
 NOMBRE=FULLSCREEN1
+TAM=${TAMANO_PANTALLA:-1280x1024}
+ANCHO_P=${TAM%x*}
+ALTO_P=${TAM#*x}
 preparar_entorno
 # The shipped settings, full screen used last time, no last player.
 if [ -f "$BUILD/Data/Save/Game.ini" ]; then
@@ -23,9 +28,9 @@ else
 fi
 arrancar_juego completa
 
-ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
-sleep 0.5
-captura fullscreen-choice.png
+ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
+esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+captura fullscreen-choice-$TAM.png
 eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
 if grabar "$TRABAJO/eleccion.ppm"; then
     # The orange frame lies 5 pixels outside the picture of the mode used last time.
@@ -38,11 +43,10 @@ else
 fi
 
 # A double-click on the full-screen picture (client 240,88 to 410,338).
-xdotool mousemove --window "$ELECCION" 325 210 click --repeat 2 --delay 60 1
-# The desktop's own size, or 800x600 where the display offers that mode.
-RENDER=$(esperar_ventana_de 1280 1024 15) ||
-    RENDER=$(esperar_ventana_de 800 600 1) ||
-    fallo "no full-screen render window after the double-click"
+elegir_modo "$ELECCION" 325 210
+# Xvfb lists no 800x600 mode at 16 bits: full screen on the desktop, at its own size.
+RENDER=$(esperar_ventana_de "$ANCHO_P" "$ALTO_P" 60) ||
+    fallo "no full-screen render window of the desktop's size $TAM after the double-click"
 grep -q '^LastVideoModeId=1' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=1 was not stored"
 eval "$(xdotool getwindowgeometry --shell "$RENDER")"
 [ "$X" = 0 ] && [ "$Y" = 0 ] || fallo "the full-screen window lies at $X,$Y, not at the top-left corner"
@@ -74,15 +78,16 @@ esquinas_dibujadas() {
 }
 if [ "$HAY_IMPORT" = 1 ]; then
     esperar_que 12 esquinas_dibujadas ||
-        fallo "the picture is not centred with its rounded corners (see fullscreen-intro.png)" \
-            "$(captura fullscreen-intro.png)"
+        fallo "the picture is not centred with its rounded corners (see fullscreen-intro-$TAM.png)" \
+            "$(captura fullscreen-intro-$TAM.png)"
     echo "picture centred, corners drawn"
+    [ "$(xdotool getdisplaygeometry)" = "$ANCHO_P $ALTO_P" ] || fallo "the monitor's mode was changed"
 else
     echo "SKIP picture checks: ImageMagick's import is not installed"
     sleep 3
 fi
 sigue_vivo "in full screen"
-captura fullscreen-intro.png
+captura fullscreen-intro-$TAM.png
 
 # Clicks and typing reach the game through the full-screen window.
 crear_perfil "$NOMBRE"
@@ -90,7 +95,7 @@ echo "profile created in round $RONDAS"
 comprobar_perfil "$NOMBRE"
 sleep 1.5
 sigue_vivo "after the new profile"
-captura fullscreen-menu.png
+captura fullscreen-menu-$TAM.png
 
 echo "full-screen window test passed"
 exit 0

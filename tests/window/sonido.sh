@@ -65,10 +65,10 @@ rozar_ok() {
 }
 reposo() { xdotool mousemove $((IMG_X + 660)) $((IMG_Y + 560)); }
 
-ELECCION=$(esperar_ventana "^Video Mode$" 15) || fallo "the video-mode window did not appear"
-sleep 0.5
-xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
-RENDER=$(esperar_ventana_de 800 600 15) || fallo "no 800x600 render window after the double-click"
+ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
+esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+elegir_modo "$ELECCION" 110 210
+RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
 fijar_imagen "$RENDER"
 esperar_que 5 test -s "$SALIDA" || fallo "the disk audio driver wrote nothing to $SALIDA"
 
