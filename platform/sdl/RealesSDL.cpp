@@ -57,15 +57,13 @@ InstanciaReal::~InstanciaReal() {
 bool InstanciaReal::OtraCopiaEnMarcha() {
     if (consultado_) return otra_;
     consultado_ = true;
-    // Always the same file, whether or not the save folder is there yet: the first
-    // copy makes the folder while it loads, and a lock taken anywhere else would let
-    // a second copy past it.
-    const std::string carpeta = plat::CarpetaPrograma() + "Data/Save/";
-    if (!plat::ExisteCarpeta(carpeta)) plat::CrearCarpeta(carpeta);
-    const std::string ruta = plat::RutaNativa(carpeta + "fennowick.lock");
-    // Close-on-exec: programs the game starts (a browser) must not inherit the lock.
-    fd_ = open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) return otra_ = false;  // no place for a lock: never refuse to start
+    // The program folder itself is locked: it is always there, and locking it creates
+    // nothing, so the lock neither waits for the save folder nor fails when the save
+    // folder is read-only. Close-on-exec: programs the game starts (a browser) must
+    // not inherit the lock.
+    const std::string ruta = plat::RutaNativa(plat::CarpetaPrograma());
+    fd_ = open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return otra_ = false;  // no folder to lock: never refuse to start
     if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return otra_ = false;
     otra_ = (errno == EWOULDBLOCK);
     close(fd_);
