@@ -44,7 +44,8 @@ void AvisarFalloAlGuardar(const std::string& fichero, const std::string& motivo)
     }
     if (plat::Dialogs* d = plat::S().dialogos)
         d->MsgBox("The game could not save the file\n" + fichero + "\n(" + (motivo.empty() ? "unknown error" : motivo) +
-                      ").\n\nThe file keeps what it held before; the game goes on.",
+                      ").\n\nThe file keeps what it held before; the game goes on.\n"
+                      "Please check that its folder can be written and the disk has room.",
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "Not saved");
     // Timed from the box's closing: the steps that fell due while it was open follow at once.
     u = {fichero, motivo, TickAhora(), true};
