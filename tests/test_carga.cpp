@@ -13,7 +13,6 @@
 
 #include "framework/XF.h"
 #include "platform/Files.h"
-#include "tests/fakes/FakeDialogs.h"
 #include "tests/Bytes.h"
 #include "tests/Limpio.h"
 

@@ -2,7 +2,6 @@
 // questions, the field panels (showing, reading, storing) and the live counters.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "framework/N.h"
 #include "framework/XF.h"
 #include "platform/Files.h"
-#include "platform/Random.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
 

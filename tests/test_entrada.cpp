@@ -8,7 +8,6 @@
 #include "engine/mKRIN.h"
 #include "engine/mKRSE.h"
 #include "platform/Plataforma.h"
-#include "tests/fakes/FakeDisplay.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {

@@ -7,11 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "engine/mKRIM.h"
-#include "framework/SFs.h"
-#include "gameplay/mEstFinalNivel.h"
 #include "gameplay/mEstJuegoGuardado.h"
-#include "gameplay/mEstMapaProgreso.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/ayuda_juego.h"
 

@@ -5,17 +5,9 @@
 #include <vector>
 
 #include "app/RegistroEstados.h"
-#include "app/mKRUS.h"
 #include "engine/frmKRSEWindow.h"
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRSE.h"
-#include "framework/J.h"
-#include "framework/N.h"
-#include "framework/SFs.h"
 #include "platform/Random.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace {
 

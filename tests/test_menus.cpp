@@ -9,7 +9,6 @@
 #include "gameplay/mEstJuegoGuardado.h"
 #include "screens/mEstCreditos.h"
 #include "screens/mEstPuntuacionesMaximas.h"
-#include "platform/Plataforma.h"
 #include "tests/ApoyoPantallas.h"
 
 using namespace apoyo;

@@ -6,17 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/mKRUS.h"
-#include "engine/mKRBASS.h"
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRMU.h"
-#include "engine/mKRSE.h"
-#include "engine/mKRSO.h"
-#include "framework/J.h"
-#include "platform/Plataforma.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace {
 

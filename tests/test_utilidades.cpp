@@ -17,7 +17,6 @@
 #include "framework/XF.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "tests/fakes/FakeDisplay.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {

@@ -1,23 +1,15 @@
 // The render windows and the video-mode window, driven through the fake display.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <tuple>
 
 #include "engine/frmKRSEFullScreen.h"
 #include "engine/frmKRSEWindow.h"
 #include "engine/frmModoVideo.h"
-#include "engine/mKRBASS.h"
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRMU.h"
-#include "engine/mKRSE.h"
-#include "engine/mKRSO.h"
 #include "engine/mKRUT.h"
 #include "platform/Files.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
