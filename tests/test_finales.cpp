@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <tuple>
 
 #include "gameplay/mEstJuegoGuardado.h"
 #include "tests/ApoyoPantallas.h"

@@ -3,6 +3,7 @@
 // score roll, focus loss and the two buttons.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "tests/ayuda_juego.h"
