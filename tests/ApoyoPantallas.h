@@ -5,36 +5,19 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "app/mKRUS.h"
 #include "engine/frmKRSEWindow.h"
-#include "engine/mKRBASS.h"
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRMU.h"
-#include "engine/mKRSE.h"
-#include "engine/mKRSO.h"
 #include "engine/mKRUT.h"
-#include "framework/J.h"
-#include "framework/N.h"
-#include "framework/SFs.h"
-#include "framework/SPs.h"
 #include "framework/XF.h"
-#include "framework/XV.h"
 #include "framework/clsBoton.h"
-#include "framework/mEstCargandoDatos.h"
-#include "framework/mEstCargandoDatosBasicos.h"
 #include "platform/Files.h"
 #include "screens/mEstAyuda.h"
 #include "screens/mEstIntroKestoVarlun.h"
 #include "screens/mEstIntroQuenorli.h"
 #include "tests/Bytes.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace apoyo {
 
@@ -160,10 +143,7 @@ inline std::array<tJugador, 10> PerfilesEnDisco() {
     return enDisco;
 }
 
-inline std::vector<uint8_t> LeerFichero(const std::string& ruta) {
-    std::ifstream f(plat::RutaNativa(ruta), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
+inline std::vector<uint8_t> LeerFichero(const std::string& ruta) { return bytes::Leer(plat::RutaNativa(ruta)); }
 
 constexpr auto& Entero16 = bytes::I16;
 constexpr auto& Entero32 = bytes::I32;

@@ -4,25 +4,12 @@
 
 #include <string>
 
-#include "app/mKRUS.h"
-#include "engine/mKRBASS.h"
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRMU.h"
-#include "engine/mKRSE.h"
-#include "engine/mKRSO.h"
-#include "framework/J.h"
-#include "framework/N.h"
 #include "framework/XF.h"
-#include "framework/XV.h"
-#include "framework/mEstCargandoDatosBasicos.h"
 #include "gameplay/mEstFinalJuego.h"
 #include "gameplay/mEstJugando.h"
 #include "gameplay/mEstOrlipedia.h"
-#include "platform/Plataforma.h"
-#include "tests/Limpio.h"
 #include "platform/Random.h"
-#include "tests/fakes/HeadlessHost.h"
+#include "tests/Limpio.h"
 
 namespace prueba {
 

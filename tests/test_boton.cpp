@@ -146,15 +146,12 @@ TEST_F(Boton, AnimacionNormalYUnSoloSonidoAlResaltar) {
     b[0].AnimPaso = 1.6f;
     Puntero(400, 510);
     Paso(b);
-    EXPECT_FLOAT_EQ(b[0].AnimPaso, 11.0f);
-    EXPECT_EQ(Hover(), 1);
+    EXPECT_EQ(std::tuple(b[0].AnimPaso, Hover()), std::tuple(11.0f, 1));
     for (int i = 0; i < 60; ++i) {
         Paso(b);
-        ASSERT_GE(b[0].AnimPaso, 11.0f);
-        ASSERT_LT(b[0].AnimPaso, 13.0f);
+        ASSERT_TRUE(b[0].AnimPaso >= 11.0f && b[0].AnimPaso < 13.0f) << b[0].AnimPaso;
     }
-    EXPECT_EQ(Hover(), 1);  // staying highlighted plays nothing more
-    EXPECT_EQ(Click(), 0);
+    EXPECT_EQ(std::tuple(Hover(), Click()), std::tuple(1, 0));  // staying highlighted plays nothing more
 }
 
 TEST_F(Boton, PulsarMantenidoRepiteElClicYSoltarNoVuelveAlSonidoDeResalte) {
@@ -164,18 +161,13 @@ TEST_F(Boton, PulsarMantenidoRepiteElClicYSoltarNoVuelveAlSonidoDeResalte) {
     ASSERT_EQ(Hover(), 1);
     mKRSE::Raton[1] = 1;
     Paso(b);
-    EXPECT_FLOAT_EQ(b[0].AnimPaso, 21.0f);
-    EXPECT_EQ(Click(), 1);
+    EXPECT_EQ(std::tuple(b[0].AnimPaso, Click()), std::tuple(21.0f, 1));
     for (int i = 0; i < 30; ++i) Paso(b);
-    EXPECT_GE(Click(), 3);  // about every ten steps while held
-    EXPECT_LE(Click(), 4);
     const int clics = Click();
+    EXPECT_TRUE(clics >= 3 && clics <= 4) << clics;  // about every ten steps while held
     mKRSE::Raton[1] = 0;
     for (int i = 0; i < 30; ++i) Paso(b);
-    EXPECT_EQ(Click(), clics);
-    EXPECT_EQ(Hover(), 1);
-    EXPECT_GE(b[0].AnimPaso, 12.0f);
-    EXPECT_LT(b[0].AnimPaso, 13.0f);
+    EXPECT_EQ(std::tuple(Click(), Hover(), vb::Int(b[0].AnimPaso)), std::tuple(clics, 1, 12));
 }
 
 TEST_F(Boton, SalirDuranteLaPulsacionDejaTerminarlaYVuelveAlReposo) {
@@ -210,8 +202,7 @@ TEST_F(Boton, EnterPulsaElResaltadoYArribaAbajoEnUnPaso) {
     EXPECT_EQ(b[2].Estado, 1);
     mKRIN::ActualizarEntrada();
     Paso(b);
-    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(b), 2);
-    EXPECT_EQ(b[0].Estado, 0);
+    EXPECT_EQ(std::tuple(mKRSE::BuscarBotonSeleccionado(b), b[0].Estado), std::tuple(2, 0));
 
     mKRSE::Acciones[3].Activa = -1;
     Paso(b);
@@ -220,8 +211,7 @@ TEST_F(Boton, EnterPulsaElResaltadoYArribaAbajoEnUnPaso) {
     EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(b), 0);
     mKRSE::Acciones[4].Activa = -1;
     Paso(b);
-    EXPECT_EQ(b[0].Pulsado, VERDADERO);  // with the mouse button up
-    EXPECT_FLOAT_EQ(b[0].AnimPaso, 21.0f);
+    EXPECT_EQ(std::tuple(b[0].Pulsado, b[0].AnimPaso), std::tuple(VERDADERO, 21.0f));  // with the mouse button up
 }
 
 TEST_F(Boton, UnBotonInhabilitadoNiSeAnimaNiSeDibuja) {
@@ -270,7 +260,6 @@ TEST_F(Boton, SonidoDelBotonSeAcotaYSigueAlVolumenMaestro) {
     // Without audio nothing plays.
     mKRSE::AudioDisponible = FALSO;
     clsBoton mudo;
-    EXPECT_EQ(mudo.Buffer(), 0);
     mudo.SoPlayBoton(SPs::Prototipos[0].Sonidos[1], 100, 0, 100);
     EXPECT_EQ(mudo.Buffer(), 0);
 }
@@ -278,10 +267,9 @@ TEST_F(Boton, SonidoDelBotonSeAcotaYSigueAlVolumenMaestro) {
 TEST_F(Boton, TablaDeBotonesDeLasPantallas) {
     mEstCargandoDatosBasicos::InicializarBotones();
     const clsBoton& jugar = J::BotonesCargandoDatos[0];
-    EXPECT_EQ(jugar.Id, "PLAY!");
+    EXPECT_EQ(std::tuple(jugar.Id, jugar.AnimVel), std::tuple("PLAY!", 0.2f));
     EXPECT_EQ((RECT{jugar.X - jugar.CentroX, jugar.Y - jugar.CentroY, jugar.X - jugar.CentroX + jugar.W,
                     jugar.Y - jugar.CentroY + jugar.H}), (RECT{340, 495, 460, 525}));
-    EXPECT_FLOAT_EQ(jugar.AnimVel, 0.2f);
 
     // The main menu's index 1 is never highlighted or pressed: the keyboard goes round it.
     auto& menu = J::BotonesMenuPrincipal;
@@ -298,8 +286,7 @@ TEST_F(Boton, TablaDeBotonesDeLasPantallas) {
         for (int y = -100; y < 700; y += 50) {
             Puntero(x, y);
             menu[1].ComprobarEstado();
-            ASSERT_EQ(menu[1].Pulsado, FALSO);
-            ASSERT_EQ(menu[1].Estado, 0);
+            ASSERT_EQ(std::tuple(menu[1].Pulsado, menu[1].Estado), std::tuple(FALSO, 0)) << x << "," << y;
         }
 }
 

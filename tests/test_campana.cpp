@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <tuple>
 #include <set>
 #include <string>
 #include <utility>
@@ -117,12 +118,8 @@ protected:
     // The profile as Players.dat holds it: Ana's, at the difficulty she chose.
     static void PerfilGuardado(int16_t episodio, int16_t nivel, int32_t diamantes) {
         const tRegistro r = RegistroDe(LeerFichero(FicheroJugadores()), 0);
-        EXPECT_EQ(r.EnUso, VERDADERO);
-        EXPECT_EQ(r.Nombre, "ANA            ");
-        EXPECT_EQ(r.Episodio, episodio);
-        EXPECT_EQ(r.Nivel, nivel);
-        EXPECT_EQ(r.Diamantes, diamantes);
-        EXPECT_EQ(r.Dificultad, NORMAL);
+        EXPECT_EQ(std::tuple(r.EnUso, r.Nombre, r.Episodio, r.Nivel, r.Diamantes, r.Dificultad),
+                  std::tuple(VERDADERO, "ANA            ", episodio, nivel, diamantes, NORMAL));
     }
 };
 
@@ -194,12 +191,10 @@ TEST_P(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
         EXPECT_EQ(r.Agua, agua);
         EXPECT_EQ(static_cast<int64_t>(J::Diamantes) - puntos, premio);
         puntos = J::Diamantes;
-        EXPECT_EQ(J::EpisodioTerminado, e);
-        EXPECT_EQ(J::NivelTerminado, l);
+        EXPECT_EQ(std::tuple(J::EpisodioTerminado, J::NivelTerminado), std::tuple(e, l));
         ++k;
         if (ultimo) break;
-        EXPECT_EQ(J::Episodio, k / 5);
-        EXPECT_EQ(J::Nivel, k % 5);
+        EXPECT_EQ(std::tuple(J::Episodio, J::Nivel), std::tuple(k / 5, k % 5));
 
         if (k != 25) {
             Avanzar(5);
@@ -284,10 +279,8 @@ TEST_P(Campana, LosSetentaYCincoNivelesDeLaPrimeraPantallaALaTablaDePuntuaciones
 
     // With the saved game cleared, "Play!" starts a new game from nothing.
     Pulsar(J::BotonesMenuPrincipal[0]);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_DIFICULTAD);
-    EXPECT_EQ(J::Diamantes, 0);
-    EXPECT_EQ(J::Episodio, 0);
-    EXPECT_EQ(J::Nivel, 0);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, J::Diamantes, J::Episodio, J::Nivel),
+              std::tuple(EST_DIFICULTAD, 0, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Guardado, Campana, ::testing::Values(false, true),

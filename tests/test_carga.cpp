@@ -13,7 +13,6 @@
 
 #include "framework/XF.h"
 #include "platform/Files.h"
-#include "tests/fakes/FakeDialogs.h"
 #include "tests/Bytes.h"
 #include "tests/Limpio.h"
 
@@ -155,26 +154,21 @@ TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
     mKRSE::PasoLogico();
     EXPECT_EQ(J::RutaGuardado, base + "Data/Save/");
     EXPECT_EQ(plat::ListarArchivos(J::RutaGuardado), (std::vector<std::string>{"Game.ini"}));
-    EXPECT_EQ(J::ColorHada[5].B, 255);
-    EXPECT_EQ(J::BotonesCargandoDatos[0].Id, "PLAY!");
-    EXPECT_EQ(J::NombreJuego, "Fennowick");
-    EXPECT_EQ(mKRSE::Formulario.Caption, "Fennowick - A game by QUENORLI!");
-    EXPECT_EQ(mKRSO::Volumen, 37);
-    EXPECT_EQ(mKRBASS::Volumen, 100);  // not a number: full volume
+    EXPECT_EQ(std::tuple(J::ColorHada[5].B, J::BotonesCargandoDatos[0].Id, J::NombreJuego, mKRSE::Formulario.Caption),
+              std::tuple(255, "PLAY!", "Fennowick", "Fennowick - A game by QUENORLI!"));
+    EXPECT_EQ(std::tuple(mKRSO::Volumen, mKRBASS::Volumen), std::tuple(37, 100));  // not a number: full volume
     EXPECT_FALSE(SFs::PiezasPanel[2][2][1].Superficie);
 
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 36; });
     EXPECT_EQ(SFs::PiezasPanel[2][2][1].Descripcion.lWidth, 500);
     EXPECT_FALSE(SFs::FuentePrincipal.Superficie);
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 41; });
-    EXPECT_EQ(SFs::FuentePrincipal.AnchoCelda, 10);
-    EXPECT_EQ(SFs::Cursor.HotX, 3);
+    EXPECT_EQ(std::tuple(SFs::FuentePrincipal.AnchoCelda, SFs::Cursor.HotX), std::tuple(10, 3));
     EXPECT_TRUE(SPs::Prototipos[0].Imagenes.empty());
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 71; });
     ASSERT_EQ(SPs::Prototipos[0].Imagenes.size(), 6u);
-    EXPECT_EQ(SPs::Prototipos[0].Imagenes[1].Descripcion.lWidth, 260);
-    EXPECT_EQ(SPs::Prototipos[0].Imagenes[1].HotX, 130);
-    EXPECT_EQ(SPs::PrototipoPerfil.Imagenes[2].Descripcion.lWidth, 206);
+    EXPECT_EQ(std::tuple(SPs::Prototipos[0].Imagenes[1].Descripcion.lWidth, SPs::Prototipos[0].Imagenes[1].HotX,
+                         SPs::PrototipoPerfil.Imagenes[2].Descripcion.lWidth), std::tuple(260, 130, 206));
     EXPECT_NE(SPs::Prototipos[3].Sonidos[2], 0);
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 99; });
     EXPECT_EQ(mKRSE::EstadoActual, EST_CARGANDO_DATOS_BASICOS);
@@ -183,10 +177,8 @@ TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
     EXPECT_EQ(linea(), std::tuple(naranja, naranja, naranja, naranja));
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_INTRO_QUENORLI);
     mKRSE::PasoLogico();
-    EXPECT_EQ(mKRSE::EstadoActual, EST_INTRO_QUENORLI);
-    EXPECT_EQ(mEstCargandoDatosBasicos::Paso, 100);
-    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
-    EXPECT_FALSE(fakes::CodigoSalida().has_value());
+    EXPECT_EQ(std::tuple(mKRSE::EstadoActual, mEstCargandoDatosBasicos::Paso), std::tuple(EST_INTRO_QUENORLI, 100));
+    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty() && !fakes::CodigoSalida());
 }
 
 // The profile used last is current only while its slot is in use; otherwise the lowest
@@ -209,8 +201,8 @@ TEST_F(Carga, PerfilActualSegunGameIniSoloSiSuHuecoEstaEnUso) {
         XF::GuardarJugadores();
         mEstCargandoDatosBasicos::Paso = 75;
         mEstCargandoDatosBasicos::CargarDatosBasicos();
-        EXPECT_EQ(J::JugadorActual.EnUso, c.actual < 0 ? FALSO : VERDADERO);
-        EXPECT_EQ(J::JugadorActual.Diamantes, c.actual < 0 ? 0 : 100 * c.actual);
+        EXPECT_EQ(std::tuple(J::JugadorActual.EnUso, J::JugadorActual.Diamantes),
+                  std::tuple(c.actual < 0 ? FALSO : VERDADERO, c.actual < 0 ? 0 : 100 * c.actual));
     }
 }
 
@@ -227,37 +219,30 @@ TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
     CargaBasica();
     mKRSE::CambiarEstado(EST_CARGANDO_DATOS, 0);
     PasosHasta([] { return mEstCargandoDatos::Paso == 25; });
-    EXPECT_EQ(J::BotonesCargandoDatos[0].Habilitado, FALSO);
-    EXPECT_EQ(N::Niveles[0][0].UnidadesAguaLlenarBotella, 0);
+    EXPECT_EQ(std::tuple(J::BotonesCargandoDatos[0].Habilitado, N::Niveles[0][0].UnidadesAguaLlenarBotella),
+              std::tuple(FALSO, 0));
     mKRSE::PasoLogico();
-    EXPECT_EQ(N::Niveles[0][0].UnidadesAguaLlenarBotella, 40);
-    EXPECT_EQ(N::Niveles[0][0].NombreNivel.substr(0, 11), "First Light");
-    EXPECT_EQ(N::Niveles[14][4].NumOlaMax, 9);
-    EXPECT_EQ(N::Niveles[3][2].NombreNivel, std::string(200, '\0'));
-    EXPECT_EQ(J::TiempoMensajeBonus, -1);
+    EXPECT_EQ(std::tuple(N::Niveles[0][0].UnidadesAguaLlenarBotella, N::Niveles[0][0].NombreNivel.substr(0, 11),
+                         N::Niveles[14][4].NumOlaMax, N::Niveles[3][2].NombreNivel, J::TiempoMensajeBonus),
+              std::tuple(40, "First Light", 9, std::string(200, '\0'), -1));
 
     // Pressing where PLAY! will be does nothing while loading.
     mKRIN::PonerRaton(400, 510, VERDADERO);
     mKRSE::Raton[1] = 1;
     PasosHasta([] { return mEstCargandoDatos::Paso == 99; });
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
-    EXPECT_FALSE(SFs::BGTiles[7].Superficie == nullptr);
-    EXPECT_EQ(SFs::BGTiles[7].Descripcion.lWidth, 5);  // missing tile: a transparent stand-in
-    EXPECT_EQ(SFs::BGTiles[11].Descripcion.lWidth, 50);
-    EXPECT_EQ(SFs::BGObjects[101].Descripcion.lWidth, 30);
-    EXPECT_EQ(SFs::BGObjects[0].Descripcion.lWidth, 5);
-    EXPECT_NE(J::Sonidos[0], 0);
-    EXPECT_NE(J::Sonidos[49], 0);
-    EXPECT_EQ(J::Sonidos[5], 0);
-    EXPECT_FLOAT_EQ(J::PosicionesMapa[0][0][0], 86.0f);
-    EXPECT_FLOAT_EQ(J::PosicionesMapa[1][14][4], 90.0f);
+    ASSERT_TRUE(SFs::BGTiles[7].Superficie);  // missing tile (07): a transparent stand-in
+    EXPECT_EQ(std::tuple(SFs::BGTiles[7].Descripcion.lWidth, SFs::BGTiles[11].Descripcion.lWidth,
+                         SFs::BGObjects[101].Descripcion.lWidth, SFs::BGObjects[0].Descripcion.lWidth),
+              std::tuple(5, 50, 30, 5));
+    EXPECT_TRUE(J::Sonidos[0] != 0 && J::Sonidos[49] != 0 && J::Sonidos[5] == 0);
+    EXPECT_EQ(std::tuple(J::PosicionesMapa[0][0][0], J::PosicionesMapa[1][14][4]), std::tuple(86.0f, 90.0f));
     EXPECT_EQ(J::BotonesCargandoDatos[0].Habilitado, FALSO);
     // Step 99 offers the button before the buttons are updated, so the button held
     // down is pressed in that step: no profile in use leads to a new profile, once.
     mKRSE::PasoLogico();
-    EXPECT_EQ(J::BotonesCargandoDatos[0].Habilitado, VERDADERO);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_CAMBIO_USUARIO_NUEVO);
-    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    EXPECT_EQ(std::tuple(J::BotonesCargandoDatos[0].Habilitado, mKRSE::EstadoFuturo, mKRSE::CuentaCambio),
+              std::tuple(VERDADERO, EST_CAMBIO_USUARIO_NUEVO, 20));
     mKRSE::PasoLogico();
     EXPECT_EQ(mKRSE::CuentaCambio, 19);
     PasosHasta([] { return mKRSE::EstadoActual != EST_CARGANDO_DATOS; });
@@ -271,8 +256,7 @@ TEST_F(Carga, JugarConUnPerfilEnUsoLlevaAlMenu) {
     mKRIN::PonerRaton(400, 510, VERDADERO);
     mKRSE::Raton[1] = 1;
     mKRSE::PasoLogico();
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MENU_PRINCIPAL);
-    EXPECT_EQ(mKRSE::CuentaCambioInicial, 20);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambioInicial), std::tuple(EST_MENU_PRINCIPAL, 20));
 }
 
 TEST_F(Carga, HadasRecoloreadasPorRegionYEspejadas) {
@@ -309,16 +293,15 @@ TEST_F(Carga, BarraDeCargaCreceYDesaparece) {
     PasosHasta([] { return mEstCargandoDatos::Paso == 50; });
     mEstCargandoDatos::Dibujar();
     // Paso 50: the fill reaches 280 + 140, the knob covers 380 to 420, the frame goes on to 520.
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 300, 510), color(0, 1));
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 390, 510), color(2, 1));
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 430, 510), color(0, 0));
+    const plat::Superficie& bb = *mKRSE::BackBuffer.Superficie;
+    EXPECT_EQ(std::tuple(bb.Pixel(300, 510), bb.Pixel(390, 510), bb.Pixel(430, 510)),
+              std::tuple(color(0, 1), color(2, 1), color(0, 0)));
     PasosHasta([] { return mEstCargandoDatos::Paso == 51; });
     mEstCargandoDatos::Dibujar();
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 380, 510), color(0, 1));  // the knob moved on by 2
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 382, 510), color(2, 1));
+    EXPECT_EQ(std::tuple(bb.Pixel(380, 510), bb.Pixel(382, 510)), std::tuple(color(0, 1), color(2, 1)));  // moved 2
     PasosHasta([] { return mEstCargandoDatos::Paso == 100; });
     mEstCargandoDatos::Dibujar();
-    EXPECT_EQ(Pixel(mKRSE::BackBuffer, 300, 510), color(2, 1));  // the bar is gone
+    EXPECT_EQ(bb.Pixel(300, 510), color(2, 1));  // the bar is gone
 }
 
 TEST_F(Carga, AmbasCargasSobreLosDatosGenerados) {
@@ -329,8 +312,8 @@ TEST_F(Carga, AmbasCargasSobreLosDatosGenerados) {
     CargaBasica();
     CargaDeJuego();
     EXPECT_TRUE(fakes::Dialogos().Mostrados().empty()) << fakes::Dialogos().UltimoTexto();
-    EXPECT_FALSE(fakes::CodigoSalida().has_value());
-    EXPECT_EQ(J::BotonesCargandoDatos[0].Habilitado, VERDADERO);
+    EXPECT_EQ(std::tuple(fakes::CodigoSalida().has_value(), J::BotonesCargandoDatos[0].Habilitado),
+              std::tuple(false, VERDADERO));
     for (const auto& episodio : N::Niveles)
         for (const auto& nivel : episodio) EXPECT_GE(nivel.NumColorMax, 1);
     EXPECT_EQ(SFs::Fairy[1][7].Descripcion.lWidth, SFs::Fairy[0][0].Descripcion.lWidth);

@@ -10,7 +10,6 @@
 #include "engine/mKRIM.h"
 #include "engine/mKRSE.h"
 #include "platform/Files.h"
-#include "platform/Surface.h"
 #include "platform/sdl/RealesSDL.h"
 #include "tests/fakes/HeadlessHost.h"
 

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -40,11 +38,7 @@ struct Bmp {
     int w = 0, h = 0;
     std::vector<RGB> px;
     RGB At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-    bool Tiene(RGB c) const {
-        for (const RGB& p : px)
-            if (p == c) return true;
-        return false;
-    }
+    bool Tiene(RGB c) const { return std::find(px.begin(), px.end(), c) != px.end(); }
 };
 
 // A 24-bit uncompressed BMP, bottom-up or top-down.
@@ -225,7 +219,7 @@ std::string CodigosUsados() {
     return r + "\xE1\xE9\xED\xF3\xFA\xF1\xD1\xFC\xDC\xC1\xC9\xCD\xD3\xDA\xE0\xE8\xE7\xC7\xA1\xBF\xA9";
 }
 
-TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaseline) {
+TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaselineAndAllTellApart) {
     Bmp f = Imagen("Image/GUI/FontMain_10x10x16.vki");
     ASSERT_EQ(f.w, 160);
     ASSERT_EQ(f.h, 160);
@@ -261,11 +255,7 @@ TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaseline) {
         Tinta t = Celda(f, static_cast<unsigned char>(c));
         for (int y = 1; y < 7; ++y) EXPECT_TRUE(t.px[y][1] && t.px[y][2]) << c << " row " << y;
     }
-}
-
-TEST_F(Datos, FontGlyphsAreAllTellApart) {
-    Bmp f = Imagen("Image/GUI/FontMain_10x10x16.vki");
-    ASSERT_EQ(f.w, 160);
+    // Every glyph can be told apart.
     std::map<std::array<std::array<bool, 10>, 10>, int> vistos;
     for (unsigned char c : CodigosUsados()) {
         auto [it, nuevo] = vistos.emplace(Celda(f, c).px, c);
@@ -428,13 +418,9 @@ TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRate) {
                                         "Sound/Game/Fairy_Blip.vks",    "Sound/Game/FairyNotClick.vks",
                                         "Sound/Game/BonusOut.vks",      "Sound/Game/BonusGot.vks",
                                         "Sound/Game/GoalCompleted.vks"};
-    char n[64];
-    for (int i = 1; i <= 20; ++i) {
-        std::snprintf(n, sizeof n, "Sound/Game/FairyGood%02d.vks", i);
-        sonidos.push_back(n);
-        std::snprintf(n, sizeof n, "Sound/Game/FairyBad%02d.vks", i);
-        sonidos.push_back(n);
-    }
+    for (int i = 1; i <= 20; ++i)
+        for (const char* n : {"Good", "Bad"})
+            sonidos.push_back(std::string("Sound/Game/Fairy") + n + (i < 10 ? "0" : "") + std::to_string(i) + ".vks");
     std::set<std::vector<uint8_t>> distintos;
     for (const std::string& s : sonidos) {
         std::optional<Wav> w = LeerWav(Ruta(s));

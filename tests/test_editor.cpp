@@ -2,9 +2,9 @@
 // questions, the field panels (showing, reading, storing) and the live counters.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/frmMenuDelEditor.h"
@@ -13,7 +13,6 @@
 #include "framework/N.h"
 #include "framework/XF.h"
 #include "platform/Files.h"
-#include "platform/Random.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
 
@@ -48,8 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(Editor, OpeningPlacesTheWindowAndFillsTheLists) {
-    EXPECT_EQ(ed.Top, 0);
-    EXPECT_EQ(ed.Left + ed.AnchoCliente, 1024);
+    EXPECT_EQ(std::tuple(ed.Top, ed.Left + ed.AnchoCliente), std::tuple(0, 1024));
     EXPECT_EQ(ed.flbNiveles.Carpeta, Carpeta());
     EXPECT_EQ(ed.lstConOlas.Elementos.size(), 22u);
     EXPECT_EQ(ed.lstConOlas.Elementos[21], "matOlas(0-9).matBonus(bonus4_tipobonus):(1,2,11,12,13)");
@@ -79,23 +77,16 @@ TEST_F(Editor, NewLevelDefaultsAreSavedByteForByte) {
     for (auto [o, v] : campos) EXPECT_EQ(I16(b, o), v) << "offset " << o;
     for (int c = 0; c < 4; ++c) {
         size_t p = 210 + 2204 * c;
-        EXPECT_EQ(I16(b, p), -1);
-        EXPECT_EQ(I16(b, p + 2), -100);                 // vertex 0 X
-        EXPECT_EQ(I16(b, p + 4), 100 * c + 150);        // vertex 0 Y
-        EXPECT_EQ(I16(b, p + 2 + 4 * 10), 899);         // vertex 10 X
-        EXPECT_EQ(I16(b, p + 2 + 4 * 11), 2000);        // vertex 11 X
-        EXPECT_EQ(I16(b, p + 4 + 4 * 49), 300);         // vertex 49 Y
+        // In use; vertex 0 X and Y, vertex 10 X, vertex 11 X, vertex 49 Y; the meeting point.
+        EXPECT_EQ(std::tuple(I16(b, p), I16(b, p + 2), I16(b, p + 4), I16(b, p + 42), I16(b, p + 46), I16(b, p + 200),
+                             I16(b, p + 2202)),
+                  std::tuple(-1, -100, 100 * c + 150, 899, 2000, 300, 400)) << c;
         for (int x = 0; x < 1000; x += 111) EXPECT_EQ(I16(b, p + 202 + 2 * x), 100 * c + 150);
-        EXPECT_EQ(I16(b, p + 2202), 400);
     }
     for (int w = 0; w < 10; ++w) {
         size_t o = 9028 + 48 * w;
-        EXPECT_EQ(F32(b, o), 0.2f);
-        EXPECT_EQ(F32(b, o + 4), 0.1f);
-        EXPECT_EQ(I16(b, o + 12 + 6), 1);
-        EXPECT_EQ(I16(b, o + 20), 1);
-        EXPECT_EQ(I16(b, o + 28 + 8), -1);
-        EXPECT_EQ(I16(b, o + 38), 0);
+        EXPECT_EQ(std::tuple(F32(b, o), F32(b, o + 4), I16(b, o + 18), I16(b, o + 20), I16(b, o + 36), I16(b, o + 38)),
+                  std::tuple(0.2f, 0.1f, 1, 1, -1, 0)) << w;
     }
     for (int c = 0; c < 4; ++c)
         for (int l = 0; l < 2; ++l)
@@ -115,9 +106,7 @@ TEST_F(Editor, NewLevelAnsweredNoChangesNothing) {
     N::Nivel.NumColorMax = 3;
     dlg().EncolarRespuesta(RespuestaMensaje::No);
     ed.cmdNuevoNivel_Click();
-    EXPECT_EQ(N::Nivel.NumColorMax, 3);
-    EXPECT_EQ(ed.txtNombreArchivo, "x");
-    EXPECT_EQ(ed.chkMuestraPareja.Valor, 0);
+    EXPECT_EQ(std::tuple(N::Nivel.NumColorMax, ed.txtNombreArchivo, ed.chkMuestraPareja.Valor), std::tuple(3, "x", 0));
 }
 
 TEST_F(Editor, SaveQuestionsAndOverwrite) {
@@ -180,15 +169,13 @@ TEST_F(Editor, LoadFollowsTheFileAndRefusesWhatIsNotALevel) {
     ed.cmdCargar_Click();
     EXPECT_EQ(dlg().Mostrados()[dlg().Mostrados().size() - 2].Texto, "\xBF" "Cargar 'Dos.lvl' ?");
     EXPECT_EQ(dlg().UltimoTexto(), "Nivel cargado: " + Carpeta() + "Dos.lvl");
-    EXPECT_EQ(N::Nivel.NumColorMax, 4);
-    EXPECT_EQ(ed.chkMuestraPareja.Valor, 1);
-    EXPECT_EQ(ed.txtNombreArchivo, "Dos.lvl");
+    EXPECT_EQ(std::tuple(N::Nivel.NumColorMax, ed.chkMuestraPareja.Valor, ed.txtNombreArchivo),
+              std::tuple(4, 1, "Dos.lvl"));
 
     // A short file and no selection leave the level and the boxes as they were.
     ed.flbNiveles.SeleccionarNombre("corto.txt");
     ed.cmdCargar_Click();
-    EXPECT_EQ(N::Nivel.NumColorMax, 4);
-    EXPECT_EQ(ed.txtNombreArchivo, "Dos.lvl");
+    EXPECT_EQ(std::tuple(N::Nivel.NumColorMax, ed.txtNombreArchivo), std::tuple(4, "Dos.lvl"));
     ed.flbNiveles.ListIndex = -1;
     ed.cmdCargar_Click();
     EXPECT_EQ(N::Nivel.NumColorMax, 4);
@@ -350,14 +337,12 @@ TEST_F(Editor, TwoWindowsKeepTheirOwnBoxes) {
     mini.chkMuestraPareja.Valor = 1;
     dlg().EncolarTexto(std::string("Mini"));
     mini.cmdGuardar_Click();
-    EXPECT_EQ(N::Nivel.MuestraPareja, VERDADERO);
-    EXPECT_EQ(mini.txtNombreArchivo, "Mini");
-    EXPECT_EQ(ed.txtNombreArchivo, "");
+    EXPECT_EQ(std::tuple(N::Nivel.MuestraPareja, mini.txtNombreArchivo, ed.txtNombreArchivo),
+              std::tuple(VERDADERO, "Mini", ""));
     // A window closed opens afresh.
     mini.Cerrar();
     mini.Mostrar();
-    EXPECT_EQ(mini.txtNombreArchivo, "");
-    EXPECT_EQ(mini.chkMuestraPareja.Valor, 0);
+    EXPECT_EQ(std::tuple(mini.txtNombreArchivo, mini.chkMuestraPareja.Valor), std::tuple("", 0));
 }
 
 TEST_F(Editor, TestPlayCopiesTheLevelToTheGamePosition) {
@@ -369,16 +354,11 @@ TEST_F(Editor, TestPlayCopiesTheLevelToTheGamePosition) {
     dlg().EncolarTexto(std::string("1"));
     ed.cmdProbar_Click();
     EXPECT_EQ(Bytes("!AutoBackUp.lvl").size(), 36014u);
-    EXPECT_EQ(N::Niveles[2][3].NumColorMax, 3);
-    EXPECT_EQ(N::Niveles[2][3].NumEpisodio, 0);
-    EXPECT_EQ(N::Nivel.NumEpisodio, 2);
-    EXPECT_EQ(N::Nivel.NumNivel, 3);
-    EXPECT_EQ(N::Nivel.UnidadesAguaLlenarBotella, 85);  // scaled for Normal
-    EXPECT_EQ(J::Dificultad, 1);
-    EXPECT_EQ(J::Diamantes, 0);
-    EXPECT_EQ(mKRSE::EstadoFuturo, mKRSE::EST_JUGANDO);
-    EXPECT_EQ(mKRSE::CuentaCambio, 20);
-    EXPECT_FALSE(ed.Abierta);
+    EXPECT_EQ(std::tuple(N::Niveles[2][3].NumColorMax, N::Niveles[2][3].NumEpisodio), std::tuple(3, 0));
+    const tNivel& n = N::Nivel;  // its water scaled for Normal
+    EXPECT_EQ(std::tuple(n.NumEpisodio, n.NumNivel, n.UnidadesAguaLlenarBotella), std::tuple(2, 3, 85));
+    EXPECT_EQ(std::tuple(J::Dificultad, J::Diamantes, mKRSE::EstadoFuturo, mKRSE::CuentaCambio, ed.Abierta),
+              std::tuple(1, 0, mKRSE::EST_JUGANDO, 20, FALSO));
 
     // A game position outside the 75 levels stops after the back-up.
     ed.Mostrar();

@@ -180,10 +180,7 @@ TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindo
     };
     cadaHada([](tHada& h) { h.Activa = VERDADERO, h.Color = 3; });
     mBotonesDesarrollo::Command1_Click();
-    cadaHada([](tHada& h) {
-        EXPECT_EQ(h.Activa, FALSO);
-        EXPECT_EQ(h.Color, 3);
-    });
+    cadaHada([](tHada& h) { EXPECT_EQ(std::tuple(h.Activa, h.Color), std::tuple(FALSO, 3)); });
     mVentanasEditor::Pasada();
     ASSERT_TRUE(Ui().Abierta(mVentanasEditor::ID_EDITOR));
     apoyo::Paso();
@@ -192,9 +189,8 @@ TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindo
     frmMenuDelEditor.txtNombreArchivo = "mio";
     mBotonesDesarrollo::Command1_Click();
     mVentanasEditor::Pasada();
-    EXPECT_EQ(Ui().VecesMostrada(mVentanasEditor::ID_EDITOR), 2);
-    EXPECT_EQ(frmMenuDelEditor.txtNombreArchivo, "mio");
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_EDITOR);
+    EXPECT_EQ(std::tuple(Ui().VecesMostrada(mVentanasEditor::ID_EDITOR), frmMenuDelEditor.txtNombreArchivo,
+                         mKRSE::EstadoFuturo), std::tuple(2, "mio", EST_EDITOR));
 
     // The pair hint button flips the hint and flips it back.
     J::MuestraPareja = FALSO;
@@ -213,8 +209,7 @@ TEST_F(EditorWin, JumpToALevelThroughTheMap) {
     mBotonesDesarrollo::Command3_Click();  // the three default answers
     EXPECT_EQ(posicion(), (std::vector<int32_t>{0, 0, 2}));
     EXPECT_EQ((std::vector<int32_t>{J::Diamantes, XV::Segundos, XV::AguaPosibleTotal}), std::vector<int32_t>(3, 0));
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_MAPA_PROGRESO);
-    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_MAPA_PROGRESO, 20));
     std::vector<std::string> preguntas;
     for (const auto& m : Dlg().Mostrados()) preguntas.push_back(m.Texto + "=" + m.PorDefecto);
     EXPECT_EQ(preguntas, (std::vector<std::string>{"episodio 0-14=0", "nivel 0-4=0", "dificultad 0-2=2"}));
@@ -232,9 +227,7 @@ TEST_F(EditorWin, JumpToALevelThroughTheMap) {
     mBotonesDesarrollo::Command3_Click();
     Dlg().EncolarTexto("uno");
     mBotonesDesarrollo::Command3_Click();
-    EXPECT_EQ(J::Episodio, 14);
-    EXPECT_EQ(XV::Segundos, 7);
-    EXPECT_EQ(J::Diamantes, 55);
+    EXPECT_EQ(std::tuple(J::Episodio, XV::Segundos, J::Diamantes), std::tuple(14, 7, 55));
 }
 
 TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
@@ -248,11 +241,8 @@ TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
         J::Episodio = c.episodio;
         J::Nivel = c.nivel;
         mBotonesDesarrollo::Command4_Click();
-        EXPECT_EQ(J::EpisodioTerminado, c.episodio);
-        EXPECT_EQ(J::NivelTerminado, c.nivel);
-        EXPECT_EQ(J::Episodio, c.episodioLuego);
-        EXPECT_EQ(J::Nivel, c.nivelLuego);
-        EXPECT_EQ(mKRSE::EstadoFuturo, c.estado);
+        EXPECT_EQ(std::tuple(J::EpisodioTerminado, J::NivelTerminado, J::Episodio, J::Nivel, mKRSE::EstadoFuturo),
+                  std::tuple(c.episodio, c.nivel, c.episodioLuego, c.nivelLuego, c.estado));
         EXPECT_EQ(mKRSE::CuentaCambio, 0);
     }
     // Only Yes or No answers it: its box cannot be closed without choosing.
@@ -268,9 +258,7 @@ TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
     mBotonesDesarrollo::Command4_Click();
     EXPECT_EQ((std::vector<int32_t>{J::Episodio, J::Nivel, J::EpisodioTerminado, J::NivelTerminado}),
               (std::vector<int32_t>{6, 1, 6, 1}));
-    EXPECT_EQ(J::OlaActual, 0);
-    EXPECT_EQ(J::Diamantes, 4000);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
+    EXPECT_EQ(std::tuple(J::OlaActual, J::Diamantes, mKRSE::EstadoFuturo), std::tuple(0, 4000, EST_REPITE_NIVEL));
 }
 
 TEST_F(EditorWin, BoxesAnswerTheButtonTheKeyboardFocusedAndMustBeAnsweredWhereTheyCannotClose) {
@@ -375,9 +363,9 @@ TEST_F(LogDiseno, NoSavesNothingAndACancelledCommentLeavesNoCommentKey) {
     Dlg().EncolarRespuesta(RespuestaMensaje::No);
     mBotonesDesarrollo::Command7_Click();
     EXPECT_FALSE(plat::ExisteArchivo(mBotonesDesarrollo::RutaLog()));
-    EXPECT_EQ(Dlg().Mostrados().size(), 3u);
-    EXPECT_EQ(Dlg().UltimoTexto(), "Inicializar datos? (normalmente s\xED)");
-    EXPECT_EQ(XV::Segundos, 1234);  // the reset was refused
+    // The reset was refused.
+    EXPECT_EQ(std::tuple(Dlg().Mostrados().size(), Dlg().UltimoTexto(), XV::Segundos),
+              std::tuple(3u, "Inicializar datos? (normalmente s\xED)", 1234));
     EXPECT_EQ(Dlg().Mostrados()[0].Texto.substr(0, 26), "epi(0-14): 3\r\nniv(0-4): 3\r");
 
     Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
@@ -385,9 +373,8 @@ TEST_F(LogDiseno, NoSavesNothingAndACancelledCommentLeavesNoCommentKey) {
     Dlg().EncolarRespuesta(RespuestaMensaje::No);
     Dlg().EncolarTexto(std::nullopt);
     mBotonesDesarrollo::Command7_Click();
-    EXPECT_EQ(Clave("Nivel Perfecto"), "No");
-    EXPECT_EQ(Clave("Comentarios"), "<none>");
-    EXPECT_EQ(Clave(std::string(10, '-')), std::string(40, '-'));
+    EXPECT_EQ(std::tuple(Clave("Nivel Perfecto"), Clave("Comentarios"), Clave(std::string(10, '-'))),
+              std::tuple("No", "<none>", std::string(40, '-')));
 }
 
 TEST_F(LogDiseno, SecondsShowTheDecimalsTheyNeed) {
@@ -445,14 +432,11 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesAndKeepsTheLooks) {
 
     tNivel n = Leer(0, 0);
     EXPECT_EQ(mNumerosEditor::Recortar(n.NombreNivel), "EPISODE 1/15 - LEVEL 1/5 : THE HAPPY BEACH");
-    EXPECT_EQ(n.NumOlaMax, 0);
-    EXPECT_EQ(n.matOlas[0].VelMediaHada, 0.4f);
-    EXPECT_EQ(n.matOlas[0].ProbHadaBlanca, 0.0f);
-    EXPECT_EQ(n.matOlas[0].matCaminos_NumParHadasNormales[0], 5);
-    EXPECT_EQ(n.matOlas[0].matCaminos_NumParHadasPrincesa[0], 0);
-    EXPECT_EQ(n.NumColorMax, 1);
-    EXPECT_EQ(n.UnidadesAguaLlenarBotella, 6);
-    EXPECT_EQ(n.MuestraPareja, FALSO);
+    const tOla& o = n.matOlas[0];
+    EXPECT_EQ(std::tuple(n.NumOlaMax, o.VelMediaHada, o.ProbHadaBlanca, o.matCaminos_NumParHadasNormales[0],
+                         o.matCaminos_NumParHadasPrincesa[0], n.NumColorMax, n.UnidadesAguaLlenarBotella,
+                         n.MuestraPareja),
+              std::tuple(0, 0.4f, 0.0f, 5, 0, 1, 6, FALSO));
 
     n = Leer(6, 0);  // n = 30: two waves, base 30
     EXPECT_EQ(n.NumOlaMax, 1);
@@ -469,13 +453,12 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesAndKeepsTheLooks) {
             EXPECT_GE(n.matOlas[w].matCaminos_NumParHadasNormales[c], parejas[w].first) << w << c;
             EXPECT_LE(n.matOlas[w].matCaminos_NumParHadasNormales[c], parejas[w].second) << w << c;
         }
-    EXPECT_EQ(n.matOlas[0].matBonus_tipobonus[2], 2);  // wave 0 stars of the base rule
-    EXPECT_EQ(n.matOlas[1].matBonus_tipobonus[0], 11);
-    EXPECT_EQ(n.matOlas[2].matBonus_tipobonus[0], 12);
-    EXPECT_EQ(n.matOlas[2].matBonus_tipobonus[1], 1);
+    // Wave 0 stars of the base rule, then waves 1 and 2.
+    EXPECT_EQ(std::tuple(n.matOlas[0].matBonus_tipobonus[2], n.matOlas[1].matBonus_tipobonus[0],
+                         n.matOlas[2].matBonus_tipobonus[0], n.matOlas[2].matBonus_tipobonus[1]),
+              std::tuple(2, 11, 12, 1));
     // The looks and the untouched fields stay as they were.
-    EXPECT_EQ(n.NumEpisodio, 77);
-    EXPECT_EQ(n.SueloRGB.R, antes.SueloRGB.R);
+    EXPECT_EQ(std::tuple(n.NumEpisodio, n.SueloRGB.R), std::tuple(77, antes.SueloRGB.R));
     EXPECT_EQ(n.matBaldosas_ArchivoID, antes.matBaldosas_ArchivoID);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(n.matCaminos[c].matVertices[5].Y, antes.matCaminos[c].matVertices[5].Y);
 
@@ -483,10 +466,8 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesAndKeepsTheLooks) {
         for (int l = 0; l <= 4; ++l) {
             const int num = 5 * e + l;
             n = Leer(e, l);
-            for (int w = 0; w < 10; ++w) {
-                EXPECT_EQ(n.matOlas[w].matBonus_numparejashechas[3], 99);
-                EXPECT_EQ(n.matOlas[w].matBonus_numparejashechas[4], 98);
-            }
+            for (const tOla& o : n.matOlas)
+                EXPECT_TRUE(o.matBonus_numparejashechas[3] == 99 && o.matBonus_numparejashechas[4] == 98) << num;
             if (num < 30) EXPECT_EQ(n.matOlas[1].matBonus_numparejashechas[0], 55);
             if (num < 60) EXPECT_EQ(n.matOlas[2].matBonus_numparejashechas[1], 55);
             if (num % 7 == 0)  // only path 0 active: every pair goes there
@@ -554,13 +535,11 @@ TEST_F(EditorWin, HardestPresetFillsTheGameplayAndKeepsTheLooks) {
     const tNivel antes = N::Nivel;
     frmMenuDelEditorMiniGra.Command2_Click();
     const tNivel& n = N::Nivel;
-    EXPECT_EQ(mNumerosEditor::Recortar(n.NombreNivel), "el mas dificil");
-    EXPECT_EQ(n.UnidadesAguaLlenarBotella, 2052);
-    EXPECT_EQ(n.matOlas[0].ProbHadaBlanca, 0.1f);
-    EXPECT_EQ(n.matOlas[9].ProbHadaBlanca, static_cast<float>(0.1 - 9 * 0.01));
-    EXPECT_EQ(n.matOlas[9].matCaminos_NumParHadasNormales[3], 23);
-    EXPECT_EQ(n.matOlas[9].matCaminos_NumParHadasPrincesa[3], 11);
-    EXPECT_EQ(n.matCaminos[3].PuntoEncuentroX, 550);
+    const tOla& o = n.matOlas[9];
+    EXPECT_EQ(std::tuple(mNumerosEditor::Recortar(n.NombreNivel), n.UnidadesAguaLlenarBotella,
+                         n.matOlas[0].ProbHadaBlanca, o.ProbHadaBlanca, o.matCaminos_NumParHadasNormales[3],
+                         o.matCaminos_NumParHadasPrincesa[3], n.matCaminos[3].PuntoEncuentroX),
+              std::tuple("el mas dificil", 2052, 0.1f, static_cast<float>(0.1 - 9 * 0.01), 23, 11, 550));
     EXPECT_EQ(n.matCaminos[2].matVertices[3].Y, antes.matCaminos[2].matVertices[3].Y);
     EXPECT_EQ(n.matBaldosas_ArchivoID, antes.matBaldosas_ArchivoID);
     EXPECT_EQ(n.matOlas[4].matBonus_numparejashechas, antes.matOlas[4].matBonus_numparejashechas);
@@ -650,9 +629,8 @@ TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {
     J::Nivel = 3;
     ASSERT_TRUE(Ui().Pulsar(ID_MINI_EDITOR, "cmdProbar"));
     mVentanasEditor::Pasada();
-    EXPECT_FALSE(Ui().Abierta(ID_MINI_EDITOR));
-    EXPECT_TRUE(Ui().Abierta(ID_EDITOR));
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUGANDO);
+    EXPECT_EQ(std::tuple(Ui().Abierta(ID_MINI_EDITOR), Ui().Abierta(ID_EDITOR), mKRSE::EstadoFuturo),
+              std::tuple(false, true, EST_JUGANDO));
 
     // The close box closes the form; "Editor" opens it afresh.
     ASSERT_TRUE(Ui().CerrarConCaja(ID_EDITOR));

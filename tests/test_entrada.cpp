@@ -3,12 +3,12 @@
 // warp the window system refused).
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "engine/mKRIN.h"
 #include "engine/mKRSE.h"
 #include "platform/Plataforma.h"
-#include "tests/fakes/FakeDisplay.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -57,8 +57,7 @@ TEST_F(Entrada, ClickBetweenStepsFiresOnceAndReadsUpInTheTable) {
     mKRSE::Raton[1] = 1;  // down and up before the step
     mKRSE::Raton[1] = 2;
     mKRIN::ActualizarEntrada();
-    EXPECT_EQ(mKRSE::Acciones[6].Activa, -1);
-    EXPECT_EQ(mKRSE::Raton[1], 0);
+    EXPECT_EQ(std::tuple(mKRSE::Acciones[6].Activa, mKRSE::Raton[1]), std::tuple(-1, 0));
     mKRIN::ActualizarEntrada();
     EXPECT_EQ(mKRSE::Acciones[6].Activa, 0);
 }
@@ -88,8 +87,7 @@ TEST_F(Entrada, GameHooksDefineAndUpdateTheActions) {
     mKRSE::Ganchos.ActualizarAccionesJuego = [] { ++actualizadas; };
     mKRSE::Teclas[38] = 2;
     mKRIN::InicializarEntrada();
-    EXPECT_EQ(mKRSE::Teclas[38], 0);
-    EXPECT_EQ(mKRSE::Acciones[2].Retardo, 15);
+    EXPECT_EQ(std::tuple(mKRSE::Teclas[38], mKRSE::Acciones[2].Retardo), std::tuple(0, 15));
     mKRIN::ActualizarEntrada();
     EXPECT_EQ(actualizadas, 1);
 }
@@ -98,18 +96,14 @@ TEST_F(Entrada, PointerIsInPicturePixelsEvenOutsideIt) {
     const RECT r = fakes::Pantalla().RectRenderEnPantalla();
     fakes::Pantalla().PonerPuntero(r.Left - 10, r.Top + 20);
     mKRIN::ActualizarEntrada();
-    EXPECT_EQ(mKRSE::RatonX(), -10);
-    EXPECT_EQ(mKRSE::RatonY(), 20);
-    EXPECT_EQ(mKRSE::RectVentana, r);
+    EXPECT_EQ(std::tuple(mKRSE::RatonX(), mKRSE::RatonY(), mKRSE::RectVentana), std::tuple(-10, 20, r));
 
     mKRIN::PonerRaton(0, 0, VERDADERO);
     mKRIN::ActualizarEntrada();
-    EXPECT_EQ(mKRSE::RatonX(), 0);
-    EXPECT_EQ(mKRSE::RatonY(), 0);
+    EXPECT_EQ(std::tuple(mKRSE::RatonX(), mKRSE::RatonY()), std::tuple(0, 0));
     mKRIN::PonerRaton(r.Left + 5, r.Top + 6, FALSO);
     mKRIN::ActualizarEntrada();
-    EXPECT_EQ(mKRSE::RatonX(), 5);
-    EXPECT_EQ(mKRSE::RatonY(), 6);
+    EXPECT_EQ(std::tuple(mKRSE::RatonX(), mKRSE::RatonY()), std::tuple(5, 6));
 }
 
 // A display whose window system refuses to move the pointer.
@@ -126,14 +120,12 @@ TEST_F(Entrada, RefusedWarpMovesTheGamesPointerUntilTheRealOneMoves) {
     pantalla.Mover(r.Left + 1, r.Top + 1);
     mKRIN::PonerRaton(300, 200, VERDADERO);
     mKRIN::ActualizarEntrada();
-    EXPECT_EQ(mKRSE::RatonX(), 300);
-    EXPECT_EQ(mKRSE::RatonY(), 200);
+    EXPECT_EQ(std::tuple(mKRSE::RatonX(), mKRSE::RatonY()), std::tuple(300, 200));
     mKRIN::ActualizarEntrada();
     EXPECT_EQ(mKRSE::RatonX(), 300);
     pantalla.Mover(r.Left + 50, r.Top + 60);
     mKRIN::ActualizarEntrada();
-    EXPECT_EQ(mKRSE::RatonX(), 50);
-    EXPECT_EQ(mKRSE::RatonY(), 60);
+    EXPECT_EQ(std::tuple(mKRSE::RatonX(), mKRSE::RatonY()), std::tuple(50, 60));
     plat::S().pantalla = &fakes::Pantalla();
 }
 

@@ -5,13 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -116,9 +113,8 @@ TEST_F(Ficheros, NivelFaltanteCortoOLargo) {
     corto.resize(210);
     Escribir(carpeta + "corto.lvl", corto);
     ASSERT_TRUE(XF::LeerNivel(carpeta + "corto.lvl", n));
-    EXPECT_EQ(n.UnidadesAguaLlenarBotella, 123);
-    EXPECT_EQ(n.matCaminos[2].Activo, 0);  // the rest reads as zero
-    EXPECT_EQ(n.NumOlaMax, 0);
+    // The rest reads as zero.
+    EXPECT_EQ(std::tuple(n.UnidadesAguaLlenarBotella, n.matCaminos[2].Activo, n.NumOlaMax), std::tuple(123, 0, 0));
 
     std::vector<uint8_t> largo = XF::NivelABytes(NivelDePrueba());
     largo.resize(40000, 0xAB);
@@ -130,9 +126,7 @@ TEST_F(Ficheros, NivelFaltanteCortoOLargo) {
     ASSERT_TRUE(XF::EscribirNivel(carpeta + "largo.lvl", tNivel{}));
     const auto b = Leer(carpeta + "largo.lvl");
     ASSERT_EQ(b.size(), 40000u);
-    EXPECT_EQ(I16(b, 0), 0);
-    EXPECT_EQ(b[36014], 0xAB);
-    EXPECT_EQ(b[39999], 0xAB);
+    EXPECT_EQ(std::tuple(I16(b, 0), b[36014], b[39999]), std::tuple(0, 0xAB, 0xAB));
 }
 
 TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
@@ -147,9 +141,8 @@ TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
     n.matBaldosas_ArchivoID[0][0][0] = 100;
     n.matBaldosas_ArchivoID[0][0][1] = 87;
     XF::SanearNivel(n);
-    EXPECT_EQ(std::tuple(n.NumOlaMax, n.NumColorMax), std::tuple(9, 1));
-    EXPECT_EQ(n.matOlas[1].matCaminos_NumParHadasNormales[2], 99);
-    EXPECT_EQ(n.matOlas[1].matCaminos_NumParHadasPrincesa[0], 0);
+    EXPECT_EQ(std::tuple(n.NumOlaMax, n.NumColorMax, n.matOlas[1].matCaminos_NumParHadasNormales[2],
+                         n.matOlas[1].matCaminos_NumParHadasPrincesa[0]), std::tuple(9, 1, 99, 0));
     EXPECT_EQ(std::tuple(n.matOlas[3].VelMediaHada, n.matOlas[3].ProbNuevaHada), std::tuple(0.0f, 0.0f));
     EXPECT_EQ(n.matDecoradoFijo_ArchivoID[0], 0);
     EXPECT_EQ(std::tuple(n.matBaldosas_ArchivoID[0][0][0], n.matBaldosas_ArchivoID[0][0][1]), std::tuple(0, 87));
@@ -163,10 +156,9 @@ TEST_F(Ficheros, CaminoRellenaSusColumnasRedondeandoAlPar) {
     tabla.fill(-1);
     XF::CalcularCamino(v, 1);
     for (int x = -100; x <= 899; ++x) ASSERT_NE(tabla[x + 100], -1) << x;
-    EXPECT_EQ(tabla[0], 300);
-    EXPECT_EQ(tabla[100], 301);  // column 0: vertex 1
-    EXPECT_EQ(tabla[999], 310);  // column 899: vertex 10, also the start of the segment to X 2000
-    EXPECT_EQ(N::Nivel.matCaminos[0].matYPorX[500], 0);  // other paths untouched
+    // Column 0 at vertex 1, column 899 at vertex 10 (also the start of the segment to X 2000); other paths untouched.
+    EXPECT_EQ(std::tuple(tabla[0], tabla[100], tabla[999], N::Nivel.matCaminos[0].matYPorX[500]),
+              std::tuple(300, 301, 310, 0));
 
     // Halves round to even; vertical and leftward segments write nothing.
     std::array<tVertice, 4> u{{{0, 150}, {2, 151}, {2, 400}, {-50, 10}}};
@@ -307,13 +299,7 @@ TEST_F(Ficheros, LosGuardadosInterrumpidosDejanUnSoloTemporal) {
 }
 
 TEST_F(Ficheros, PuntuacionesEnSusDesplazamientosYFicheroCorto) {
-    auto& p = J::Puntuaciones[2];
-    p.Posicion = 2;
-    p.Nombre = vb::Fijo("QUENORLI", 15);
-    p.Puntos = 5000000;
-    p.Anio = 2222;
-    p.Mes = 2;
-    p.Dia = 3;
+    J::Puntuaciones[2] = {2, vb::Fijo("QUENORLI", 15), 5000000, 2222, 2, 3};
     XF::GuardarPuntuaciones();
     auto b = Leer(carpeta + "HighScores.dat");
     ASSERT_EQ(b.size(), 297u);
@@ -325,10 +311,8 @@ TEST_F(Ficheros, PuntuacionesEnSusDesplazamientosYFicheroCorto) {
     Escribir(carpeta + "HighScores.dat", b);
     J::Puntuaciones[9].Puntos = 42;
     XF::CargarPuntuaciones();
-    EXPECT_EQ(J::Puntuaciones[1].Posicion, 1);
-    EXPECT_EQ(J::Puntuaciones[2].Posicion, 2);
-    EXPECT_EQ(J::Puntuaciones[2].Puntos, 0);
-    EXPECT_EQ(J::Puntuaciones[9].Puntos, 0);
+    EXPECT_EQ(std::tuple(J::Puntuaciones[1].Posicion, J::Puntuaciones[2].Posicion, J::Puntuaciones[2].Puntos,
+                         J::Puntuaciones[9].Puntos), std::tuple(1, 2, 0, 0));
 }
 
 void Puntos(std::initializer_list<int32_t> valores) {

@@ -6,12 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <tuple>
 
-#include "engine/mKRIM.h"
-#include "framework/SFs.h"
-#include "gameplay/mEstFinalNivel.h"
 #include "gameplay/mEstJuegoGuardado.h"
-#include "gameplay/mEstMapaProgreso.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/ayuda_juego.h"
 
@@ -23,12 +20,7 @@ protected:
         prueba::Arrancar();
         SFs::Reiniciar();
         mKRUT::Reiniciar();
-        tJugador j;
-        j.Id = 3;
-        j.EnUso = VERDADERO;
-        j.Nombre = vb::Fijo("ANA", 15);
-        J::JugadorActual = j;
-        J::Jugadores[3] = j;
+        apoyo::PonerPerfil(3, "ANA");
     }
     void Pulsar(int32_t x, int32_t y) {
         prueba::Apuntar(x, y);
@@ -50,14 +42,11 @@ TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
     J::Dificultad = 1;
     N::Niveles[3][3] = prueba::NivelDePrueba(2, 5, 1);
     prueba::Entrar(EST_MAPA_PROGRESO);
-    EXPECT_EQ(J::AguaPosible, 2 * (2 * 5 + 4));
-    EXPECT_EQ(N::Nivel.NumEpisodio, 3);
-    EXPECT_EQ(J::Jugadores[3].Diamantes, 777);
-    EXPECT_EQ(Tamano("Players.dat"), 290u);
+    EXPECT_EQ(std::tuple(J::AguaPosible, N::Nivel.NumEpisodio, J::Jugadores[3].Diamantes, Tamano("Players.dat")),
+              std::tuple(2 * (2 * 5 + 4), 3, 777, 290u));
     // "Go!" at (3, 3) leads to its encyclopedia page; a second press changes nothing.
     Pulsar(725, 565);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_ORLIPEDIA);
-    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_ORLIPEDIA, 20));
     Pulsar(725, 565);
     EXPECT_EQ(mKRSE::CuentaCambio, 19);
 }
@@ -71,8 +60,7 @@ TEST_F(Finales, LaMarcaDelMapaDaLaVueltaEn51PasosYNoSeReinicia) {
     prueba::Entrar(EST_MAPA_PROGRESO);  // first step: phase 0.4
     EXPECT_EQ(std::tuple(J::Jugadores[3].Episodio, J::Jugadores[3].Nivel, J::Jugadores[3].Dificultad), std::tuple(14, 0, 2));
     prueba::Pasos(49);
-    EXPECT_LT(J::FaseMarcaMapa, 20.0f);
-    EXPECT_GT(J::FaseMarcaMapa, 19.9f);
+    EXPECT_TRUE(J::FaseMarcaMapa > 19.9f && J::FaseMarcaMapa < 20.0f) << J::FaseMarcaMapa;
     prueba::Paso();
     EXPECT_FLOAT_EQ(J::FaseMarcaMapa, 0.0f);
     prueba::Pasos(3);
@@ -128,18 +116,15 @@ TEST_F(EscenasAnimadas, LaEscenaDeLaParejaResaltaAmbasHadasEnSusFases) {
     // Origin (400, 300): the pointer on the right-hand fairy at (590, 360), away at (625, 375).
     for (int16_t reloj : {50, 99, 150, 250, 299, 300}) {
         DibujarA(reloj);
-        EXPECT_EQ(En(591, 361), CURSOR) << reloj;
-        EXPECT_EQ(En(476, 400), RESALTE_IZQ) << reloj;
-        EXPECT_EQ(En(596, 400), RESALTE_DER) << reloj;
+        EXPECT_EQ(std::tuple(En(591, 361), En(476, 400), En(596, 400)), std::tuple(CURSOR, RESALTE_IZQ, RESALTE_DER))
+            << reloj;
     }
     for (int16_t reloj : {0, 49, 100, 249}) {
         DibujarA(reloj);
-        EXPECT_EQ(En(626, 376), CURSOR) << reloj;
-        EXPECT_EQ(En(476, 400), 0) << reloj;
+        EXPECT_EQ(std::tuple(En(626, 376), En(476, 400)), std::tuple(CURSOR, 0)) << reloj;
     }
     DibujarA(-1);  // between two runs the scene is not drawn
-    EXPECT_EQ(En(626, 376), 0);
-    EXPECT_EQ(En(591, 361), 0);
+    EXPECT_EQ(std::tuple(En(626, 376), En(591, 361)), std::tuple(0, 0));
 }
 
 // "Go to main menu" saves and opens the notice; on a disk that refuses the write, a box
@@ -157,9 +142,8 @@ TEST_F(Finales, NivelTerminadoGuardaYVaAlAvisoQueNoMienteSiFalla) {
         J::Dificultad = 2;
         prueba::Entrar(EST_FINAL_NIVEL);
         Pulsar(400, 540);
-        EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUEGO_GUARDADO);
-        EXPECT_EQ(J::EstadoRetorno, EST_FINAL_NIVEL);
-        EXPECT_EQ(J::Jugadores[3].Episodio, 4);
+        EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, J::EstadoRetorno, J::Jugadores[3].Episodio),
+                  std::tuple(EST_JUEGO_GUARDADO, EST_FINAL_NIVEL, 4));
         EXPECT_EQ(apoyo::LeerFichero(J::RutaGuardado + "Players.dat") == antes, rechazo != 0);
         EXPECT_EQ(fakes::Dialogos().Mostrados().size(), rechazo != 0 ? 1u : 0u);
         EXPECT_NE(fakes::Dialogos().UltimoTexto().find(rechazo != 0 ? "Players.dat" : ""), std::string::npos);
@@ -175,33 +159,23 @@ TEST_F(Finales, LasEstrellasSalenDeLaCajaYVuelvenPorAbajo) {
     J::Particulas[1].Y = 300;
     const float x1 = J::Particulas[1].X;
     prueba::Paso();
-    EXPECT_LT(J::Particulas[0].Y, 630.0f);
-    EXPECT_GT(J::Particulas[0].Y, 620.0f);
-    EXPECT_NE(J::Particulas[1].X, x1);
-    EXPECT_LT(J::Particulas[1].Y, 300.0f);  // moving up the screen
+    EXPECT_TRUE(J::Particulas[0].Y > 620.0f && J::Particulas[0].Y < 630.0f) << J::Particulas[0].Y;
+    EXPECT_TRUE(J::Particulas[1].X != x1 && J::Particulas[1].Y < 300.0f);  // moving up the screen
 }
 
 TEST_F(Finales, UnaEstrellaQueDaVueltasSinSalirGuardaSuRumboAcotado) {
     prueba::Entrar(EST_FINAL_NIVEL);
     tParticula& p = J::Particulas[0];
     // Both stars fly circles of radius 382 that stay inside the box.
-    p.X = 400;
-    p.Y = 680;
-    p.Velocidad = 2;
-    p.Angulo = 719.9f;  // two turns and a bit: the same heading as 359.9
-    p.X2 = 400;
-    p.Y2 = -80;
-    p.Velocidad2 = 2;
-    p.Angulo2 = -719.9f;
+    std::tie(p.X, p.Y, p.Velocidad, p.Angulo) = std::tuple(400, 680, 2, 719.9f);  // the same heading as 359.9
+    std::tie(p.X2, p.Y2, p.Velocidad2, p.Angulo2) = std::tuple(400, -80, 2, -719.9f);
     prueba::Paso();
     EXPECT_NEAR(p.X, 402.0f, 0.01f);  // moved along its heading first
     EXPECT_NEAR(p.Angulo, 360.2f, 0.001f);
     // A long flight in circles keeps both headings within two turns.
     prueba::Pasos(5000);
-    EXPECT_GE(p.Angulo, 360.0f);  // still circling, never restarted
-    EXPECT_LT(p.Angulo, 720.0f);
-    EXPECT_LE(p.Angulo2, -360.0f);
-    EXPECT_GT(p.Angulo2, -720.0f);
+    EXPECT_TRUE(p.Angulo >= 360.0f && p.Angulo < 720.0f) << p.Angulo;  // still circling, never restarted
+    EXPECT_TRUE(p.Angulo2 <= -360.0f && p.Angulo2 > -720.0f) << p.Angulo2;
 }
 
 class FinalJuego : public Finales {
@@ -228,9 +202,8 @@ TEST_F(FinalJuego, PuntuacionesEmpatadaAltaBajaYTablaVacia) {
         J::JugadorActual.Episodio = J::Jugadores[3].Episodio = 14;
         fakes::Reloj().FijarFechaHora(plat::FechaHora{2024, 5, 17, 10, 0, 0});
         prueba::Entrar(EST_FINAL_JUEGO);
-        EXPECT_EQ(J::FilaPuntuacionNueva, c.fila);
-        EXPECT_EQ(Tamano("HighScores.dat"), c.fila < 0 ? 0u : 297u);
-        EXPECT_EQ(J::Jugadores[3].Episodio, 0);
+        EXPECT_EQ(std::tuple(J::FilaPuntuacionNueva, Tamano("HighScores.dat"), J::Jugadores[3].Episodio),
+                  std::tuple(c.fila, c.fila < 0 ? 0u : 297u, 0));
         for (int i = 0; i <= 10; ++i) EXPECT_EQ(J::Puntuaciones[i].Posicion, i);
         if (c.fila < 0) continue;
         const tPuntuacion& p = J::Puntuaciones[c.fila];

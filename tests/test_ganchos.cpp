@@ -2,20 +2,13 @@
 // watchdog, the state table and the per-pass drawing (cursor, corners, overlay).
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "app/RegistroEstados.h"
-#include "app/mKRUS.h"
 #include "engine/frmKRSEWindow.h"
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRSE.h"
-#include "framework/J.h"
-#include "framework/N.h"
-#include "framework/SFs.h"
 #include "platform/Random.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
@@ -118,15 +111,12 @@ TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
     mKRSE::FPS = 5;
     // 23 samples of 5 and two of 200 average 20.6; the 24th makes 12.8.
     for (int paso = 1; paso < muestras[23]; ++paso) mKRUS::ActualizarEstado();
-    EXPECT_EQ(J::EfectosActivos, VERDADERO);
-    EXPECT_EQ(J::HistorialFPS[22], 5);
-    EXPECT_EQ(J::HistorialFPS[23], 200);
+    EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[22], J::HistorialFPS[23]), std::tuple(VERDADERO, 5, 200));
     mKRUS::ActualizarEstado();
     EXPECT_EQ(J::EfectosActivos, FALSO);
     mKRSE::FPS = 300;  // a machine that recovers does not get them back
     for (int paso = 0; paso < 500; ++paso) mKRUS::ActualizarEstado();
-    EXPECT_EQ(J::EfectosActivos, FALSO);
-    EXPECT_EQ(J::HistorialFPS[0], 5);
+    EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[0]), std::tuple(FALSO, 5));
 }
 
 TEST_F(Ganchos, LaTablaTieneCadaCodigoYNingunOtro) {

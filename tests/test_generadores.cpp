@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/frmMenuDelEditor.h"
@@ -173,9 +174,8 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     N::Nivel.matDecoradoFijo_ArchivoID[30] = 9;
     ed.txtGraEpisodioBase = "";
     ed.cmdGraEpisodioBase_Click();
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[0], 101);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[19], 102);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[19], 100);
+    EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[0], N::Nivel.matDecoradoFijo_ArchivoID[19],
+                         N::Nivel.matDecoradoFijo_Y[19]), std::tuple(101, 102, 100));
     for (int i = 1; i <= 10; ++i) {
         EXPECT_GE(N::Nivel.matDecoradoFijo_ArchivoID[i], 121);
         EXPECT_LE(N::Nivel.matDecoradoFijo_ArchivoID[i], 125);
@@ -191,16 +191,13 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     }
     ed.txtGraEpisodioBase = " 7x";
     ed.cmdGraEpisodioBase_Click();
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[11], 131);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[13], 40);
-    EXPECT_EQ(N::Nivel.SueloRGB.G, 214);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[30], 9);
+    EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[11], N::Nivel.matDecoradoFijo_Y[13], N::Nivel.SueloRGB.G,
+                         N::Nivel.matDecoradoFijo_ArchivoID[30]), std::tuple(131, 40, 214, 9));
 
     N::Nivel.matDecoradoFijo_Y[4] = 300;
     ed.txtGraFijos[0] = "4";
     ed.cmdGraFijosMover_Click(0);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[4], 290);
-    EXPECT_EQ(ed.txtGraFijos[1], "290");
+    EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_Y[4], ed.txtGraFijos[1]), std::tuple(290, "290"));
     ed.txtGraFijosInc = "-10";
     ed.cmdGraFijosMover_Click(0);
     EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[4], 300);
@@ -209,8 +206,7 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     ed.txtGraMoviles = {"2", "0", "caja"};
     ed.cmdGraMovilesMover_Click(1);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(N::Nivel.matDecoradoMovil_X[2][k], 10);
-    EXPECT_EQ(N::Nivel.matDecoradoMovil_X[1][0], 0);
-    EXPECT_EQ(ed.txtGraMoviles[2], "caja");
+    EXPECT_EQ(std::tuple(N::Nivel.matDecoradoMovil_X[1][0], ed.txtGraMoviles[2]), std::tuple(0, "caja"));
 }
 
 TEST_F(Generadores, TileDesignFill) {
@@ -244,9 +240,8 @@ TEST_F(Generadores, EpisodeDecorationPlacementAndDraws) {
         EXPECT_EQ(N::Nivel.matDecoradoFijo_X[i], vb::CInt(plat::Rnd() * 80.0 + 80 * (i - 1))) << i;
         EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[i], vb::CInt(plat::Rnd() * 40.0 + 5)) << i;
     }
-    EXPECT_EQ(N::Nivel.matDecoradoMovil_ArchivoID[2][0], 77);
-    EXPECT_EQ(N::Nivel.matDecoradoMovil_ArchivoID[0][7], 66);
-    EXPECT_EQ(N::Nivel.SueloRGB.G, 222);
+    EXPECT_EQ(std::tuple(N::Nivel.matDecoradoMovil_ArchivoID[2][0], N::Nivel.matDecoradoMovil_ArchivoID[0][7],
+                         N::Nivel.SueloRGB.G), std::tuple(77, 66, 222));
     for (int s : {0, 1, 3, 4})
         for (int k = 0; k < 5; ++k) {
             int16_t x = N::Nivel.matDecoradoMovil_X[s][k];
@@ -257,8 +252,7 @@ TEST_F(Generadores, EpisodeDecorationPlacementAndDraws) {
             EXPECT_EQ(N::Nivel.matDecoradoMovil_Y[s][k], s == 0 ? 185 : 250);
         }
     for (int i = 12; i <= 16; ++i) EXPECT_GE(N::Nivel.matDecoradoFijo_Y[i], 50);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_X[19], 0);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[19], 140);
+    EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_X[19], N::Nivel.matDecoradoFijo_Y[19]), std::tuple(0, 140));
 
     ep = 11;
     ed.GenerarDecoradoEpisodio(ep);
@@ -267,23 +261,19 @@ TEST_F(Generadores, EpisodeDecorationPlacementAndDraws) {
 
     ep = 14;
     ed.GenerarDecoradoEpisodio(ep);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[0], 130);
-    EXPECT_LE(N::Nivel.matDecoradoFijo_X[0], 0);
-    EXPECT_GE(N::Nivel.matDecoradoFijo_X[0], -790);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[15], 0);
-    EXPECT_EQ(N::Nivel.SueloRGB.R, 239);
+    EXPECT_TRUE(N::Nivel.matDecoradoFijo_X[0] <= 0 && N::Nivel.matDecoradoFijo_X[0] >= -790);
+    EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[0], N::Nivel.matDecoradoFijo_ArchivoID[15],
+                         N::Nivel.SueloRGB.R), std::tuple(130, 0, 239));
 
     // Outside the episodes: slots 0 to 21 cleared, heights recomputed, nothing else.
     N::Nivel.matCaminos[3].matVertices[0].Y = 200;
     tNivel antes = N::Nivel;
     ep = 15;
     EXPECT_EQ(Sorteos([&] { ed.GenerarDecoradoEpisodio(ep); }), 0);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[0], 0);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[3], 20);
     EXPECT_EQ(N::Nivel.matDecoradoMovil_X, antes.matDecoradoMovil_X);
-    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[22], antes.matDecoradoFijo_ArchivoID[22]);
-    EXPECT_EQ(N::Nivel.matCaminos[3].matYPorX[0], 200);
-    EXPECT_EQ(ep, 15);
+    EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[0], N::Nivel.matDecoradoFijo_Y[3],
+                         N::Nivel.matDecoradoFijo_ArchivoID[22], N::Nivel.matCaminos[3].matYPorX[0], ep),
+              std::tuple(0, 20, antes.matDecoradoFijo_ArchivoID[22], 200, 15));
 }
 
 TEST_F(Generadores, MissingDecorationPictureIsNamed) {
@@ -332,11 +322,10 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
             int k = 0;
             while (k < 4 && nv.matCaminos[k].Activo == VERDADERO) ++k;
             for (int c = k; c < 4; ++c) EXPECT_EQ(nv.matCaminos[c].Activo, FALSO);
-            EXPECT_EQ(nv.NumOlaMax, 0);
-            EXPECT_EQ(nv.MuestraPareja, n >= 11 ? VERDADERO : FALSO);
-            EXPECT_EQ(nv.NumEpisodio, 0);
             EXPECT_GE(nv.NumColorMax, 1);
-            EXPECT_EQ(nv.matOlas[5].VelMediaHada, 0.2f);  // waves 1 to 9 from the template
+            // Waves 1 to 9 from the template.
+            EXPECT_EQ(std::tuple(nv.NumOlaMax, nv.MuestraPareja, nv.NumEpisodio, nv.matOlas[5].VelMediaHada),
+                      std::tuple(0, n >= 11 ? VERDADERO : FALSO, 0, 0.2f)) << n;
             const int32_t a = vb::CLng(1.5 * n + 20);
             int32_t total = 0;
             for (int c = 0; c < k; ++c) {
@@ -360,8 +349,7 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
                 for (auto& lado : c)
                     for (int16_t id : lado) EXPECT_TRUE(id >= diseno + 1 && id <= diseno + 7);
             if (n == 12) {
-                EXPECT_EQ(o.matBonus_tipobonus[0], 2);
-                EXPECT_EQ(o.matBonus_tipobonus[1], 11);
+                EXPECT_EQ(std::tuple(o.matBonus_tipobonus[0], o.matBonus_tipobonus[1]), std::tuple(2, 11));
                 EXPECT_GE(o.matBonus_numparejashechas[1], static_cast<int>(0.5 * total));
             }
             if (n == 74) EXPECT_EQ((std::array{k, +o.matBonus_tipobonus[0], +o.matBonus_tipobonus[1], +o.matBonus_tipobonus[2]}),
@@ -369,8 +357,7 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
             if (n == 0) {
                 EXPECT_EQ((std::array{k, +nv.NumColorMax, +o.matCaminos_NumParHadasNormales[0], +o.matBonus_numparejashechas[0]}),
                           (std::array{1, 1, 5, -1}));
-                EXPECT_EQ(o.VelMediaHada, 0.4f);
-                EXPECT_EQ(o.ProbHadaBlanca, 0.0f);
+                EXPECT_EQ(std::tuple(o.VelMediaHada, o.ProbHadaBlanca), std::tuple(0.4f, 0.0f));
                 EXPECT_EQ(vb::Fijo("EPISODE 1/15 - LEVEL 1/5 : THE HAPPY BEACH", 200), nv.NombreNivel);
             }
             if (n == 8) EXPECT_EQ(k, 2);

@@ -14,7 +14,6 @@
 #include "platform/Plataforma.h"
 #include "platform/sdl/DibujoSDL.h"
 #include "tests/Bytes.h"
-#include "tests/fakes/FakeDialogs.h"
 #include "tests/fakes/FakeImageFiles.h"
 #include "tests/fakes/FakeSystemFont.h"
 #include "tests/fakes/HeadlessHost.h"

@@ -3,6 +3,7 @@
 // score roll, focus loss and the two buttons.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "tests/ayuda_juego.h"
@@ -37,15 +38,10 @@ TEST_F(Jugando, LasOlasAvanzanYElNivelSePasa) {
     Tras(10, 4);
     EXPECT_EQ(J::OlaActual, 1);
     Tras(10, 8);
-    EXPECT_EQ(J::OlaActual, 2);
-    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    EXPECT_EQ(std::tuple(J::OlaActual, mKRSE::CuentaCambio), std::tuple(2, -1));
     Tras(10, 12);
-    EXPECT_EQ(J::OlaActual, 3);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
-    EXPECT_EQ(mKRSE::CuentaCambio, 75);
-    EXPECT_EQ(J::EpisodioTerminado, 1);
-    EXPECT_EQ(J::NivelTerminado, 2);
-    EXPECT_EQ(J::Nivel, 3);
+    EXPECT_EQ(std::tuple(J::OlaActual, mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(3, EST_FINAL_NIVEL, 75));
+    EXPECT_EQ(std::tuple(J::EpisodioTerminado, J::NivelTerminado, J::Nivel), std::tuple(1, 2, 3));
     // Play goes on during the countdown, then the end screen comes.
     prueba::Pasos(74);
     EXPECT_EQ(mKRSE::EstadoActual, EST_JUGANDO);
@@ -56,9 +52,7 @@ TEST_F(Jugando, LasOlasAvanzanYElNivelSePasa) {
 TEST_F(Jugando, ElUltimoNivelDeUnEpisodioYElDelJuego) {
     EmpezarNivel(1, 3, 4);
     Tras(10, 4);
-    EXPECT_EQ(J::Episodio, 4);
-    EXPECT_EQ(J::Nivel, 0);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
+    EXPECT_EQ(std::tuple(J::Episodio, J::Nivel, mKRSE::EstadoFuturo), std::tuple(4, 0, EST_FINAL_NIVEL));
     SetUp();
     EmpezarNivel(1, 14, 4);
     Tras(10, 4);
@@ -70,12 +64,9 @@ TEST_F(Jugando, SinAguaSuficienteSeRepiteConPenalizacion) {
     EmpezarNivel(1);
     J::Diamantes = 26000;
     Tras(9, 4);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
-    EXPECT_EQ(mKRSE::CuentaCambio, 75);
-    EXPECT_EQ(J::Diamantes, 0);  // restored to 25000 - 30000, then raised to 0
-    EXPECT_EQ(J::OlaActual, 0);
-    EXPECT_EQ(J::Episodio, 1);
-    EXPECT_EQ(J::Nivel, 2);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_REPITE_NIVEL, 75));
+    // The diamonds restored to 25000 - 30000, then raised to 0.
+    EXPECT_EQ(std::tuple(J::Diamantes, J::OlaActual, J::Episodio, J::Nivel), std::tuple(0, 0, 1, 2));
 }
 
 TEST_F(Jugando, PerdidaTempranaConDiezDeMargen) {
@@ -87,15 +78,13 @@ TEST_F(Jugando, PerdidaTempranaConDiezDeMargen) {
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
     J::AguaPosible = 39;  // 11 short of what can come
     prueba::Paso();
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
-    EXPECT_EQ(mKRSE::CuentaCambio, 75);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_REPITE_NIVEL, 75));
 }
 
 TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVez) {
     EmpezarNivel(1);
     Tras(10, 4);
-    ASSERT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
-    ASSERT_EQ(J::Nivel, 3);
+    ASSERT_EQ(std::tuple(mKRSE::EstadoFuturo, J::Nivel), std::tuple(EST_FINAL_NIVEL, 3));
     // The window loses the focus: the pause replaces the pending end screen.
     fakes::Pantalla().FijarActiva(false);
     prueba::Paso();
@@ -104,10 +93,9 @@ TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVez) {
     prueba::Paso();
     EXPECT_EQ(mKRSE::EstadoActual, EST_JUEGO_PAUSADO);
     prueba::Entrar(EST_JUGANDO);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_NIVEL);
-    EXPECT_EQ(mKRSE::CuentaCambio, 75);
-    EXPECT_EQ(J::Nivel, 3);  // advanced once
-    EXPECT_EQ(J::NivelTerminado, 2);
+    // The level advanced once.
+    EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio, J::Nivel, J::NivelTerminado),
+              std::tuple(EST_FINAL_NIVEL, 75, 3, 2));
 }
 
 // A lost level is judged again when play resumes from the menu Esc opens at once:
@@ -119,22 +107,17 @@ TEST_F(Jugando, UnNivelPerdidoSeJuzgaDeNuevoAlVolver) {
     J::AguaConseguida = 20;
     J::AguaPosible = 30;
     prueba::Paso();
-    ASSERT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
-    ASSERT_EQ(J::Diamantes, 20000);
+    ASSERT_EQ(std::tuple(mKRSE::EstadoFuturo, J::Diamantes), std::tuple(EST_REPITE_NIVEL, 20000));
     J::Diamantes += 600;  // a match during the countdown
     mKRSE::Teclas[27] = 1;
     prueba::Paso();
     mKRSE::Teclas[27] = 0;
-    ASSERT_EQ(mKRSE::EstadoFuturo, EST_MENU_MINI);
-    ASSERT_EQ(mKRSE::CuentaCambio, 0);
+    ASSERT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_MENU_MINI, 0));
     prueba::Paso();
     ASSERT_EQ(mKRSE::EstadoActual, EST_MENU_MINI);
     prueba::Entrar(EST_JUGANDO);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_REPITE_NIVEL);
-    EXPECT_EQ(mKRSE::CuentaCambio, 75);
-    EXPECT_EQ(J::Diamantes, 20000);
-    EXPECT_EQ(J::Nivel, 2);
-    EXPECT_EQ(J::NivelTerminado, 2);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio, J::Diamantes, J::Nivel, J::NivelTerminado),
+              std::tuple(EST_REPITE_NIVEL, 75, 20000, 2, 2));
 }
 
 std::vector<int> PasosConPremio(int16_t dificultad, int pasos) {
@@ -149,8 +132,7 @@ std::vector<int> PasosConPremio(int16_t dificultad, int pasos) {
     int32_t antes = J::Diamantes;
     for (int i = 1; i <= pasos; ++i) {
         prueba::Paso();
-        EXPECT_EQ(J::TurboActivo, VERDADERO);
-        EXPECT_FLOAT_EQ(J::FactorTurbo, 10.0f);
+        EXPECT_EQ(std::tuple(J::TurboActivo, J::FactorTurbo), std::tuple(VERDADERO, 10.0f));
         if (J::Diamantes != antes) {
             EXPECT_EQ(J::Diamantes - antes, (dificultad + 1) * 10);
             premios.push_back(i);
@@ -168,8 +150,7 @@ TEST_F(Jugando, PremioDelModoRapidoEnPrecisionSimple) {
     EXPECT_EQ(XV::PuntosTurbo, 180);
     mKRSE::Teclas[17] = 0;
     prueba::Paso();
-    EXPECT_EQ(J::TurboActivo, FALSO);
-    EXPECT_FLOAT_EQ(J::FactorTurbo, 1.0f);
+    EXPECT_EQ(std::tuple(J::TurboActivo, J::FactorTurbo), std::tuple(FALSO, 1.0f));
 }
 
 class Estrellas : public Jugando {
@@ -195,25 +176,18 @@ protected:
 
 TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelve) {
     Estrella(12, 1);
-    EXPECT_EQ(J::TiempoEstrella, 1);
-    EXPECT_EQ(J::EstrellaBonus, 2);
-    EXPECT_EQ(J::EstrellaTipoBonus, 12);
+    EXPECT_EQ(std::tuple(J::TiempoEstrella, J::EstrellaBonus, J::EstrellaTipoBonus), std::tuple(1, 2, 12));
     Recoger();
-    EXPECT_EQ(J::Diamantes, 10000);
-    EXPECT_EQ(XV::PuntosBonus, 10000);
-    EXPECT_EQ(J::TiempoEstrella, 401);
-    EXPECT_EQ(J::MensajeBonusActivo, VERDADERO);
-    EXPECT_EQ(J::TiempoMensajeBonus, 199);
-    EXPECT_EQ(J::TipoMensajeBonus, 12);
-    EXPECT_EQ(N::Nivel.matOlas[0].matBonus_numparejashechas[2], -1);
+    EXPECT_EQ(std::tuple(J::Diamantes, XV::PuntosBonus, J::TiempoEstrella), std::tuple(10000, 10000, 401));
+    EXPECT_EQ(std::tuple(J::MensajeBonusActivo, J::TiempoMensajeBonus, J::TipoMensajeBonus,
+                         N::Nivel.matOlas[0].matBonus_numparejashechas[2]), std::tuple(VERDADERO, 199, 12, -1));
     prueba::Pasos(98);
     EXPECT_EQ(J::TiempoEstrella, 499);
     prueba::Paso();
     EXPECT_EQ(J::TiempoEstrella, -1);
     prueba::Pasos(200);
-    EXPECT_EQ(J::TiempoEstrella, -1);  // a collected star never comes back
-    EXPECT_EQ(J::MensajeBonusActivo, FALSO);
-    EXPECT_EQ(J::TiempoMensajeBonus, -1);
+    // A collected star never comes back.
+    EXPECT_EQ(std::tuple(J::TiempoEstrella, J::MensajeBonusActivo, J::TiempoMensajeBonus), std::tuple(-1, FALSO, -1));
 }
 
 TEST_F(Estrellas, SinRecogerSeVaALos500YVuelveASalir) {
@@ -233,13 +207,11 @@ TEST_F(Estrellas, SinRecogerSeVaALos500YVuelveASalir) {
 TEST_F(Estrellas, LentitudYHadasBlancas) {
     Estrella(1);
     Recoger();
-    EXPECT_EQ(J::TiempoLento, 499);  // the collecting step is the first of 500
-    EXPECT_FLOAT_EQ(J::FactorLento, 0.2f);
+    EXPECT_EQ(std::tuple(J::TiempoLento, J::FactorLento), std::tuple(499, 0.2f));  // the collecting step: 1st of 500
     prueba::Pasos(499);
     EXPECT_EQ(J::TiempoLento, 0);
     prueba::Paso();
-    EXPECT_EQ(J::TiempoLento, -1);
-    EXPECT_FLOAT_EQ(J::FactorLento, 1.0f);
+    EXPECT_EQ(std::tuple(J::TiempoLento, J::FactorLento), std::tuple(-1, 1.0f));
 
     SetUp();
     Estrella(2);
@@ -257,11 +229,9 @@ TEST_F(Jugando, ElMarcadorRuedaHaciaLaPuntuacion) {
         vistos.push_back(J::DiamantesMostrados);
     }
     ASSERT_GE(vistos.size(), 5u);
-    EXPECT_EQ(vistos[0], 2000);
-    EXPECT_EQ(vistos[3], 8000);   // gap 4345: steps of 100 from here
-    EXPECT_EQ(vistos[4], 8100);
-    EXPECT_EQ(vistos.back(), 12345);
-    EXPECT_EQ(vistos[vistos.size() - 2], 12330);  // a last step of 10 would leave 5: it snaps
+    // At 8000 the gap is 4345: steps of 100 from there; a last step of 10 would leave 5: it snaps.
+    EXPECT_EQ(std::tuple(vistos[0], vistos[3], vistos[4], vistos[vistos.size() - 2], vistos.back()),
+              std::tuple(2000, 8000, 8100, 12330, 12345));
 }
 
 TEST_F(Jugando, SalirVaALaPreguntaOAlAvisoDeGuardado) {
@@ -272,11 +242,9 @@ TEST_F(Jugando, SalirVaALaPreguntaOAlAvisoDeGuardado) {
         prueba::Apuntar(755, 570);
         mKRSE::Raton[1] = 1;
         prueba::Paso();
-        EXPECT_EQ(mKRSE::EstadoFuturo, episodio == 0 ? EST_SALIR : EST_JUEGO_GUARDADO);
-        EXPECT_EQ(mKRSE::CuentaCambio, 20);
-        if (episodio == 0) {
-            EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO);
-        }
+        EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio),
+                  std::tuple(episodio == 0 ? EST_SALIR : EST_JUEGO_GUARDADO, 20));
+        if (episodio == 0) { EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO); }
     }
 }
 

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/SFs.h"
-#include "framework/mEstCargandoDatos.h"
-#include "framework/mEstCargandoDatosBasicos.h"
 #include "platform/Files.h"
 #include "tests/ayuda_juego.h"
 

@@ -9,7 +9,6 @@
 #include "gameplay/mEstJuegoGuardado.h"
 #include "screens/mEstCreditos.h"
 #include "screens/mEstPuntuacionesMaximas.h"
-#include "platform/Plataforma.h"
 #include "tests/ApoyoPantallas.h"
 
 using namespace apoyo;
@@ -35,9 +34,8 @@ TEST_F(Menus, LaListaMuestraLosPerfilesEnUsoYSeEligeConElRaton) {
     PonerPerfil(4, "BEA");
     PonerPerfil(7, "CID");
     Entrar(EST_CAMBIO_USUARIO);
-    const std::array<int16_t, 10> esperado = {1, 4, 7, -1, -1, -1, -1, -1, -1, -1};
-    EXPECT_EQ(J::OrdenJugadores, esperado);
-    EXPECT_EQ(J::FilaSeleccionada, -1);
+    EXPECT_EQ(std::tuple(J::OrdenJugadores, J::FilaSeleccionada),
+              std::tuple(std::array<int16_t, 10>{1, 4, 7, -1, -1, -1, -1, -1, -1, -1}, -1));
     ClicFila(1);
     EXPECT_EQ(J::FilaSeleccionada, 1);
     // Edges of the hit boxes: x 500 still selects, x 501 does not; below the list nothing.
@@ -108,14 +106,13 @@ TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElPerfilBorradoNoVuelve) {
     ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_BORRAR, 25));
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioBorrar[0]), EST_CAMBIO_USUARIO);
     const tRegistro r = RegistroDe(LeerFichero(FicheroJugadores()), 1);
-    EXPECT_EQ(std::tuple(r.EnUso, r.Nombre), std::tuple(0, vb::Fijo("BEA", 15)));
-    EXPECT_EQ(std::tuple(r.Dificultad, r.Episodio, r.Nivel, r.Diamantes), std::tuple(1, 3, 2, 4500));
+    EXPECT_EQ(std::tuple(r.EnUso, r.Nombre, r.Dificultad, r.Episodio, r.Nivel, r.Diamantes),
+              std::tuple(0, vb::Fijo("BEA", 15), 1, 3, 2, 4500));
     // The current profile and LastPlayerId are left to the list's "Cancel".
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(1, "1"));
     ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
-    EXPECT_EQ(J::FilaSeleccionada, -1);
-    const std::array<int16_t, 10> lista = {0, 2, 5, -1, -1, -1, -1, -1, -1, -1};
-    EXPECT_EQ(J::OrdenJugadores, lista);
+    EXPECT_EQ(std::tuple(J::OrdenJugadores, J::FilaSeleccionada),
+              std::tuple(std::array<int16_t, 10>{0, 2, 5, -1, -1, -1, -1, -1, -1, -1}, -1));
     const auto memoria = J::Jugadores;  // the game ends here
     auto arrancar = [] {
         J::Jugadores = {};
@@ -221,10 +218,7 @@ TEST_F(Menus, LaFechaLlevaElNombreDelMesYNadaSiElMesNoExiste) {
         const char* texto;
     } casos[] = {{2, 2, 2222, "February 2, 2222"}, {12, 31, 7, "December 31, 7"}, {0, 5, 2000, ""}, {13, 5, 2000, ""}};
     for (const auto& c : casos) {
-        tPuntuacion p;
-        p.Mes = c.mes;
-        p.Dia = c.dia;
-        p.Anio = c.anio;
+        const tPuntuacion p{0, "", 0, c.anio, c.mes, c.dia};
         EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), c.texto) << c.mes;
     }
 }
@@ -281,8 +275,7 @@ TEST_F(Menus, CadaPulsacionDeContinuarAbreLaPaginaUnaVez) {
     const clsBoton& continuar = J::BotonesInternetWeb[0];
     // Held down for several steps: one page.
     Sostener(continuar.X, continuar.Y, 5);
-    ASSERT_EQ(fakes::Consola().Aperturas(), 1);
-    EXPECT_EQ(fakes::Consola().Abiertos()[0], J::PAGINA_INICIO);
+    EXPECT_EQ(fakes::Consola().Abiertos(), std::vector<std::string>{J::PAGINA_INICIO});
     EXPECT_EQ(std::tuple(mKRSE::EstadoActual, mKRSE::CuentaCambio), std::tuple(EST_INTERNET_WEB, -1));
     Clic(continuar);
     EXPECT_EQ(fakes::Consola().Aperturas(), 2);
@@ -304,8 +297,7 @@ TEST_F(Menus, LaPaginaDeOpinionSeAbreDesdeHablanos) {
     EXPECT_EQ(DestinoDe(J::BotonesHablanos[0]), EST_INTERNET_TALK);
     ASSERT_TRUE(PasosHasta(EST_INTERNET_TALK, 25));
     Clic(J::BotonesInternetTalk[0]);
-    ASSERT_EQ(fakes::Consola().Aperturas(), 1);
-    EXPECT_EQ(fakes::Consola().Abiertos()[0], J::PAGINA_OPINION);
+    EXPECT_EQ(fakes::Consola().Abiertos(), std::vector<std::string>{J::PAGINA_OPINION});
     // Its "Cancel" always leads to the main menu.
     J::EstadoRetorno = EST_FINAL_JUEGO;
     EXPECT_EQ(DestinoDe(J::BotonesInternetTalk[1]), EST_MENU_PRINCIPAL);
@@ -327,21 +319,20 @@ TEST_F(Menus, CancelarDelAvisoWebVuelveAlFinalDelJuegoOAlMenu) {
 
 TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {
     using frmKRSEWindow::TMR_SIEMPRE_VISIBLE;
+    auto& d = fakes::Pantalla();
     Entrar(EST_INTERNET_WEB);
     frmKRSEWindow::HabilitarSiempreVisible(VERDADERO);
     // Windowed: only the page opens.
     mKRSE::ModoVideo = 1;
-    const int32_t llamadas = fakes::Pantalla().LlamadasEncima();
+    const int32_t llamadas = d.LlamadasEncima();
     Clic(J::BotonesInternetWeb[0]);
-    EXPECT_TRUE(fakes::Pantalla().TemporizadorActivo(TMR_SIEMPRE_VISIBLE));
-    EXPECT_EQ(fakes::Pantalla().LlamadasEncima(), llamadas);
+    EXPECT_EQ(std::tuple(d.TemporizadorActivo(TMR_SIEMPRE_VISIBLE), d.LlamadasEncima()), std::tuple(true, llamadas));
     mKRSE::ModoVideo = 3;
     Clic(J::BotonesInternetWeb[0]);
-    EXPECT_FALSE(fakes::Pantalla().TemporizadorActivo(TMR_SIEMPRE_VISIBLE));
-    EXPECT_EQ(fakes::Pantalla().LlamadasEncima(), llamadas + 1);
-    EXPECT_FALSE(fakes::Pantalla().Encima());
+    EXPECT_EQ(std::tuple(d.TemporizadorActivo(TMR_SIEMPRE_VISIBLE), d.LlamadasEncima(), d.Encima()),
+              std::tuple(false, llamadas + 1, false));
     Clic(J::BotonesInternetWeb[1]);
-    EXPECT_TRUE(fakes::Pantalla().TemporizadorActivo(TMR_SIEMPRE_VISIBLE));
+    EXPECT_TRUE(d.TemporizadorActivo(TMR_SIEMPRE_VISIBLE));
 }
 
 // ---- Debug state ----------------------------------------------------------------
@@ -383,8 +374,7 @@ TEST_F(Menus, LosBotonesDeDepuracionSeEligenConElTecladoYSalirTermina) {
     Entrar(EST_DEBUG);
     Tecla(40);
     Paso();
-    EXPECT_EQ(J::BotonesDebug[0].Estado, 1);
-    EXPECT_EQ(fakes::VecesSalida(), 0);
+    EXPECT_EQ(std::tuple(J::BotonesDebug[0].Estado, fakes::VecesSalida()), std::tuple(1, 0));
     Clic(J::BotonesDebug[1]);
     EXPECT_EQ(fakes::VecesSalida(), 1);
 }

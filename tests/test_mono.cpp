@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -207,17 +206,10 @@ protected:
         for (const char* d : {"Image", "Sound", "Music"})
             fs::create_directory_symlink(fs::absolute(origen_ / d), destino / d);
         fs::copy(origen_ / "Levels", destino / "Levels", fs::copy_options::recursive);
-        for (const auto& [nombre, bytes] : guardado_) {
-            std::ofstream f(destino / "Save" / nombre, std::ios::binary);
-            f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        }
+        for (const auto& [nombre, b] : guardado_) bytes::Escribir(destino / "Save" / nombre, b);
         carpetaGuardado_ = destino / "Save";
         fakes::Reloj().FijarTick(tick_);
-        plat::FechaHora hoy;
-        hoy.Anio = 2024;
-        hoy.Mes = 3;
-        hoy.Dia = 9;
-        fakes::Reloj().FijarFechaHora(hoy);
+        fakes::Reloj().FijarFechaHora({2024, 3, 9});
         frmKRSEWindow::Reiniciar();
         // The program's start: the editor's windows and the render window's developer buttons.
         mVentanasEditor::Instalar();

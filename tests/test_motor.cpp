@@ -6,17 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/mKRUS.h"
-#include "engine/mKRBASS.h"
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRMU.h"
-#include "engine/mKRSE.h"
-#include "engine/mKRSO.h"
-#include "framework/J.h"
-#include "platform/Plataforma.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
@@ -82,17 +72,15 @@ TEST_F(Motor, LosRetardos0Y1CambianEnElPasoSiguienteYKEnElPasoK) {
         mKRSE::CambiarEstado(100 + retardo, retardo);
         Pasos(1);
         EXPECT_EQ(vistos.back(), Visto(100 + retardo, 0)) << "delay " << retardo;
-        EXPECT_EQ(mKRSE::CuentaCambio, -1);
-        EXPECT_EQ(mKRSE::CuentaCambioInicial, -1);
-        EXPECT_EQ(mKRSE::EstadoFuturo, 0);
+        EXPECT_EQ(std::tuple(mKRSE::CuentaCambio, mKRSE::CuentaCambioInicial, mKRSE::EstadoFuturo),
+                  std::tuple(-1, -1, 0));
     }
     Pasos(3);
     mKRSE::CambiarEstado(505, 20);
     Pasos(19);
-    EXPECT_EQ(mKRSE::EstadoActual, 101);  // the old state keeps running...
-    EXPECT_EQ(mKRSE::FramesEnEstado, 3);  // ...with its count frozen
-    EXPECT_EQ(mKRSE::CuentaCambio, 1);
-    EXPECT_EQ(mKRSE::CuentaCambioInicial, 20);
+    // The old state keeps running, with its count frozen.
+    EXPECT_EQ(std::tuple(mKRSE::EstadoActual, mKRSE::FramesEnEstado, mKRSE::CuentaCambio, mKRSE::CuentaCambioInicial),
+              std::tuple(101, 3, 1, 20));
     Pasos(1);
     EXPECT_EQ(vistos.back(), Visto(505, 0));
 }
@@ -123,16 +111,14 @@ TEST_F(Motor, ConLaVentanaInactivaTeclasYBotonesLeenArriba) {
         mKRSE::Raton[1] = 1;
         mKRSE::Raton[3] = 2;
         Pasos(1);
-        EXPECT_EQ(mKRSE::AppActiva, FALSO);
-        EXPECT_EQ(mKRSE::Teclas[65], 0);
-        EXPECT_EQ(mKRSE::Raton[1] + mKRSE::Raton[3], 0);
+        EXPECT_EQ(std::tuple(mKRSE::AppActiva, mKRSE::Teclas[65], mKRSE::Raton[1], mKRSE::Raton[3]),
+                  std::tuple(FALSO, 0, 0, 0));
         for (const tAccion& a : mKRSE::Acciones) EXPECT_EQ(a.Activa, 0);
     }
     fakes::Pantalla().FijarActiva(true);
     mKRSE::Teclas[65] = 1;
     Pasos(1);
-    EXPECT_EQ(mKRSE::AppActiva, VERDADERO);
-    EXPECT_EQ(mKRSE::Teclas[65], 1);
+    EXPECT_EQ(std::tuple(mKRSE::AppActiva, mKRSE::Teclas[65]), std::tuple(VERDADERO, 1));
 }
 
 TEST_F(Motor, ConLaVentanaInactivaLaMusicaCallaYVuelveConElFoco) {
@@ -160,12 +146,7 @@ class Acorde : public Motor {
 protected:
     void SetUp() override {
         Motor::SetUp();
-        plat::FechaHora f;
-        f.Anio = 2024;
-        f.Mes = 3;
-        f.Dia = 9;
-        f.Hora = 14;
-        fakes::Reloj().FijarFechaHora(f);
+        fakes::Reloj().FijarFechaHora({2024, 3, 9, 14});
     }
     static void Pulsar(std::initializer_list<int> teclas) {
         for (int t : teclas) mKRSE::Teclas[t] = 1;
@@ -185,11 +166,9 @@ TEST_F(Acorde, ConLasCincoTeclasYElCodigoBuenoActivaElModoDepuracion) {
     EXPECT_EQ(mKRSE::ModoDebug, VERDADERO);
     const auto& m = fakes::Dialogos().Mostrados();
     ASSERT_EQ(m.size(), 2u);
-    EXPECT_TRUE(m[0].EsEntrada);
-    EXPECT_EQ(m[0].Titulo, "Debug Command");
-    EXPECT_EQ(m[0].Texto, "Debug Command at 2024-03-09 14:00:00.\nEnter Code:");
-    EXPECT_EQ(m[1].Texto, "DebugMode enabled");
-    EXPECT_EQ(m[1].Titulo, "Debug");
+    EXPECT_EQ(std::tuple(m[0].EsEntrada, m[0].Titulo, m[0].Texto, m[1].Texto, m[1].Titulo),
+              std::tuple(true, "Debug Command", "Debug Command at 2024-03-09 14:00:00.\nEnter Code:",
+                         "DebugMode enabled", "Debug"));
     EXPECT_TRUE(AcordeLimpio());
     EXPECT_EQ(mKRSE::Teclas[65], 1);  // other keys are left alone
     Pulsar({17, 16, 66, 85, 71});       // with debug mode on the chord does nothing
@@ -207,8 +186,7 @@ TEST_F(Acorde, SinLasCincoTeclasNadaYUnCodigoMaloOCanceladoSoloDiceInvalidCode) 
     for (int intento = 0; intento < 2; ++intento) {
         Pulsar({17, 16, 66, 85, 71});
         Pasos(1);
-        EXPECT_EQ(mKRSE::ModoDebug, FALSO);
-        EXPECT_EQ(fakes::Dialogos().UltimoTexto(), "Invalid Code!");
+        EXPECT_EQ(std::tuple(mKRSE::ModoDebug, fakes::Dialogos().UltimoTexto()), std::tuple(FALSO, "Invalid Code!"));
         EXPECT_TRUE(AcordeLimpio());
     }
     EXPECT_EQ(Cajas(), 4u);
@@ -219,16 +197,14 @@ TEST_F(Acorde, SinLasCincoTeclasNadaYUnCodigoMaloOCanceladoSoloDiceInvalidCode) 
 TEST_F(Motor, LosFotogramasCuentanPasadasYCadaPasadaPresentaElBackBuffer) {
     mKRSE::InicializarDirectDraw();
     ASSERT_TRUE(mKRSE::BackBuffer.Superficie);
-    EXPECT_EQ(mKRSE::BackBuffer.Superficie->Ancho(), 800);
-    EXPECT_EQ(mKRSE::BackBuffer.Superficie->Alto(), 600);
+    EXPECT_EQ(std::tuple(mKRSE::BackBuffer.Superficie->Ancho(), mKRSE::BackBuffer.Superficie->Alto()),
+              std::tuple(800, 600));
     mKRSE::UltimaMuestraFPS = static_cast<int32_t>(fakes::Reloj().TickMs());
     for (int i = 0; i < 100; ++i) {
         fakes::Reloj().Avanzar(10);
         mKRSE::PasadaBucle();
     }
-    EXPECT_EQ(mKRSE::FPS, 100);
-    EXPECT_EQ(mKRSE::Frames, 0);
-    EXPECT_EQ(vistos.size(), 50u);
+    EXPECT_EQ(std::tuple(mKRSE::FPS, mKRSE::Frames, vistos.size()), std::tuple(100, 0, 50u));
     mKRSE::BackBuffer.Superficie->Pixel(10, 20) = 0xF800;
     mKRSE::PasadaBucle();  // a pass with no step still presents
     EXPECT_EQ(fakes::Pantalla().Presentaciones(), 101);
@@ -260,17 +236,15 @@ TEST_F(Motor, ArrancaYTerminaPorLaSalidaConOSinSonido) {
         EXPECT_EQ(std::tuple(mKRSE::AudioDisponible, mKRSO::FormatoOnda.lSamplesPerSec),
                   std::tuple(conSonido ? VERDADERO : FALSO, conSonido ? 11025 : 0));
         EXPECT_EQ(std::tuple(mKRSE::AppActiva, mKRSE::AnchoPantalla, mKRSE::AltoPantalla), std::tuple(VERDADERO, 800, 600));
-        EXPECT_EQ(mKRSE::TwipsAPixelesX(1199), 79);
-        EXPECT_EQ(mKRSE::PixelesATwipsY(80), 1200);
-        EXPECT_TRUE(fakes::Pantalla().ModoCambiado());
+        EXPECT_EQ(std::tuple(mKRSE::TwipsAPixelesX(1199), mKRSE::PixelesATwipsY(80), fakes::Pantalla().ModoCambiado()),
+                  std::tuple(79, 1200, true));
         Pasos(3);
         fakes::Pantalla().MostrarCursor(false);
         fakes::Pantalla().MostrarCursor(false);
         mKRSE::FinalizarEngine();
-        EXPECT_EQ(fakes::CodigoSalida(), std::optional<int>(0));
-        EXPECT_EQ(fakes::VecesSalida(), 1);
+        EXPECT_EQ(std::tuple(fakes::CodigoSalida(), fakes::VecesSalida(), fakes::Pantalla().ModoCambiado()),
+                  std::tuple(std::optional<int>(0), 1, false));
         EXPECT_GE(fakes::Pantalla().CuentaCursor(), 1);
-        EXPECT_FALSE(fakes::Pantalla().ModoCambiado());
     }
 }
 

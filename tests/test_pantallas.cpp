@@ -24,8 +24,7 @@ TEST_F(Pantallas, UnBotonActuaEnElPasoDelClicYNoDuranteElCambio) {
     const clsBoton& opciones = J::BotonesMenuPrincipal[3];
     Sostener(opciones.X, opciones.Y);
     // The press acts while the button is still held.
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_OPCIONES);
-    EXPECT_EQ(mKRSE::CuentaCambio, 20);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_OPCIONES, 20));
     // Holding it, then pressing another button during the countdown, changes nothing.
     Paso(5);
     const clsBoton& creditos = J::BotonesMenuPrincipal[7];
@@ -46,8 +45,7 @@ TEST_F(Pantallas, LosBotonesSoloSeActualizanConLaVentanaActiva) {
     fakes::Pantalla().FijarActiva(false);
     const clsBoton& no = J::BotonesSalir[1];
     Sostener(no.X, no.Y, 3);
-    EXPECT_EQ(no.Estado, 0);
-    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    EXPECT_EQ(std::tuple(no.Estado, mKRSE::CuentaCambio), std::tuple(0, -1));
     // Back in focus, the same button responds.
     fakes::Pantalla().FijarActiva(true);
     Sostener(no.X, no.Y);
@@ -73,8 +71,7 @@ TEST_F(Pantallas, CadaIntroDura501PasosSinEntrada) {
 TEST_F(Pantallas, ElBotonOkAbreviaLaIntroYLosContadoresSiguenSinFoco) {
     Entrar(EST_INTRO_QUENORLI);
     Paso(10);
-    EXPECT_EQ(mEstIntroQuenorli::Contador, 11);
-    EXPECT_EQ(mEstIntroQuenorli::Desplazamiento, 11);
+    EXPECT_EQ(std::tuple(mEstIntroQuenorli::Contador, mEstIntroQuenorli::Desplazamiento), std::tuple(11, 11));
     fakes::Pantalla().FijarActiva(false);
     Paso(189);
     EXPECT_EQ(mEstIntroQuenorli::Desplazamiento, 0);  // wrapped after 199
@@ -82,8 +79,7 @@ TEST_F(Pantallas, ElBotonOkAbreviaLaIntroYLosContadoresSiguenSinFoco) {
     EXPECT_EQ(DestinoDe(J::BotonesIntroQuenorli[0]), EST_INTRO_KESTOVARLUN);
     EXPECT_FALSE(PasosHasta(EST_INTRO_KESTOVARLUN, 18));
     Paso();
-    EXPECT_EQ(mKRSE::EstadoActual, EST_INTRO_KESTOVARLUN);
-    EXPECT_EQ(mEstIntroKestoVarlun::Contador, 1);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoActual, mEstIntroKestoVarlun::Contador), std::tuple(EST_INTRO_KESTOVARLUN, 1));
 }
 
 TEST_F(Pantallas, ElAvanceAutomaticoSustituyeAUnOkTardio) {
@@ -194,16 +190,14 @@ TEST_F(Pantallas, UnPerfilNuevoOcupaElHuecoMasBajoYSeGuarda) {
     const clsBoton& aceptar = J::BotonesCambioUsuarioNuevo[0];
     Sostener(aceptar.X, aceptar.Y, 25);
     BotonArriba();
-    EXPECT_EQ(mKRSE::EstadoActual, EST_MENU_PRINCIPAL);
-    EXPECT_EQ(J::JugadorActual.Id, 1);
-    EXPECT_EQ(J::JugadorActual.Nombre, "ZOE            ");
-    EXPECT_EQ(J::Jugadores[3].EnUso, FALSO);
-    EXPECT_EQ(mKRUT::LeerINI(FicheroAjustes(), "Player", "LastPlayerId"), "1");
+    EXPECT_EQ(std::tuple(mKRSE::EstadoActual, J::JugadorActual.Id, J::JugadorActual.Nombre, J::Jugadores[3].EnUso,
+                         mKRUT::LeerINI(FicheroAjustes(), "Player", "LastPlayerId")),
+              std::tuple(EST_MENU_PRINCIPAL, 1, "ZOE            ", FALSO, "1"));
 
     const tJugador z = PerfilesEnDisco()[1], a = PerfilesEnDisco()[0];
     EXPECT_EQ(std::tuple(z.Id, z.EnUso, z.Nombre), std::tuple(1, VERDADERO, "ZOE            "));
-    EXPECT_EQ(z.Dificultad + z.Episodio + z.Nivel + z.Diamantes, 0);
-    EXPECT_EQ(a.Diamantes, 900);  // the other profiles are written as they are
+    // The other profiles are written as they are.
+    EXPECT_EQ(std::tuple(z.Dificultad + z.Episodio + z.Nivel + z.Diamantes, a.Diamantes), std::tuple(0, 900));
 }
 
 // ---- Continue or new game, difficulty -------------------------------------------
@@ -215,9 +209,8 @@ TEST_F(Pantallas, ContinuarCopiaLaPartidaYJuegoNuevoSoloBorraLaPosicion) {
     EXPECT_EQ(std::tuple(J::Episodio, J::Nivel, J::Diamantes, J::Dificultad), std::tuple(3, 2, 150000, 2));
     Entrar(EST_NUEVO_JUEGO_CARGAR_JUEGO);
     EXPECT_EQ(DestinoDe(J::BotonesNuevoJuegoCargarJuego[1]), EST_DIFICULTAD);
-    EXPECT_EQ(J::Episodio + J::Nivel + J::Diamantes, 0);
-    EXPECT_EQ(J::Dificultad, 2);
-    EXPECT_EQ(J::Jugadores[4].Episodio, 3);
+    EXPECT_EQ(std::tuple(J::Episodio + J::Nivel + J::Diamantes, J::Dificultad, J::Jugadores[4].Episodio),
+              std::tuple(0, 2, 3));
 }
 
 TEST_F(Pantallas, CadaDificultadEscribeSuIndiceYAbreLaAyuda) {
@@ -225,8 +218,7 @@ TEST_F(Pantallas, CadaDificultadEscribeSuIndiceYAbreLaAyuda) {
         J::EstadoRetorno = 0;
         Entrar(EST_DIFICULTAD);
         EXPECT_EQ(DestinoDe(J::BotonesDificultad[i]), EST_AYUDA);
-        EXPECT_EQ(J::Dificultad, i);
-        EXPECT_EQ(J::EstadoRetorno, EST_DIFICULTAD);
+        EXPECT_EQ(std::tuple(J::Dificultad, J::EstadoRetorno), std::tuple(i, EST_DIFICULTAD));
     }
 }
 

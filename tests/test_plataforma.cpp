@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 
-#include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Plataforma.h"
 #include "platform/Random.h"

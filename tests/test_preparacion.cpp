@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "tests/ayuda_juego.h"
@@ -22,43 +23,29 @@ int ContarActivas(int w, int lado, int c) {
 
 TEST_F(Preparacion, ColasYAguaDeUnaOlaConPrincesas) {
     prueba::Preparar(prueba::NivelDePrueba(1, 3, 1));
-    EXPECT_EQ(ContarActivas(0, 0, 0), 4);
-    EXPECT_EQ(ContarActivas(0, 1, 0), 4);
-    EXPECT_EQ(ContarActivas(0, 0, 1), 0);
-    EXPECT_EQ(J::AguaPosible, 10);
-    EXPECT_EQ(XV::AguaPosibleTotal, 10);
+    EXPECT_EQ(std::tuple(ContarActivas(0, 0, 0), ContarActivas(0, 1, 0), ContarActivas(0, 0, 1), J::AguaPosible,
+                         XV::AguaPosibleTotal), std::tuple(4, 4, 0, 10, 10));
     int princesas0 = 0, princesas1 = 0;
     for (int i = 0; i < 4; ++i) {
         const tHada& a = J::HadasEnCola[0][0][0][i];
         const tHada& b = J::HadasEnCola[0][1][0][i];
         princesas0 += a.Princesa;
         princesas1 += b.Princesa;
-        EXPECT_FLOAT_EQ(a.X, -100.0f);
-        EXPECT_FLOAT_EQ(b.X, 899.0f);
-        EXPECT_GE(a.Velocidad, 2.0f);
-        EXPECT_LT(a.Velocidad, 3.0f);
-        EXPECT_LE(b.Velocidad, -2.0f);
-        EXPECT_EQ(a.Estado, -1);
-        EXPECT_EQ(a.Caja, (RECT{-25, -80, 35, 0}));
-        EXPECT_EQ(b.Caja, (RECT{-35, -80, 25, 0}));
+        EXPECT_EQ(std::tuple(a.X, b.X, a.Estado, a.Caja, b.Caja),
+                  std::tuple(-100.0f, 899.0f, -1, RECT{-25, -80, 35, 0}, RECT{-35, -80, 25, 0}));
+        EXPECT_TRUE(a.Velocidad >= 2.0f && a.Velocidad < 3.0f && b.Velocidad <= -2.0f) << a.Velocidad << b.Velocidad;
         // No white fairies here, so a pair never starts matched.
-        EXPECT_NE(a.Color, b.Color);
-        EXPECT_GE(b.Color, 0);
-        EXPECT_LE(b.Color, 3);
+        EXPECT_TRUE(a.Color != b.Color && b.Color >= 0 && b.Color <= 3) << a.Color << b.Color;
     }
-    EXPECT_EQ(princesas0, 1);
-    EXPECT_EQ(princesas1, 1);
-    EXPECT_EQ(J::SiguienteHada[0][0][0], 0);
+    EXPECT_EQ(std::tuple(princesas0, princesas1, J::SiguienteHada[0][0][0]), std::tuple(1, 1, 0));
 }
 
 TEST_F(Preparacion, OlasPasadasDelMaximoQuedanVacias) {
     tNivel n = prueba::NivelDePrueba(3, 2, 0);
     n.matOlas[5].matCaminos_NumParHadasNormales[0] = 7;  // beyond the last wave
     prueba::Preparar(n);
-    EXPECT_EQ(ContarActivas(2, 0, 0), 2);
-    EXPECT_EQ(ContarActivas(3, 0, 0), 0);
-    EXPECT_EQ(ContarActivas(5, 1, 0), 0);
-    EXPECT_EQ(J::AguaPosible, 12);
+    EXPECT_EQ(std::tuple(ContarActivas(2, 0, 0), ContarActivas(3, 0, 0), ContarActivas(5, 1, 0), J::AguaPosible),
+              std::tuple(2, 0, 0, 12));
 }
 
 TEST_F(Preparacion, ContadoresYPuntuacionDeRepeticion) {
@@ -68,15 +55,11 @@ TEST_F(Preparacion, ContadoresYPuntuacionDeRepeticion) {
     J::ParejasIncorrectas = 4;
     J::AcumuladorTurbo = 0.5f;
     prueba::Preparar(prueba::NivelDePrueba(1, 1, 0));
-    EXPECT_EQ(J::DiamantesMostrados, 5000);
-    EXPECT_EQ(J::DiamantesInicioNivel, 5000 - 20000);  // no floor
-    EXPECT_EQ(J::OlaActual, 0);
-    EXPECT_EQ(J::ParejasIncorrectas, 0);
-    EXPECT_EQ(J::TiempoEstrella, -1);
-    EXPECT_EQ(J::TiempoLento, -1);
-    EXPECT_FLOAT_EQ(J::AcumuladorTurbo, 0.5f);  // carried over
-    EXPECT_EQ(N::Nivel.NumEpisodio, 1);
-    EXPECT_EQ(N::Nivel.NumNivel, 2);
+    // The repeat score has no floor; the speed-mode remainder is carried over.
+    EXPECT_EQ(std::tuple(J::DiamantesMostrados, J::DiamantesInicioNivel, J::OlaActual, J::ParejasIncorrectas),
+              std::tuple(5000, 5000 - 20000, 0, 0));
+    EXPECT_EQ(std::tuple(J::TiempoEstrella, J::TiempoLento, J::AcumuladorTurbo, N::Nivel.NumEpisodio,
+                         N::Nivel.NumNivel), std::tuple(-1, -1, 0.5f, 1, 2));
 }
 
 TEST_F(Preparacion, AguaNecesariaPorDificultadRedondeaAlPar) {
@@ -196,9 +179,7 @@ TEST_F(Preparacion, UnNivelVacioOFueraDeRangoNoRompeNada) {
     malo.matBaldosas_ArchivoID[0][0][0] = -5;
     malo.matCaminos[0].PuntoEncuentroX = 5000;
     prueba::Preparar(malo);
-    EXPECT_LE(N::Nivel.NumOlaMax, 9);
-    EXPECT_LE(N::Nivel.NumColorMax, 6);
-    EXPECT_GE(N::Nivel.NumColorMax, 1);
+    EXPECT_TRUE(N::Nivel.NumOlaMax <= 9 && N::Nivel.NumColorMax <= 6 && N::Nivel.NumColorMax >= 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // saved), each returning by J::EstadoRetorno.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/ApoyoPantallas.h"
 
 using namespace apoyo;
@@ -32,15 +34,10 @@ TEST_F(Ruta, IrAlMenuTrasPerderGuardaElNivelPerdidoYLaPuntuacionReducida) {
     PonerPerfil(1, "ANA", 2, 1, 90000, 1);  // the current profile
     PerderNivel(2, 3, 40000, 1);
     EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[1]), EST_JUEGO_GUARDADO);
-    EXPECT_EQ(J::EstadoRetorno, EST_REPITE_NIVEL);
-    EXPECT_EQ(J::Diamantes, 40000);  // the penalty is not taken twice
+    EXPECT_EQ(std::tuple(J::EstadoRetorno, J::Diamantes), std::tuple(EST_REPITE_NIVEL, 40000));  // no second penalty
     const auto disco = PerfilesEnDisco();
-    EXPECT_EQ(disco[1].Episodio, 2);
-    EXPECT_EQ(disco[1].Nivel, 3);
-    EXPECT_EQ(disco[1].Diamantes, 40000);
-    EXPECT_EQ(disco[1].Dificultad, 1);
-    EXPECT_EQ(disco[3].Diamantes, 1234);
-    EXPECT_EQ(J::Jugadores[1].Nivel, 3);
+    EXPECT_EQ(std::tuple(disco[1].Episodio, disco[1].Nivel, disco[1].Diamantes, disco[1].Dificultad, disco[3].Diamantes,
+                         J::Jugadores[1].Nivel), std::tuple(2, 3, 40000, 1, 1234, 3));
 }
 
 TEST_F(Ruta, EnElPrimerNivelIrAlMenuNoGuardaNada) {
@@ -56,9 +53,7 @@ TEST_F(Ruta, RepetirNivelVuelveAlMapaSinEscribir) {
     PonerPerfil(0, "ANA");
     PerderNivel(1, 2, 5000, 2);
     EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[0]), EST_MAPA_PROGRESO);
-    EXPECT_FALSE(plat::ExisteArchivo(FicheroJugadores()));
-    EXPECT_EQ(J::Episodio, 1);
-    EXPECT_EQ(J::Nivel, 2);
+    EXPECT_EQ(std::tuple(plat::ExisteArchivo(FicheroJugadores()), J::Episodio, J::Nivel), std::tuple(false, 1, 2));
 }
 
 // ---- Pause ----------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // the left side, one highlight per step, meetings and their rewards, leaving, faces.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/ayuda_juego.h"
 
 namespace {
@@ -29,8 +31,7 @@ protected:
 TEST_F(Simulacion, ClicsIzquierdoYDerechoDanLaVueltaALosColores) {
     tHada& h = Poner(1, 0, 0, 600, 3);
     Paso(590, 260, true);
-    EXPECT_EQ(h.Color, 0);  // past colour 3 (the highest) back to 0
-    EXPECT_EQ(h.Resaltada, VERDADERO);
+    EXPECT_EQ(std::tuple(h.Color, h.Resaltada), std::tuple(0, VERDADERO));  // past colour 3 (the highest) back to 0
     Paso(590, 260, false, true);
     EXPECT_EQ(h.Color, 3);  // below 0 back to the highest
     Paso(590, 260, false, true);
@@ -38,15 +39,13 @@ TEST_F(Simulacion, ClicsIzquierdoYDerechoDanLaVueltaALosColores) {
     Paso(590, 260, true, true);  // both in one step: back where she was
     EXPECT_EQ(h.Color, 2);
     Paso(100, 100, true);  // pointer elsewhere
-    EXPECT_EQ(h.Color, 2);
-    EXPECT_EQ(h.Resaltada, FALSO);
+    EXPECT_EQ(std::tuple(h.Color, h.Resaltada), std::tuple(2, FALSO));
 }
 
 TEST_F(Simulacion, BlancasEncontradasYLadoIzquierdoNoCambian) {
     tHada& blanca = Poner(1, 0, 0, 600, -1);
     Paso(590, 260, true);
-    EXPECT_EQ(blanca.Color, -1);
-    EXPECT_EQ(blanca.Resaltada, VERDADERO);
+    EXPECT_EQ(std::tuple(blanca.Color, blanca.Resaltada), std::tuple(-1, VERDADERO));
     tHada& encontrada = Poner(1, 1, 0, 600, 2);
     encontrada.Estado = 30;
     blanca.Activa = FALSO;
@@ -54,8 +53,7 @@ TEST_F(Simulacion, BlancasEncontradasYLadoIzquierdoNoCambian) {
     EXPECT_EQ(encontrada.Color, 2);
     tHada& izquierda = Poner(0, 2, 0, 200, 1);
     Paso(210, 260, true);
-    EXPECT_EQ(izquierda.Color, 1);
-    EXPECT_EQ(izquierda.Resaltada, VERDADERO);
+    EXPECT_EQ(std::tuple(izquierda.Color, izquierda.Resaltada), std::tuple(1, VERDADERO));
 }
 
 TEST_F(Simulacion, SoloUnaHadaResaltadaPorPaso) {
@@ -64,10 +62,9 @@ TEST_F(Simulacion, SoloUnaHadaResaltadaPorPaso) {
     tHada& izqBaja = Poner(0, 1, 0, 290, 1);
     tHada& izqAlta = Poner(0, 2, 0, 290, 1);
     Paso(300, 260, false, true);
-    EXPECT_EQ(izqAlta.Resaltada, VERDADERO);
-    EXPECT_EQ(izqBaja.Resaltada, FALSO);
-    EXPECT_EQ(derecha.Resaltada, FALSO);
-    EXPECT_EQ(derecha.Color, 1);  // the click went to the side-0 fairy
+    // The click went to the side-0 fairy.
+    EXPECT_EQ(std::tuple(izqAlta.Resaltada, izqBaja.Resaltada, derecha.Resaltada, derecha.Color),
+              std::tuple(VERDADERO, FALSO, FALSO, 1));
     int resaltadas = 0;
     prueba::CadaHada([&](tHada& h) { resaltadas += h.Resaltada != 0; });
     EXPECT_EQ(resaltadas, 1);
@@ -87,15 +84,12 @@ TEST_F(Simulacion, PremioDeParejasPorDificultadYPrincesas) {
         Poner(1, 1, 0, 435, c.colorB, c.princesaB);
         Paso(0, 0);
         const bool iguales = c.colorB == 2;
-        EXPECT_EQ(J::Diamantes, c.diamantes);
-        EXPECT_EQ(XV::PuntosHadas, c.diamantes);
-        EXPECT_EQ(J::AguaConseguida, c.agua);
-        EXPECT_EQ(J::AguaPosible, 10 - c.gasto);
-        EXPECT_EQ(J::ParejasHechas, 1);  // every meeting counts
-        EXPECT_EQ(J::ParejasIncorrectas, iguales ? 0 : 1);
-        EXPECT_EQ(XV::ParejasIncorrectas, iguales ? 0 : 1);
-        EXPECT_EQ(J::Hadas[0][1][0].Estado, 49);  // 50 at the meeting, counted down in the same step
-        EXPECT_EQ(J::Hadas[iguales ? 0 : 1][1][0].Cara, iguales ? 1 : -1);
+        EXPECT_EQ(std::tuple(J::Diamantes, XV::PuntosHadas, J::AguaConseguida, J::AguaPosible),
+                  std::tuple(c.diamantes, c.diamantes, c.agua, 10 - c.gasto));
+        // Every meeting counts; the state is 50 at the meeting, counted down in the same step.
+        EXPECT_EQ(std::tuple(J::ParejasHechas, J::ParejasIncorrectas, XV::ParejasIncorrectas, J::Hadas[0][1][0].Estado,
+                             J::Hadas[iguales ? 0 : 1][1][0].Cara),
+                  std::tuple(1, iguales ? 0 : 1, iguales ? 0 : 1, 49, iguales ? 1 : -1));
     }
 }
 
@@ -104,9 +98,7 @@ TEST_F(Simulacion, DosBlancasEmparejanYNadieAdelantaSuParada) {
     Poner(0, 0, 0, 360, -1);
     Poner(1, 0, 0, 440, -1);
     Paso(0, 0);
-    EXPECT_FLOAT_EQ(J::Hadas[0][0][0].X, 365.0f);
-    EXPECT_FLOAT_EQ(J::Hadas[1][0][0].X, 435.0f);
-    EXPECT_EQ(J::AguaConseguida, 2);
+    EXPECT_EQ(std::tuple(J::Hadas[0][0][0].X, J::Hadas[1][0][0].X, J::AguaConseguida), std::tuple(365.0f, 435.0f, 2));
 }
 
 TEST_F(Simulacion, LaParejaSeVaAlPaso49YLaFilaAvanza) {
@@ -115,14 +107,11 @@ TEST_F(Simulacion, LaParejaSeVaAlPaso49YLaFilaAvanza) {
     Poner(0, 0, 1, 305, 4);
     Paso(0, 0);  // meeting step
     for (int i = 0; i < 48; ++i) Paso(0, 0);
-    EXPECT_EQ(J::Hadas[0][0][0].Estado, 1);
-    EXPECT_EQ(J::Hadas[0][0][0].Color, 1);
+    EXPECT_EQ(std::tuple(J::Hadas[0][0][0].Estado, J::Hadas[0][0][0].Color), std::tuple(1, 1));
     Paso(0, 0);  // the 49th step after the meeting: gone
-    EXPECT_EQ(J::Hadas[0][0][0].Color, 4);
-    EXPECT_EQ(J::Hadas[0][0][0].Activa, VERDADERO);
-    EXPECT_EQ(J::Hadas[0][0][1].Activa, FALSO);
-    EXPECT_EQ(J::Hadas[1][0][0].Activa, FALSO);
-    EXPECT_FLOAT_EQ(J::Hadas[1][0][4].X, 28000.0f);
+    EXPECT_EQ(std::tuple(J::Hadas[0][0][0].Color, J::Hadas[0][0][0].Activa, J::Hadas[0][0][1].Activa,
+                         J::Hadas[1][0][0].Activa, J::Hadas[1][0][4].X),
+              std::tuple(4, VERDADERO, FALSO, FALSO, 28000.0f));
 }
 
 // Each step reseeds from the time of day, then draws: entry or not, side, start path.
@@ -170,8 +159,7 @@ TEST_F(Simulacion, EntranHadasDeLaColaYLaPuntuacionNoBajaDeCero) {
     const int entradas = J::SiguienteHada[0][0][0] + J::SiguienteHada[0][1][0];
     EXPECT_EQ(entradas, 1);  // one path can take one: only path 0 has fairies
     for (int i = 0; i < 40; ++i) Paso(0, 0);
-    EXPECT_LE(J::SiguienteHada[0][0][0], 3);
-    EXPECT_LE(J::SiguienteHada[0][1][0], 3);
+    EXPECT_TRUE(J::SiguienteHada[0][0][0] <= 3 && J::SiguienteHada[0][1][0] <= 3);
     // The line keeps its spacing.
     const auto& linea = J::Hadas[0][0];
     for (int h = 1; h < 5; ++h)

@@ -63,10 +63,8 @@ TEST_F(Sonido, ABusyPoolTakesOverSlotZero) {
     EXPECT_EQ(D().Sonandos(), 32);
     const tBufferSonido primero = mKRSO::Canales[0].Buffer;
     mKRSO::ReproducirSonido(blip, 70, 10, 100);
-    EXPECT_NE(mKRSO::Canales[0].Buffer, primero);
-    EXPECT_TRUE(D().Datos(primero).Liberado);
-    EXPECT_EQ(mKRSO::Canales[0].Volumen, 70);
-    EXPECT_EQ(D().Sonandos(), 32);
+    EXPECT_TRUE(mKRSO::Canales[0].Buffer != primero && D().Datos(primero).Liberado);
+    EXPECT_EQ(std::tuple(mKRSO::Canales[0].Volumen, D().Sonandos()), std::tuple(70, 32));
 
     // A slot that has finished is the one used next.
     D().Terminar(mKRSO::Canales[7].Buffer);
@@ -81,9 +79,7 @@ TEST_F(Sonido, MasterChangeFollowsPlayingSlots) {
     EXPECT_EQ(Slot(0).Volumen, -6000);
     m = 150;
     mKRSO::VolumenSonido(m);
-    EXPECT_EQ(m, 100);
-    EXPECT_EQ(Slot(0).Volumen, -2000);
-    EXPECT_EQ(mKRSO::Volumen, 100);
+    EXPECT_EQ(std::tuple(m, Slot(0).Volumen, mKRSO::Volumen), std::tuple(100, -2000, 100));
 }
 
 TEST_F(Sonido, MissingFileAndNoDeviceStaySilent) {
@@ -97,8 +93,7 @@ TEST_F(Sonido, MissingFileAndNoDeviceStaySilent) {
     mKRSE::AudioDisponible = FALSO;
     int16_t v = 500;
     mKRSO::ReproducirSonido(blip, v, v, v);
-    EXPECT_EQ(v, 500);  // nothing happens at all, not even the clamp
-    EXPECT_EQ(D().Sonandos(), 0);
+    EXPECT_EQ(std::tuple(v, D().Sonandos()), std::tuple(500, 0));  // nothing happens at all, not even the clamp
 
     fakes::InstalarHeadless();
     mKRSO::Reiniciar();
@@ -110,8 +105,7 @@ TEST_F(Sonido, OwnBuffersFollowTheDevice) {
     tBufferSonido b = mKRSO::DuplicarBuffer(blip);
     mKRSO::PonerVolumenBuffer(b, -1234);
     mKRSO::ReproducirBuffer(b);
-    EXPECT_EQ(mKRSO::EstadoBuffer(b), 1);
-    EXPECT_EQ(D().Datos(b).Volumen, -1234);
+    EXPECT_EQ(std::tuple(mKRSO::EstadoBuffer(b), D().Datos(b).Volumen), std::tuple(1, -1234));
     mKRSO::PararBuffer(b);
     EXPECT_EQ(mKRSO::EstadoBuffer(b), 0);
     mKRSO::LiberarBuffer(b);
@@ -128,24 +122,20 @@ TEST_F(Musica, PanIsStoredAsGivenAndSentNegated) {
     int16_t v = 50, p = 30, fr = 100;
     mKRBASS::Reproducir(f, 1, 0, v, p, fr, -1);
     const tCanal& c = mKRBASS::Canales[0];
-    EXPECT_EQ(c.Pan, 30);
-    EXPECT_EQ(p, -30);
-    EXPECT_EQ(c.Fichero, f);
+    EXPECT_EQ(std::tuple(c.Pan, p, c.Fichero), std::tuple(30, -30, f));
     const auto& d = M().Datos(c.Handle);
     EXPECT_EQ(std::tuple(d.Pan, d.Volumen, d.Hercios, d.Bucle, d.Reproducciones), std::tuple(-30, 50, 44100, true, 1));
     // A slot outside the table plays nothing, but the caller's values change all the same.
     int16_t v2 = 150, p2 = 30, fr2 = 100;
     mKRBASS::Reproducir(f, 1, 8, v2, p2, fr2, -1);
-    EXPECT_EQ(v2, 100);
-    EXPECT_EQ(p2, -30);
-    EXPECT_EQ(mKRBASS::Canales[0].Volumen, 50);
+    EXPECT_EQ(std::tuple(v2, p2, mKRBASS::Canales[0].Volumen), std::tuple(100, -30, 50));
 }
 
 TEST_F(Musica, FrequencyIsAPercentOfTheChannelsOwnRate) {
     const std::string f = Archivo("m.vkm");
     mKRBASS::Reproducir(f, 1, 1, 100, 0, 0, 1);
-    EXPECT_EQ(M().Datos(mKRBASS::Canales[1].Handle).Hercios, 100);
-    EXPECT_FALSE(M().Datos(mKRBASS::Canales[1].Handle).Bucle);
+    EXPECT_EQ(std::tuple(M().Datos(mKRBASS::Canales[1].Handle).Hercios, M().Datos(mKRBASS::Canales[1].Handle).Bucle),
+              std::tuple(100, false));
     mKRBASS::Reproducir(f, 1, 1, 100, 0, 200, 1);
     EXPECT_EQ(M().Datos(mKRBASS::Canales[1].Handle).Hercios, 88200);
     int16_t fr = 1000;
@@ -160,8 +150,7 @@ TEST_F(Musica, ReleaseUsesTheCallOfTheNewKind) {
     ASSERT_NE(modulo, 0);
     mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
     ASSERT_EQ(M().Liberaciones().size(), 1u);
-    EXPECT_EQ(M().Liberaciones()[0].Tipo, 1);
-    EXPECT_EQ(M().Liberaciones()[0].Handle, modulo);
+    EXPECT_EQ(std::tuple(M().Liberaciones()[0].Tipo, M().Liberaciones()[0].Handle), std::tuple(1, modulo));
     // A missing file leaves the slot silent.
     mKRBASS::Reproducir(fakes::CarpetaTemporal() + "nada.vkm", 1, 0, 100, 0, 100, -1);
     EXPECT_EQ(mKRBASS::Canales[0].Handle, 0);
@@ -173,18 +162,16 @@ TEST_F(Musica, ReleaseUsesTheCallOfTheNewKind) {
 TEST_F(Musica, GlobalVolumeIsClampedAndSetForAllThreeKinds) {
     int16_t v = 150;
     mKRBASS::FijarVolumen(v);
-    EXPECT_EQ(v, 100);
-    EXPECT_EQ(mKRBASS::Volumen, 100);
+    EXPECT_EQ(std::tuple(v, mKRBASS::Volumen), std::tuple(100, 100));
     for (int32_t k : {plat::VOLUMEN_GLOBAL_MODULOS, plat::VOLUMEN_GLOBAL_STREAMS, plat::VOLUMEN_GLOBAL_MUESTRAS})
         EXPECT_EQ(M().VolumenGlobal(k), 100);
     mKRBASS::FijarVolumen(-4);
     EXPECT_EQ(M().VolumenGlobal(plat::VOLUMEN_GLOBAL_STREAMS), 0);
     int16_t mv = 120;
     mKRMU::VolumenMusica(mv);
-    EXPECT_EQ(mv, 100);
-    EXPECT_EQ(mKRMU::Volumen, 100);
-    EXPECT_EQ(mKRBASSBASE::MakeLong(2, 1), 65538);
-    EXPECT_EQ(mKRBASSBASE::MakeLong(0x12345, 70000), static_cast<int32_t>(0x7FFF2345));
+    EXPECT_EQ(std::tuple(mv, mKRMU::Volumen), std::tuple(100, 100));
+    EXPECT_EQ(std::tuple(mKRBASSBASE::MakeLong(2, 1), mKRBASSBASE::MakeLong(0x12345, 70000)),
+              std::tuple(65538, static_cast<int32_t>(0x7FFF2345)));
 }
 
 TEST_F(Musica, MusicByNameDoesNotRestartTheSameFile) {
@@ -192,12 +179,10 @@ TEST_F(Musica, MusicByNameDoesNotRestartTheSameFile) {
     XF::ReproducirMusica(a, 1, 0, 50, 0, 100, -1);
     const int32_t h = mKRBASS::Canales[0].Handle;
     XF::ReproducirMusica(a, 1, 0, 100, 0, 100, -1);
-    EXPECT_EQ(mKRBASS::Canales[0].Handle, h);
-    EXPECT_EQ(M().Datos(h).Volumen, 50);
-    EXPECT_EQ(M().Datos(h).Reproducciones, 1);
+    EXPECT_EQ(std::tuple(mKRBASS::Canales[0].Handle, M().Datos(h).Volumen, M().Datos(h).Reproducciones),
+              std::tuple(h, 50, 1));
     XF::ReproducirMusica(b, 1, 0, 100, 0, 100, -1);
-    EXPECT_NE(mKRBASS::Canales[0].Handle, h);
-    EXPECT_EQ(mKRBASS::Canales[0].Fichero, b);
+    EXPECT_TRUE(mKRBASS::Canales[0].Handle != h && mKRBASS::Canales[0].Fichero == b);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -17,7 +16,7 @@
 #include "framework/XF.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "tests/fakes/FakeDisplay.h"
+#include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -29,10 +28,7 @@ protected:
         ini = fakes::CarpetaTemporal() + "Game.ini";
     }
     void Escribir(const std::string& texto) { std::ofstream(ini, std::ios::binary) << texto; }
-    std::string Leer() {
-        std::ifstream f(ini, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    }
+    std::string Leer() { const auto b = bytes::Leer(ini); return {b.begin(), b.end()}; }
     std::string ini;
 };
 
@@ -40,14 +36,12 @@ TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyAndCutsLongValues) {
     EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "");
     Escribir("[Game]\r\nName = Fennowick \r\nEmpty=\r\n[Audio]\r\nfxvolume=\"37\"\r\nLong=" + std::string(300, 'x') +
              "\r\n");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Game", "Name"), "Fennowick");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Game", "Empty"), "");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "audio", "FXVolume"), "37");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "MusicVolume"), "0");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Player", "LastPlayerId"), "0");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "Long"), std::string(254, 'x'));
-    // A key of another section is not found.
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "Name"), "0");
+    // The last: a key of another section is not found.
+    const std::tuple<const char*, const char*, std::string> claves[] = {
+        {"Game", "Name", "Fennowick"},   {"Game", "Empty", ""},           {"audio", "FXVolume", "37"},
+        {"Audio", "MusicVolume", "0"},   {"Player", "LastPlayerId", "0"}, {"Audio", "Long", std::string(254, 'x')},
+        {"Audio", "Name", "0"}};
+    for (const auto& [seccion, clave, valor] : claves) EXPECT_EQ(mKRUT::LeerINI(ini, seccion, clave), valor) << clave;
 }
 
 TEST_F(Utilidades, IniWriteReplacesInPlaceAppendsAndRemoves) {
@@ -113,25 +107,21 @@ TEST(Rangos, EndsCountOnlyWhenAsked) {
     for (const auto& c : casos)
         EXPECT_EQ(mKRUT::EstaEntreLong(c[0], c[1], c[2], static_cast<Boolean>(c[3]), static_cast<Boolean>(c[4])), c[5])
             << c[0] << " in " << c[1] << ".." << c[2];
-    EXPECT_EQ(mKRUT::EstaEntreSingle(0.5f, 0.0f, 1.0f, FALSO, FALSO), VERDADERO);
-    EXPECT_EQ(mKRUT::EstaEntreSingle(1.0f, 0.0f, 1.0f, FALSO, FALSO), FALSO);
-    EXPECT_EQ(mKRUT::PuntoEnRectangulo(110, 50, 10, 50, 100, 0), VERDADERO);
-    EXPECT_EQ(mKRUT::PuntoEnRectangulo(110.5f, 50, 10, 50, 100, 0), FALSO);
-    EXPECT_EQ(mKRUT::PuntoEnRectangulo(375, 0, 375, 0, 50, 50), VERDADERO);
+    EXPECT_EQ(std::tuple(mKRUT::EstaEntreSingle(0.5f, 0.0f, 1.0f, FALSO, FALSO),
+                         mKRUT::EstaEntreSingle(1.0f, 0.0f, 1.0f, FALSO, FALSO)), std::tuple(VERDADERO, FALSO));
+    using mKRUT::PuntoEnRectangulo;
+    EXPECT_EQ(std::tuple(PuntoEnRectangulo(110, 50, 10, 50, 100, 0), PuntoEnRectangulo(110.5f, 50, 10, 50, 100, 0),
+                         PuntoEnRectangulo(375, 0, 375, 0, 50, 50)), std::tuple(VERDADERO, FALSO, VERDADERO));
 }
 
 TEST(Angulos, NormaliseAndMoveAlongADirection) {
-    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(725.25f), 5.25f);
-    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(360), 0);
-    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(-90), 270);
-    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(-0.5f), 359.5f);
-    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(-360), 360);
-    EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(40000.5f), 40.5f);
+    for (auto [a, n] : {std::pair{725.25f, 5.25f}, {360.0f, 0.0f}, {-90.0f, 270.0f}, {-0.5f, 359.5f}, {-360.0f, 360.0f},
+                        {40000.5f, 40.5f}})
+        EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(a), n) << a;
     EXPECT_FLOAT_EQ(mKRUT::GradosARadianes(180), 3.14159265f);
     for (const auto& [grados, y] : {std::tuple{90.0f, 110.0f}, std::tuple{-90.0f, 90.0f}}) {
         const tPunto q = mKRUT::CalcularPuntoPolar(100, 100, grados, 10);
-        EXPECT_NEAR(q.X, 100, 1e-4) << grados;
-        EXPECT_NEAR(q.Y, y, 1e-4) << grados;
+        EXPECT_TRUE(std::abs(q.X - 100) < 1e-4 && std::abs(q.Y - y) < 1e-4) << grados << ": " << q.X << "," << q.Y;
     }
 }
 
@@ -171,27 +161,22 @@ TEST_F(Paneles, QuartersLandOnTheirCornersFromTheirOwnPieces) {
 
 TEST_F(Paneles, OddSizesLoseAPixelAndTheLargestDrawsWholePieces) {
     XF::DibujarPanel(mKRSE::BackBuffer, 0, 0, 301, 101, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(P(299, 99), 102);
-    EXPECT_EQ(P(300, 50), 0);
-    EXPECT_EQ(P(50, 100), 0);
+    EXPECT_EQ(std::tuple(P(299, 99), P(300, 50), P(50, 100)), std::tuple(102, 0, 0));
 
     SetUp();
     tImagen grande;
     mKRIM::CrearImagenVacia(grande, 1000, 800, -1, -1, -1, 0, 0);
     XF::DibujarPanel(grande, 0, 0, 1000, 800, 0, 1, 2, 0, 0, 0);
-    EXPECT_EQ(grande.Superficie->Pixel(0, 0), 100);
-    EXPECT_EQ(grande.Superficie->Pixel(499, 0), 101);
-    EXPECT_EQ(grande.Superficie->Pixel(500, 0), 100);
-    EXPECT_EQ(grande.Superficie->Pixel(999, 799), 102);
+    const plat::Superficie& g = *grande.Superficie;
+    EXPECT_EQ(std::tuple(g.Pixel(0, 0), g.Pixel(499, 0), g.Pixel(500, 0), g.Pixel(999, 799)),
+              std::tuple(100, 101, 100, 102));
 
     // The white piece for every quarter.
     SetUp();
     mKRIM::CrearImagenVacia(SFs::Button_White[0], 500, 400, 255, 0, 255, 0, 0);
     SFs::Button_White[0].Superficie->Rellenar(nullptr, 7);
     XF::DibujarRecuadro(mKRSE::BackBuffer, 10, 10, 40, 20);
-    EXPECT_EQ(P(10, 10), 7);
-    EXPECT_EQ(P(49, 29), 7);
-    EXPECT_EQ(P(50, 29), 0);
+    EXPECT_EQ(std::tuple(P(10, 10), P(49, 29), P(50, 29)), std::tuple(7, 7, 0));
 }
 
 TEST_F(Utilidades, DisplayModeTestComparesSizeAndDepthExactly) {

@@ -1,23 +1,15 @@
 // The render windows and the video-mode window, driven through the fake display.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <tuple>
 
 #include "engine/frmKRSEFullScreen.h"
 #include "engine/frmKRSEWindow.h"
 #include "engine/frmModoVideo.h"
-#include "engine/mKRBASS.h"
-#include "engine/mKRIM.h"
-#include "engine/mKRIN.h"
-#include "engine/mKRMU.h"
-#include "engine/mKRSE.h"
-#include "engine/mKRSO.h"
 #include "engine/mKRUT.h"
 #include "platform/Files.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/HeadlessHost.h"
 
 namespace {
 
@@ -50,14 +42,13 @@ protected:
 
 TEST_F(Ventanas, WindowedStartUpPreparesTheEngine) {
     frmKRSEWindow::Cargar();
-    EXPECT_TRUE(d.VentanaRenderAbierta());
-    EXPECT_FALSE(d.PantallaCompletaAbierta());
+    EXPECT_EQ(std::tuple(d.VentanaRenderAbierta(), d.PantallaCompletaAbierta()), std::tuple(true, false));
     EXPECT_EQ(std::tuple(mKRSE::ModoVideo, mKRSE::PantallaCompleta, mKRSE::PeriodoPaso), std::tuple(1, FALSO, 20));
     EXPECT_EQ(std::pair(mKRSE::AnchoEscritorio, mKRSE::AltoEscritorio), std::pair(1280, 1024));
     // The start-up loading state comes in the first step.
     EXPECT_EQ(std::pair(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::pair(EST_CARGANDO_DATOS_BASICOS, 0));
-    EXPECT_TRUE(d.TemporizadorActivo(frmKRSEWindow::TMR_CURSOR_VISIBLE));
-    EXPECT_TRUE(d.TemporizadorActivo(frmKRSEWindow::TMR_SIEMPRE_VISIBLE));
+    EXPECT_TRUE(d.TemporizadorActivo(frmKRSEWindow::TMR_CURSOR_VISIBLE) &&
+                d.TemporizadorActivo(frmKRSEWindow::TMR_SIEMPRE_VISIBLE));
     EXPECT_EQ(d.RectRender(), (RECT{0, 0, 800, 600}));
     EXPECT_EQ(d.Controles().size(), 8u);
     EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
@@ -80,14 +71,12 @@ TEST_F(Ventanas, FullScreenSwitchesTo800x600OnlyWhereA16BitModeIsListed) {
         d.FijarEscritorio(c.ancho, c.alto);
         d.FijarModos(c.modos);
         frmKRSEFullScreen::Cargar();
-        EXPECT_EQ(mKRSE::ModoVideo, c.modo);
-        EXPECT_EQ(mKRSE::PantallaCompleta, c.modo == 4 ? VERDADERO : FALSO);
-        EXPECT_EQ(d.ModoCambiado(), c.modo == 4);  // mode 3 leaves the monitor as it is
-        EXPECT_EQ(d.RectFormulario(), c.formulario);
-        EXPECT_EQ(d.RectRenderEnPantalla(), c.imagen);
-        EXPECT_EQ(d.ColorFondo(), 0u);
-        EXPECT_TRUE(d.Controles().empty());
-        EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
+        // Mode 3 leaves the monitor as it is.
+        EXPECT_EQ(std::tuple(mKRSE::ModoVideo, mKRSE::PantallaCompleta, d.ModoCambiado()),
+                  std::tuple(c.modo, c.modo == 4 ? VERDADERO : FALSO, c.modo == 4));
+        EXPECT_EQ(std::tuple(d.RectFormulario(), d.RectRenderEnPantalla(), d.ColorFondo()),
+                  std::tuple(c.formulario, c.imagen, 0u));
+        EXPECT_TRUE(d.Controles().empty() && fakes::Dialogos().Mostrados().empty());
     }
 }
 
@@ -97,9 +86,8 @@ TEST_F(Ventanas, WindowModeSizesTheOuterWindowAroundTheClientArea) {
     d.FijarBorde(8, 30);
     d.MostrarVentanaRender(false);
     mKRIM::InicializarFormulario(1, 0, 0, 800, 600, 0, 0, 800, 600);
-    EXPECT_EQ(d.RectFormulario(), (RECT{0, 0, 808, 630}));
-    EXPECT_EQ(d.RectCliente(), (RECT{0, 0, 800, 600}));
-    EXPECT_EQ(d.RectVisual(), (RECT{0, 0, 800, 600}));
+    EXPECT_EQ(std::tuple(d.RectFormulario(), d.RectCliente(), d.RectVisual()),
+              std::tuple(RECT{0, 0, 808, 630}, RECT{0, 0, 800, 600}, RECT{0, 0, 800, 600}));
     // The picture on the screen starts inside the frame.
     EXPECT_EQ(d.RectRenderEnPantalla(), (RECT{4, 26, 804, 626}));
     EXPECT_EQ(mKRSE::Formulario.Width, 808 * 15);  // the engine's record, in twips
@@ -116,8 +104,7 @@ TEST_F(Ventanas, PlacementMessagesAndUnsupportedModes) {
               "Modo de v\xED" "deo no permitido en Formularios con borde. El engine se inicializar\xE1 de manera inestable");
     EXPECT_EQ(dialogos.Mostrados()[1].Texto,
               "Debes especificar ancho y alto del formulario. El engine se inicializar\xE1 de manera inestable");
-    EXPECT_EQ(mKRSE::PantallaCompleta, VERDADERO);  // left as it was
-    EXPECT_EQ(mKRSE::ModoVideo, 4);
+    EXPECT_EQ(std::tuple(mKRSE::PantallaCompleta, mKRSE::ModoVideo), std::tuple(VERDADERO, 4));  // as it was
     mKRIM::InicializarFormulario(5, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(dialogos.UltimoTexto(), "Modo a\xFAn no soportado. El engine se inicializar\xE1 de manera inestable");
     EXPECT_EQ(mKRSE::ModoVideo, 5);
@@ -161,18 +148,16 @@ TEST_F(Ventanas, MouseButtonsOnThePicture) {
     d.Raton(plat::BOTON_CENTRAL, true, 400, 300);
     d.Raton(plat::BOTON_X1, true, 400, 300);  // a fourth button does nothing
     d.DoEvents();
-    EXPECT_EQ(mKRSE::Raton[3], 1);
-    EXPECT_EQ(mKRSE::Raton[1], 0);
+    EXPECT_EQ(std::tuple(mKRSE::Raton[3], mKRSE::Raton[1]), std::tuple(1, 0));
     d.Raton(plat::BOTON_CENTRAL, false, 900, 300);  // released outside: still the picture's
     d.Raton(plat::BOTON_DERECHO, true, 10, 10);
     d.DoEvents();
-    EXPECT_EQ(mKRSE::Raton[3], 2);
-    EXPECT_EQ(mKRSE::Raton[2], 1);
+    EXPECT_EQ(std::tuple(mKRSE::Raton[3], mKRSE::Raton[2]), std::tuple(2, 1));
     d.Raton(plat::BOTON_IZQUIERDO, true, -5, 10);  // not on the picture
     d.Raton(plat::BOTON_IZQUIERDO, false, 10, 10);
     d.DoEvents();
-    EXPECT_EQ(mKRSE::Raton[1], 0);
-    EXPECT_EQ(mKRSE::Raton[4], 0);  // positions come from the input update, not from here
+    // Positions come from the input update, not from here.
+    EXPECT_EQ(std::tuple(mKRSE::Raton[1], mKRSE::Raton[4]), std::tuple(0, 0));
 }
 
 TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
@@ -194,8 +179,7 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     d.Raton(plat::BOTON_IZQUIERDO, false, 620, 5);
     d.PulsarControl(0);
     d.DoEvents();
-    EXPECT_EQ(mKRSE::Raton[1], 0);
-    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(std::tuple(mKRSE::Raton[1], clics), std::tuple(0, 1));
     // Next to the control the picture answers again.
     d.Raton(plat::BOTON_IZQUIERDO, true, 600, 5);
     d.DoEvents();
@@ -283,15 +267,12 @@ TEST_F(Ventanas, KeepOnTopOnlyInFullScreenWhileActive) {
 
 TEST_F(Ventanas, ModeDecisionFromTheDesktop) {
     using frmModoVideo::Decidir;
-    using frmModoVideo::EvaluarPantalla;
     using S = frmModoVideo::tSalida;
-    EXPECT_EQ(Decidir(EvaluarPantalla(800, 600, VERDADERO)), S::PantallaCompleta);
-    EXPECT_EQ(Decidir(EvaluarPantalla(800, 600, FALSO)), S::PantallaCompleta);
-    EXPECT_EQ(Decidir(EvaluarPantalla(801, 601, FALSO)), S::Elegir);
-    EXPECT_EQ(Decidir(EvaluarPantalla(801, 601, VERDADERO)), S::Elegir);
-    EXPECT_EQ(Decidir(EvaluarPantalla(801, 600, FALSO)), S::PantallaCompleta);
-    EXPECT_EQ(Decidir(EvaluarPantalla(799, 600, FALSO)), S::SinVideo);
-    EXPECT_EQ(Decidir(EvaluarPantalla(640, 480, VERDADERO)), S::PantallaCompleta);
+    const std::tuple<int32_t, int32_t, Boolean, S> casos[] = {
+        {800, 600, VERDADERO, S::PantallaCompleta}, {800, 600, FALSO, S::PantallaCompleta},
+        {801, 601, FALSO, S::Elegir}, {801, 601, VERDADERO, S::Elegir}, {801, 600, FALSO, S::PantallaCompleta},
+        {799, 600, FALSO, S::SinVideo}, {640, 480, VERDADERO, S::PantallaCompleta}};
+    for (auto [w, h, mas, s] : casos) EXPECT_EQ(Decidir(frmModoVideo::EvaluarPantalla(w, h, mas)), s) << w << mas;
     EXPECT_EQ(Decidir({true, false, false}), S::Ventana);
 }
 
@@ -303,30 +284,26 @@ TEST_F(Ventanas, FrameGoesAroundTheWindowPictureOnlyForExactlyZero) {
 TEST_F(Ventanas, ChoiceWindowWithoutGameIni) {
     frmModoVideo::Form_Load();
     ASSERT_TRUE(d.VentanaModoVisible());
-    EXPECT_EQ(d.VentanaModo().Nombre, "[  ]");
-    EXPECT_EQ(d.VentanaModo().RectMarco, frmModoVideo::MarcoPara("1"));
-    EXPECT_EQ(d.VentanaModo().Titulo, "Video Mode");
+    EXPECT_EQ(std::tuple(d.VentanaModo().Nombre, d.VentanaModo().RectMarco, d.VentanaModo().Titulo),
+              std::tuple("[  ]", frmModoVideo::MarcoPara("1"), "Video Mode"));
     EXPECT_TRUE(abiertas.empty());
     d.DobleClic(10, 10);  // on no picture
     d.DoEvents();
     EXPECT_TRUE(abiertas.empty());
     d.DobleClic(100, 200);  // the window picture
     d.DoEvents();
-    EXPECT_EQ(abiertas, std::vector<bool>{false});
-    EXPECT_FALSE(d.VentanaModoVisible());
-    EXPECT_EQ(Modo(), "0");
+    EXPECT_EQ(std::tuple(abiertas, d.VentanaModoVisible(), Modo()), std::tuple(std::vector<bool>{false}, false, "0"));
 }
 
 TEST_F(Ventanas, ChoiceWindowReadsNameVersionAndLastMode) {
     Escribir("[Game]\nName=Fennowick\n\n[VideoMode]\nLastVideoModeId=0\n");
     frmModoVideo::Form_Load();
-    EXPECT_EQ(frmModoVideo::lblGameName, "[ Fennowick ]");
-    EXPECT_EQ(frmModoVideo::lblGameVersion, "[ 0 ]");  // a missing key reads "0"
-    EXPECT_EQ(frmModoVideo::Shape1, frmModoVideo::MarcoPara("0"));
+    // A missing key reads "0".
+    EXPECT_EQ(std::tuple(frmModoVideo::lblGameName, frmModoVideo::lblGameVersion, frmModoVideo::Shape1),
+              std::tuple("[ Fennowick ]", "[ 0 ]", frmModoVideo::MarcoPara("0")));
     d.DobleClic(300, 200);  // the full-screen picture
     d.DoEvents();
-    EXPECT_EQ(abiertas, std::vector<bool>{true});
-    EXPECT_EQ(Modo(), "1");
+    EXPECT_EQ(std::tuple(abiertas, Modo()), std::tuple(std::vector<bool>{true}, "1"));
     // A garbled last mode frames full screen.
     SetUp();
     Escribir("[VideoMode]\nLastVideoModeId=\x01\xFFzz\n");
@@ -337,9 +314,7 @@ TEST_F(Ventanas, ChoiceWindowReadsNameVersionAndLastMode) {
 TEST_F(Ventanas, OnlyOnePossibleModeOpensAtOnce) {
     d.FijarEscritorio(800, 600);
     frmModoVideo::Form_Load();
-    EXPECT_EQ(abiertas, std::vector<bool>{true});
-    EXPECT_EQ(d.VecesVentanaModo(), 0);
-    EXPECT_EQ(Modo(), "1");
+    EXPECT_EQ(std::tuple(abiertas, d.VecesVentanaModo(), Modo()), std::tuple(std::vector<bool>{true}, 0, "1"));
 }
 
 TEST_F(Ventanas, NoUsableDisplayOrASecondCopyEndsTheProgramWithOneBox) {
@@ -360,9 +335,8 @@ TEST_F(Ventanas, NoUsableDisplayOrASecondCopyEndsTheProgramWithOneBox) {
         ASSERT_EQ(fakes::Dialogos().Mostrados().size(), 1u);
         const auto& m = fakes::Dialogos().Mostrados()[0];
         EXPECT_EQ(std::tuple(m.Texto, m.Titulo, m.Icono), std::tuple(c.texto, c.titulo, c.icono));
-        EXPECT_EQ(fakes::VecesSalida(), 1);
-        EXPECT_FALSE(d.VentanaModoVisible());
-        EXPECT_TRUE(abiertas.empty());
+        EXPECT_EQ(std::tuple(fakes::VecesSalida(), d.VentanaModoVisible(), abiertas.empty()),
+                  std::tuple(1, false, true));
     }
     EXPECT_FALSE(plat::ExisteArchivo(frmModoVideo::RutaGameIni()));
 }
@@ -370,8 +344,7 @@ TEST_F(Ventanas, NoUsableDisplayOrASecondCopyEndsTheProgramWithOneBox) {
 TEST_F(Ventanas, ClosingTheChoiceWindowEndsTheWait) {
     d.PedirCierre(plat::Ventana::ModoVideo);
     frmModoVideo::Ejecutar();  // returns: the fake exit does not end the process
-    EXPECT_EQ(fakes::VecesSalida(), 1);
-    EXPECT_TRUE(abiertas.empty());
+    EXPECT_EQ(std::tuple(fakes::VecesSalida(), abiertas.empty()), std::tuple(1, true));
 }
 
 }  // namespace

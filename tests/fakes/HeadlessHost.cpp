@@ -12,7 +12,6 @@
 #include "tests/fakes/FakeEditorUI.h"
 
 // ---- Fakes of the drawing and audio services: includes ----
-#include "platform/Surface.h"
 #include "tests/fakes/FakeImageFiles.h"
 #include "tests/fakes/FakeMusicDevice.h"
 #include "tests/fakes/FakeSoundDevice.h"

@@ -1,12 +1,9 @@
 // A picture through every loading path: the platform's own reader, and the engine's
 // image and font loads with the headless loader and with SDL's; what loads is then
 // drawn, written with, turned and mirrored.
-#include "engine/mKRIM.h"
-#include "engine/mKRSE.h"
 #include "platform/ImageFiles.h"
 #include "platform/sdl/DibujoSDL.h"
 #include "tests/Limpio.h"
-#include "tests/fakes/FakeDialogs.h"
 #include "tests/fakes/FakeImageFiles.h"
 #include "tests/fuzz/Fuzz.h"
 

@@ -1,5 +1,4 @@
 // Game.ini: every key the game reads, then one key written, which must read back.
-#include <cstdlib>
 
 #include "engine/mKRUT.h"
 #include "tests/Limpio.h"

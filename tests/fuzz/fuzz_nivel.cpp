@@ -1,5 +1,4 @@
 // A level file as the game's loading reads it, then prepared and played for a while.
-#include "framework/mEstCargandoDatos.h"
 #include "tests/ayuda_juego.h"
 #include "tests/fuzz/Fuzz.h"
 

@@ -1,5 +1,4 @@
 // Players.dat as the game loads it.
-#include "framework/J.h"
 #include "framework/XF.h"
 #include "tests/Limpio.h"
 #include "tests/fuzz/Fuzz.h"

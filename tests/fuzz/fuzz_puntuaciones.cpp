@@ -1,5 +1,4 @@
 // HighScores.dat as the game loads it, then sorted.
-#include "framework/J.h"
 #include "framework/XF.h"
 #include "tests/Limpio.h"
 #include "tests/fuzz/Fuzz.h"
