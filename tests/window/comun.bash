@@ -16,6 +16,8 @@ PLAZO=60
 
 fallo() {
     echo "FAIL: $*"
+    [ -n "${DISPLAY:-}" ] && import -window root "$ARTEFACTOS/$(basename "$0" .sh)-fail.png" 2>/dev/null &&
+        echo "screen at the failure: $ARTEFACTOS/$(basename "$0" .sh)-fail.png"
     if [ -n "$TRABAJO" ]; then
         for f in "$TRABAJO"/*.log; do
             [ -s "$f" ] && { echo "--- $(basename "$f")"; tail -20 "$f"; }
@@ -44,7 +46,8 @@ iniciar_xvfb() {
     command -v xdotool >/dev/null 2>&1 || fallo "xdotool is not installed"
     command -v import >/dev/null 2>&1 || fallo "ImageMagick's import is not installed"
     mkfifo "$TRABAJO/display.fifo"
-    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp \
+    # Without key repeat: the tests hold keys until the game shows it saw them.
+    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp -r \
         3>"$TRABAJO/display.fifo" >"$TRABAJO/xvfb.log" 2>&1 &
     pid=$!
     PIDS+=("$pid")
@@ -166,11 +169,11 @@ puntero_en() {
     for p in "2 0" "2 4"; do es_claro "$(leer_pixel "$f" $p)" 190 || return 1; done
 }
 
-# Moves the pointer to playfield point ($1, $2) and waits for the game to draw it there.
-mover() {
-    xdotool mousemove --sync $((IMG_X + $1)) $((IMG_Y + $2))
-    esperar_que $PLAZO puntero_en "$1" "$2" || fallo "the game never drew its pointer at $1,$2" "$(captura sin-puntero.png)"
-}
+# Moves the pointer to playfield point ($1, $2) and waits for the game to draw it
+# there. The move is given again while it waits: the game itself puts the pointer
+# in the middle when play begins.
+mover() { esperar_que $PLAZO llevar_puntero "$1" "$2" || fallo "the game never drew its pointer at $1,$2"; }
+llevar_puntero() { xdotool mousemove $((IMG_X + $1)) $((IMG_Y + $2)) && puntero_en "$1" "$2"; }
 
 # At least one logic step reads the input given so far: the pointer goes 3 pixels
 # right of playfield point ($1, $2) and back, each place drawn by the game before

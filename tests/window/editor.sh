@@ -64,6 +64,31 @@ caja_visible() {
 # Waits up to $2 seconds for a box titled $1; prints its id.
 esperar_caja() { esperar_que "$2" caja_visible "$1"; }
 
+# A text field in the screen rectangle of $3 x $4 pixels at ($1, $2) has the keys
+# once its caret blinks there: the picture changes, then changes again.
+esperar_caret() {
+    local antes
+    antes=$(recorte "$@")
+    esperar_que $PLAZO recorte_otro "$@" "$antes" || return 1
+    antes=$(recorte "$@")
+    esperar_que $PLAZO recorte_otro "$@" "$antes"
+}
+# A text field in that rectangle shows chosen text: its light blue highlight.
+elegido() {
+    import -window root -crop "${3}x${4}+$1+$2" -depth 8 txt:- 2>/dev/null | awk -F'[(),]' '
+        NR > 1 && $3 >= 165 && $3 <= 215 && $4 >= 195 && $4 <= 240 && $5 >= 235 { n++ } END { exit !(n >= 15) }'
+}
+no_elegido() { ! elegido "$@"; }
+# Holds the keys $5 until the field in that rectangle shows its text chosen (a key
+# let go in the frame it went down in can be missed), then lets them go.
+elegir_texto() {
+    local r=0
+    xdotool keydown "$5"
+    esperar_que $PLAZO elegido "$1" "$2" "$3" "$4" || r=1
+    xdotool keyup "$5"
+    return $r
+}
+
 # Gives box $1 the keyboard.
 enfocar() {
     xdotool windowfocus --sync "$1" 2>/dev/null
@@ -213,14 +238,15 @@ captura editor-loaded.png
 # The preview shows the new ground at once.
 clic $(fila 304 228 1) fila
 clic_en 354 295 caja
-# The box has the keys once Ctrl+A shows its text chosen (or its caret blinks);
-# the keys reach the editor before the click that follows them.
-read -r BX BY <<<"$(punto 294 288)"
-ANTES=$(recorte "$BX" "$BY" 120 14)
-xdotool key ctrl+a
-esperar_que $PLAZO recorte_otro "$BX" "$BY" 120 14 "$ANTES" || fallo "the value box did not take the keys"
-xdotool key --delay 50 BackSpace
+# The keys reach the editor before the click that follows them.
+# Its text chosen, the new value typed over it (the highlight goes); the same keys
+# choose the value again: the typed keys have reached the box before "OK".
+CAMPO="$(punto 294 288) 120 14"
+esperar_caret $CAMPO || fallo "the value box did not take the keys"
+elegir_texto $CAMPO ctrl+a || fallo "Ctrl+A chose nothing in the value box"
 xdotool type --delay 60 "$ROJO"
+esperar_que $PLAZO no_elegido $CAMPO || fallo "the value box kept its old value"
+elegir_texto $CAMPO ctrl+a || fallo "the value box did not show the typed value chosen"
 clic_en 426 295
 esperar_que $PLAZO en_pantalla mucho_de "$ROJO" "$SUELO_G" "$SUELO_B" ||
     fallo "the preview does not show the ground with red $ROJO after its OK"
@@ -234,8 +260,12 @@ clic_en 548 51
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" asked for no name"
 captura editor-save-name.png
 enfocar "$CAJA"
-xdotool key --delay 50 ctrl+a BackSpace
+eval "$(xdotool getwindowgeometry --shell "$CAJA")"
+esperar_caret "$X" "$Y" "$WIDTH" "$HEIGHT" || fallo "the name box did not take the keys"
+elegir_texto "$X" "$Y" "$WIDTH" "$HEIGHT" ctrl+a || fallo "Ctrl+A chose nothing in the name box"
 xdotool type --delay 60 "$NUEVO"
+esperar_que $PLAZO no_elegido "$X" "$Y" "$WIDTH" "$HEIGHT" || fallo "the name box kept its proposal"
+elegir_texto "$X" "$Y" "$WIDTH" "$HEIGHT" ctrl+a || fallo "the name box did not show the typed name chosen"
 responder "$CAJA" Return
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" asked nothing after the name"
 responder "$CAJA" Return
@@ -247,7 +277,7 @@ sigue_vivo "after saving a level"
 # The new level: a whole record, and the game's own E00L00 (the base level after the
 # preview's pass on its paths and tiles) with only the ground's red part changed.
 GUARDADO_NIVEL="$TRABAJO/NivelesTemp/$NUEVO.lvl"
-[ -f "$GUARDADO_NIVEL" ] || fallo "no NivelesTemp/$NUEVO.lvl after \"Guardar\""
+[ -f "$GUARDADO_NIVEL" ] || fallo "no NivelesTemp/$NUEVO.lvl after \"Guardar\" (there: $(ls "$TRABAJO/NivelesTemp" | tr '\n' ' '))"
 TAMANO=$(stat -c %s "$GUARDADO_NIVEL")
 [ "$TAMANO" = 36014 ] || fallo "NivelesTemp/$NUEVO.lvl has $TAMANO bytes, not 36014"
 [ "$(entero_de "$GUARDADO_NIVEL" $SUELO)" = "$ROJO" ] || fallo "the saved level's ground red is not $ROJO"
