@@ -55,6 +55,7 @@ iniciar_xvfb() {
     read -r -t 120 n <"$TRABAJO/display.fifo"
     [ -n "$n" ] || fallo "Xvfb did not start"
     export DISPLAY=":$n"
+    echo "Xvfb on $DISPLAY (pid $pid)"
     esperar_que 60 xdotool getdisplaygeometry >/dev/null 2>&1 || fallo "Xvfb on $DISPLAY answers nothing"
 }
 
@@ -170,10 +171,18 @@ puntero_en() {
 }
 
 # Moves the pointer to playfield point ($1, $2) and waits for the game to draw it
-# there. The move is given again while it waits: the game itself puts the pointer
-# in the middle when play begins.
-mover() { esperar_que $PLAZO llevar_puntero "$1" "$2" || fallo "the game never drew its pointer at $1,$2"; }
-llevar_puntero() { xdotool mousemove $((IMG_X + $1)) $((IMG_Y + $2)) && puntero_en "$1" "$2"; }
+# there. While it waits, every other try puts the pointer one pixel lower: the game
+# puts the pointer in the middle when play begins, and while the real one stays
+# where it stood then, it keeps drawing its own there.
+mover() {
+    AL_LADO=0
+    esperar_que $PLAZO llevar_puntero "$1" "$2" || fallo "the game never drew its pointer at $1,$2"
+}
+llevar_puntero() {
+    AL_LADO=$((1 - AL_LADO))
+    xdotool mousemove $((IMG_X + $1)) $((IMG_Y + $2 + 1 - AL_LADO))
+    ((AL_LADO)) && puntero_en "$1" "$2"
+}
 
 # At least one logic step reads the input given so far: the pointer goes 3 pixels
 # right of playfield point ($1, $2) and back, each place drawn by the game before
