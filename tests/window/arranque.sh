@@ -15,8 +15,7 @@ copiar_ajustes
 arrancar_juego primera
 PRIMERA=$JUEGO
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 captura choice.png
 eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
 [ "$WIDTH" = 430 ] && [ "$HEIGHT" = 430 ] || fallo "the choice window is ${WIDTH}x${HEIGHT}, not 430x430"

@@ -16,8 +16,7 @@ NOMBRE=WINROAD
 preparar_entorno
 arrancar_juego camino
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 # A double-click on the window picture (client 24,88 to 194,338).
 elegir_modo "$ELECCION" 110 210
 RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"

@@ -110,11 +110,19 @@ elegir_modo() {
 }
 ventana_oculta() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 
-# The choice window $1 is drawn: its orange-beige background at client (5, 5).
-ventana_modo_pintada() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
-    grabar "$TRABAJO/eleccion.ppm" && [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 5)) $((Y + 5)))" = "255 192 128" ]
+# Waits for the video-mode window, drawn (its orange-beige background at client
+# (5, 5)); sets ELECCION to its id. The display may replace the first window it
+# opens by another one early on, so each try looks for the window again.
+esperar_eleccion() {
+    esperar_que $PLAZO eleccion_pintada && return 0
+    sigue_vivo "before the video-mode window was drawn"
+    fallo "the video-mode window was never drawn (the game: $(tr '\n' ' ' </proc/$JUEGO/stat 2>/dev/null | cut -d' ' -f3), waiting in $(cat /proc/$JUEGO/wchan 2>/dev/null))"
+}
+eleccion_pintada() {
+    local X=-1 Y=-1 WIDTH HEIGHT SCREEN WINDOW
+    ELECCION=$(ventana_visible "^Video Mode$") || return 1
+    eval "$(xdotool getwindowgeometry --shell "$ELECCION" 2>/dev/null)"
+    ((X >= 0)) && grabar "$TRABAJO/eleccion.ppm" && [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 5)) $((Y + 5)))" = "255 192 128" ]
 }
 
 # Waits up to $3 seconds for the game's render window of $1 x $2 pixels; prints

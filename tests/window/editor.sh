@@ -35,8 +35,7 @@ echo "E00L00 ground: $SUELO_R $SUELO_G $SUELO_B"
 
 arrancar_juego editor
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 elegir_modo "$ELECCION" 110 210
 RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
 fijar_imagen "$RENDER"

@@ -28,8 +28,7 @@ else
 fi
 arrancar_juego completa
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 captura fullscreen-choice-$TAM.png
 eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
 grabar "$TRABAJO/eleccion.ppm" || fallo "the screen cannot be grabbed"

@@ -61,8 +61,7 @@ rozar_ok() {
     done
 }
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 elegir_modo "$ELECCION" 110 210
 RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
 fijar_imagen "$RENDER"
