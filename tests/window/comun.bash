@@ -116,7 +116,15 @@ ventana_oculta() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -q
 esperar_eleccion() {
     esperar_que $PLAZO eleccion_pintada && return 0
     sigue_vivo "before the video-mode window was drawn"
-    fallo "the video-mode window was never drawn (the game: $(tr '\n' ' ' </proc/$JUEGO/stat 2>/dev/null | cut -d' ' -f3), waiting in $(cat /proc/$JUEGO/wchan 2>/dev/null))"
+    fallo "the video-mode window was never drawn (the game: $(tr '\n' ' ' </proc/$JUEGO/stat 2>/dev/null | cut -d' ' -f3), waiting in $(cat /proc/$JUEGO/wchan 2>/dev/null); its windows: $(ventanas_del_juego))"
+}
+# Each window of the game: id, name and map state.
+ventanas_del_juego() {
+    local w
+    for w in $(xdotool search --pid "$JUEGO" 2>/dev/null); do
+        printf '%s "%s" %s; ' "$w" "$(xdotool getwindowname "$w" 2>/dev/null)" \
+            "$(xwininfo -id "$w" 2>/dev/null | awk '/Map State/ { print $3 }')"
+    done
 }
 eleccion_pintada() {
     local X=-1 Y=-1 WIDTH HEIGHT SCREEN WINDOW
