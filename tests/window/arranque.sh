@@ -15,8 +15,7 @@ copiar_ajustes
 arrancar_juego primera
 PRIMERA=$JUEGO
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 captura choice.png
 eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
 [ "$WIDTH" = 430 ] && [ "$HEIGHT" = 430 ] || fallo "the choice window is ${WIDTH}x${HEIGHT}, not 430x430"
@@ -31,22 +30,19 @@ fijar_imagen "$RENDER"
 # The first click counts: with the keyboard on another window, one press on
 # "PLAY!" (a button that reacts only while it sees the button down) makes the game
 # window active and reaches the game, which leaves the loading screen.
-if [ "$HAY_IMPORT" = 1 ]; then
-    esperar_que 90 en_carga || fallo "the loading screen with PLAY! did not show" "$(captura render.png)"
-    xmessage -geometry +900+700 "another window" >/dev/null 2>&1 &
-    PIDS+=("$!")
-    OTRA=$(esperar_ventana "^xmessage$" 30) || fallo "no other window came up to take the keyboard"
-    xdotool windowfocus --sync "$OTRA" 2>/dev/null
-    esperar_que 30 foco_en "$OTRA" || fallo "the other window did not get the keyboard"
-    pulsar 400 510
-    esperar_que 10 fuera_de_carga || fallo "the first press on an inactive game window was lost" \
-        "$(captura first-click.png)"
-    foco_en "$RENDER" || fallo "the press did not give the game window the keyboard"
-    kill "${PIDS[-1]}" 2>/dev/null
-    echo "the first click on the inactive window reached the game"
-else
-    echo "SKIP first-click check: ImageMagick's import is not installed"
-fi
+mover 400 586
+esperar_que $PLAZO intro_saltada || fallo "the loading screen with PLAY! did not show" "$(captura render.png)"
+xmessage -geometry +900+700 "another window" >/dev/null 2>&1 &
+PIDS+=("$!")
+OTRA=$(esperar_ventana "^xmessage$" 30) || fallo "no other window came up to take the keyboard"
+xdotool windowfocus --sync "$OTRA" 2>/dev/null
+esperar_que 30 foco_en "$OTRA" || fallo "the other window did not get the keyboard"
+pulsar 400 510
+esperar_que $PLAZO fuera_de_carga || fallo "the first press on an inactive game window was lost" \
+    "$(captura first-click.png)"
+foco_en "$RENDER" || fallo "the press did not give the game window the keyboard"
+kill "${PIDS[-1]}" 2>/dev/null
+echo "the first click on the inactive window reached the game"
 sigue_vivo "after starting"
 captura render.png
 
@@ -55,12 +51,11 @@ captura render.png
 SEGUNDA=$!
 PIDS+=("$SEGUNDA")
 AVISO=$(esperar_ventana "^Already running$" 60) || fallo "the second copy showed no 'Already running' message"
-sleep 0.5
 captura already-running.png
 xdotool windowfocus --sync "$AVISO" 2>/dev/null
 xdotool key Return
-for ((i = 0; i < 50; i++)); do kill -0 "$SEGUNDA" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$SEGUNDA" 2>/dev/null && fallo "the second copy kept running after its message"
+terminada() { ! kill -0 "$SEGUNDA" 2>/dev/null; }
+esperar_que $PLAZO terminada || fallo "the second copy kept running after its message"
 kill -0 "$PRIMERA" 2>/dev/null || fallo "the first copy ended when the second started"
 
 # A start-up message (a data file missing from the build) stops the game's loop
@@ -74,19 +69,11 @@ for id in $(xdotool search --onlyvisible --name "^Fennowick$" 2>/dev/null); do
     fi
 done
 
-# Holds the debug chord (Ctrl, Shift, B, U, G) and waits for the box asking for the code.
-acorde() {
-    xdotool keydown ctrl shift b u g
-    sleep 0.5
-    xdotool keyup g u b shift ctrl
-    esperar_ventana "^Debug Command$" 30
-}
-
 # The second copy's message took the keyboard away; a click on the render window
 # gives it back (there is no window manager here to do it). The click lands on the
 # playfield's left edge, where no button lies.
 xdotool mousemove --window "$RENDER" 3 300 click 1
-sleep 0.5
+esperar_que $PLAZO foco_en "$RENDER" || fallo "a click on the render window did not give it the keyboard"
 
 # Answers the code box with Escape (a cancelled code), then closes the "Invalid Code!"
 # message that follows; both boxes come and go by themselves, without explicit focus.
@@ -97,7 +84,7 @@ responder() {
     aviso=$(esperar_ventana "^Debug$" 30) || fallo "a cancelled code showed no 'Invalid Code!' message"
     xdotool windowfocus --sync "$aviso" 2>/dev/null
     xdotool key Return
-    sleep 1
+    esperar_que $PLAZO foco_en "$RENDER" || fallo "the debug boxes did not give the keyboard back to the render window"
     kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the debug boxes"
 }
 

@@ -16,8 +16,7 @@ NOMBRE=WINROAD
 preparar_entorno
 arrancar_juego camino
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 # A double-click on the window picture (client 24,88 to 194,338).
 elegir_modo "$ELECCION" 110 210
 RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
@@ -27,30 +26,24 @@ grep -q '^LastVideoModeId=0' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=0 wa
 sigue_vivo "during start-up loading"
 
 crear_perfil "$NOMBRE"
-echo "profile created in round $RONDAS"
 comprobar_perfil "$NOMBRE"
-
-# The main menu, after its 20-step change.
-sleep 1.5
 sigue_vivo "after the new profile"
 captura main-menu.png
 
 # "Play!" with no saved game leads to the difficulty, "Casual" to help, its "OK" to
 # the map, which saves the profile on entry (through a new file: its inode changes).
+# Each press waits for the screen it leads to.
 JUGADORES="$GUARDADO/Players.dat"
-ANTES=$(huella "$JUGADORES")
-mapa_abierto() { [ "$(huella "$JUGADORES")" != "$ANTES" ]; }
-for ((ronda = 1; ronda <= 6; ronda++)); do
-    pulsar 580 95
-    sleep 0.6
-    pulsar 400 315
-    sleep 0.6
-    pulsar 150 500
-    esperar_que 2 mapa_abierto && break
-    sigue_vivo "on the road to the map"
-done
-mapa_abierto || fallo "the map was not reached (Players.dat not saved again)"
-echo "map reached in round $ronda"
+HUELLA=$(huella "$JUGADORES")
+mapa_abierto() { [ "$(huella "$JUGADORES")" != "$HUELLA" ]; }
+ANTES=$(firma_actual)
+pulsar 580 95
+esperar_otra_pantalla "$ANTES" || fallo "Play! led nowhere" "$(captura no-difficulty.png)"
+ANTES=$(firma_actual)
+pulsar 400 315
+esperar_otra_pantalla "$ANTES" || fallo "Casual led nowhere" "$(captura no-help.png)"
+pulsar 150 500
+esperar_que $PLAZO mapa_abierto || fallo "the map was not reached (Players.dat not saved again)"
 # Casual is difficulty 0; a new game stands at episode 0, level 0.
 for o in 19 20 21 22 23 24; do
     [ "$(byte_de "$JUGADORES" $o)" = 0 ] || fallo "the saved game is not Casual at episode 0, level 0 (byte $o)"
@@ -59,18 +52,18 @@ done
 # The map's "Go!", then the info page's "OK" (the first level has one). Each press
 # waits for the screen it leads to; nothing is pressed twice, since "Quit!" lies
 # where "Go!" was once play has begun.
-sleep 0.6
+esperar_que $PLAZO pantalla_quieta || fallo "the map never settled"
 captura map.png
 ANTES=$(firma_actual)
 pulsar 725 565
-esperar_otra_pantalla 5 "$ANTES" 1.2 || fallo "the map's Go! led nowhere"
-sleep 0.5
+esperar_otra_pantalla "$ANTES" || fallo "the map's Go! led nowhere"
 captura info-page.png
 ANTES=$(firma_actual)
 pulsar 150 500
-esperar_otra_pantalla 5 "$ANTES" 1.2 || fallo "the info page's OK led nowhere"
-# The first fairies walk in after a few seconds.
-sleep 5
+esperar_otra_pantalla "$ANTES" || fallo "the info page's OK led nowhere"
+# The first fairies walk in after a few seconds: the road's pixels change.
+CAMINO=$(recorte "$IMG_X" $((IMG_Y + 200)) 800 290)
+esperar_que $PLAZO recorte_otro "$IMG_X" $((IMG_Y + 200)) 800 290 "$CAMINO" || fallo "no fairy walked in"
 sigue_vivo "after the map"
 captura playing.png
 

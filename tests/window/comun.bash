@@ -10,9 +10,14 @@ TRABAJO=""
 GUARDADO=""
 PIDS=()
 export SDL_AUDIODRIVER=dummy
+# Every wait is for something that shows the step happened, up to this many
+# seconds (a loaded machine or a sanitizer build is slow, never this slow).
+PLAZO=60
 
 fallo() {
     echo "FAIL: $*"
+    [ -n "${DISPLAY:-}" ] && import -window root "$ARTEFACTOS/$(basename "$0" .sh)-fail.png" 2>/dev/null &&
+        echo "screen at the failure: $ARTEFACTOS/$(basename "$0" .sh)-fail.png"
     if [ -n "$TRABAJO" ]; then
         for f in "$TRABAJO"/*.log; do
             [ -s "$f" ] && { echo "--- $(basename "$f")"; tail -20 "$f"; }
@@ -39,8 +44,10 @@ iniciar_xvfb() {
     local pid n=""
     command -v Xvfb >/dev/null 2>&1 || fallo "Xvfb is not installed"
     command -v xdotool >/dev/null 2>&1 || fallo "xdotool is not installed"
+    command -v import >/dev/null 2>&1 || fallo "ImageMagick's import is not installed"
     mkfifo "$TRABAJO/display.fifo"
-    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp \
+    # Without key repeat: the tests hold keys until the game shows it saw them.
+    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp -r \
         3>"$TRABAJO/display.fifo" >"$TRABAJO/xvfb.log" 2>&1 &
     pid=$!
     PIDS+=("$pid")
@@ -48,6 +55,7 @@ iniciar_xvfb() {
     read -r -t 120 n <"$TRABAJO/display.fifo"
     [ -n "$n" ] || fallo "Xvfb did not start"
     export DISPLAY=":$n"
+    echo "Xvfb on $DISPLAY (pid $pid)"
     esperar_que 60 xdotool getdisplaygeometry >/dev/null 2>&1 || fallo "Xvfb on $DISPLAY answers nothing"
 }
 
@@ -86,18 +94,8 @@ arrancar_juego() {
 sigue_vivo() { kill -0 "$JUEGO" 2>/dev/null || fallo "the game ended: $1"; }
 
 # Waits up to $2 seconds for a visible window whose name matches $1; prints its id.
-esperar_ventana() {
-    local nombre="$1" segundos="$2" i id
-    for ((i = 0; i < segundos * 10; i++)); do
-        id=$(xdotool search --onlyvisible --name "$nombre" 2>/dev/null | head -1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
+ventana_visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
+esperar_ventana() { esperar_que "$2" ventana_visible "$1"; }
 
 # Double-clicks client point ($2, $3) of the choice window $1 until the window
 # goes (a double-click that lands before it takes input is given again).
@@ -112,43 +110,55 @@ elegir_modo() {
 }
 ventana_oculta() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 
-# The choice window $1 is drawn: its orange-beige background at client (5, 5).
-ventana_modo_pintada() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    [ "$HAY_IMPORT" = 1 ] || return 0
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
-    grabar "$TRABAJO/eleccion.ppm" && [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 5)) $((Y + 5)))" = "255 192 128" ]
+# Waits for the video-mode window, drawn (its orange-beige background at client
+# (5, 5)); sets ELECCION to its id. The display may replace the first window it
+# opens by another one early on, so each try looks for the window again.
+esperar_eleccion() {
+    esperar_que $PLAZO eleccion_pintada && return 0
+    sigue_vivo "before the video-mode window was drawn"
+    fallo "the video-mode window was never drawn (the game: $(tr '\n' ' ' </proc/$JUEGO/stat 2>/dev/null | cut -d' ' -f3), waiting in $(cat /proc/$JUEGO/wchan 2>/dev/null); its windows: $(ventanas_del_juego))"
+}
+# Each window of the game: id, name and map state.
+ventanas_del_juego() {
+    local w
+    for w in $(xdotool search --pid "$JUEGO" 2>/dev/null); do
+        printf '%s "%s" %s; ' "$w" "$(xdotool getwindowname "$w" 2>/dev/null)" \
+            "$(xwininfo -id "$w" 2>/dev/null | awk '/Map State/ { print $3 }')"
+    done
+}
+eleccion_pintada() {
+    local X=-1 Y=-1 WIDTH HEIGHT SCREEN WINDOW
+    ELECCION=$(ventana_visible "^Video Mode$") || return 1
+    eval "$(xdotool getwindowgeometry --shell "$ELECCION" 2>/dev/null)"
+    ((X >= 0)) && grabar "$TRABAJO/eleccion.ppm" && [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 5)) $((Y + 5)))" = "255 192 128" ]
 }
 
 # Waits up to $3 seconds for the game's render window of $1 x $2 pixels; prints
 # its id. The window counts once the start-up loading has given it its caption:
 # the display may replace the first window it opens by another one early on.
-esperar_ventana_de() {
-    local ancho="$1" alto="$2" segundos="$3" i id WIDTH HEIGHT X Y SCREEN WINDOW
-    for ((i = 0; i < segundos * 10; i++)); do
-        for id in $(xdotool search --onlyvisible --pid "$JUEGO" 2>/dev/null); do
-            WIDTH=0 HEIGHT=0
-            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-            if [ "$WIDTH" = "$ancho" ] && [ "$HEIGHT" = "$alto" ] &&
-                [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
+esperar_ventana_de() { esperar_que "$3" ventana_de "$1" "$2"; }
+ventana_de() {
+    local id WIDTH HEIGHT X Y SCREEN WINDOW
+    for id in $(xdotool search --onlyvisible --pid "$JUEGO" 2>/dev/null); do
+        WIDTH=0 HEIGHT=0
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+        if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
+            echo "$id"
+            return 0
+        fi
     done
     return 1
 }
 
-# Waits up to $2 seconds for the command in the remaining arguments to succeed.
+# Waits up to $1 seconds for the command in the remaining arguments to succeed,
+# trying it every tenth of a second (and once more at the deadline).
 esperar_que() {
-    local segundos="$1" i
+    local fin=$((SECONDS + $1))
     shift
-    for ((i = 0; i < segundos * 10; i++)); do
-        "$@" && return 0
+    until "$@"; do
+        ((SECONDS < fin)) || return 1
         sleep 0.1
     done
-    return 1
 }
 
 # The playfield's top-left corner on the screen, set by fijar_imagen.
@@ -162,36 +172,84 @@ fijar_imagen() {
     IMG_Y=$((Y + ${3:-0}))
 }
 
-# A press on playfield pixel ($1, $2): the button is held over a few logic steps,
-# since a click shorter than one 20 ms step can be missed.
-pulsar() {
-    xdotool mousemove $((IMG_X + $1)) $((IMG_Y + $2))
-    sleep 0.05
-    xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
-    sleep 0.1
+# The game draws its own pointer, tip at the pointer: a purple edge one pixel left
+# of the tip's column and the light body right of it, 7 and 11 rows below the tip.
+# True when the screen shows it with its tip at playfield point ($1, $2), that is,
+# a logic step has read the pointer there and the frame after it is drawn.
+puntero_en() {
+    local f="$TRABAJO/puntero.ppm" r g b p
+    import -window root -crop "3x5+$((IMG_X + $1 - 1))+$((IMG_Y + $2 + 7))" -depth 8 "ppm:$f" 2>/dev/null || return 1
+    for p in "0 0" "0 4"; do
+        read -r r g b <<<"$(leer_pixel "$f" $p)"
+        ((${r:-255} <= 120 && ${g:-255} <= 90 && ${b:-0} >= 80 && ${b:-255} <= 170)) || return 1
+    done
+    for p in "2 0" "2 4"; do es_claro "$(leer_pixel "$f" $p)" 190 || return 1; done
 }
 
-# A screenshot of the whole screen into the artefacts; skipped when ImageMagick's
-# import is missing (the test itself goes on).
-HAY_IMPORT=0
-command -v import >/dev/null 2>&1 && HAY_IMPORT=1
+# Moves the pointer to playfield point ($1, $2) and waits for the game to draw it
+# there. While it waits, every other try puts the pointer one pixel lower: the game
+# puts the pointer in the middle when play begins, and while the real one stays
+# where it stood then, it keeps drawing its own there.
+mover() {
+    AL_LADO=0
+    esperar_que $PLAZO llevar_puntero "$1" "$2" || fallo "the game never drew its pointer at $1,$2"
+}
+llevar_puntero() {
+    AL_LADO=$((1 - AL_LADO))
+    xdotool mousemove $((IMG_X + $1)) $((IMG_Y + $2 + 1 - AL_LADO))
+    ((AL_LADO)) && puntero_en "$1" "$2"
+}
+
+# At least one logic step reads the input given so far: the pointer goes 3 pixels
+# right of playfield point ($1, $2) and back, each place drawn by the game before
+# the next. (It reads the pointer's place at each step; the buttons and keys given
+# before the first move reach it by then, and the second move is read by a later step.)
+un_paso() { mover $(($1 + 3)) "$2"; mover "$1" "$2"; }
+
+# A press on playfield pixel ($1, $2): the button goes down once the game shows the
+# pointer there and up once a logic step has seen it down (a button reacts only
+# while it sees the button down); it returns once a step has seen it up.
+pulsar() {
+    mover "$1" "$2"
+    xdotool mousedown 1
+    un_paso "$1" "$2"
+    xdotool mouseup 1
+    un_paso "$1" "$2"
+}
+
+# A screenshot of the whole screen into the artefacts.
 captura() {
-    if [ "$HAY_IMPORT" = 1 ]; then
-        if import -window root "$ARTEFACTOS/$1" 2>/dev/null; then
-            echo "screenshot: $ARTEFACTOS/$1"
-        else
-            echo "screenshot $1 failed (import)"
-        fi
+    if import -window root "$ARTEFACTOS/$1" 2>/dev/null; then
+        echo "screenshot: $ARTEFACTOS/$1"
     else
-        echo "SKIP screenshot $1: ImageMagick's import is not installed"
+        echo "screenshot $1 failed (import)"
     fi
 }
 
-# Screen grabs read pixel by pixel (binary PPM, "P6 W H 255" header); they need
-# import too, so every check built on them is skipped without it.
-grabar() { [ "$HAY_IMPORT" = 1 ] && import -window root -depth 8 "ppm:$1" 2>/dev/null; }
+# Screen grabs read pixel by pixel (binary PPM, "P6 W H 255" header).
+grabar() { import -window root -depth 8 "ppm:$1" 2>/dev/null; }
+
+# A digest of the screen rectangle of $3 x $4 pixels at ($1, $2) as it shows now;
+# recorte_otro is true once it differs from digest $5.
+recorte() { import -window root -crop "${3}x${4}+$1+$2" -depth 8 ppm:- 2>/dev/null | md5sum; }
+recorte_otro() { [ "$(recorte "$1" "$2" "$3" "$4")" != "$5" ]; }
+
+# True when the screen now shows, at each playfield point given as "x,y=r,g,b",
+# that colour give or take 24 in each channel.
+pantalla_con() {
+    local f="$TRABAJO/puntos.ppm" p x y r g b pr pg pb
+    grabar "$f" || return 1
+    for p in "$@"; do
+        IFS=',=' read -r x y r g b <<<"$p"
+        read -r pr pg pb <<<"$(leer_pixel "$f" $((IMG_X + x)) $((IMG_Y + y)))"
+        ((${pr:-999} - r <= 24 && r - ${pr:-999} <= 24 && ${pg:-999} - g <= 24 && g - ${pg:-999} <= 24 &&
+            ${pb:-999} - b <= 24 && b - ${pb:-999} <= 24)) || return 1
+    done
+}
+# The main menu: its blue panel, "Play!" and "Quit", the greeting's white box, the mint background.
+en_menu() { pantalla_con 395,320=106,177,255 460,95=82,214,148 470,505=90,218,148 240,440=255,254,255 50,300=123,234,172; }
+# The new-profile dialog: "Accept", the blue inner panel, the orange frame and the "profiles" title.
+en_dialogo_perfil() { pantalla_con 350,465=82,214,148 300,410=106,181,255 250,300=255,185,98 320,40=255,177,90; }
 
 # Pixel ($2, $3) of the grab $1 as "R G B".
 leer_pixel() {
@@ -215,31 +273,38 @@ firma() {
     done
 }
 
-# Waits up to $1 seconds for the playfield to differ from signature $2 in at least
-# six of its sixteen pixels (another screen, not an animation within one).
-# Without import it just waits $3 seconds and succeeds.
+# Waits up to $PLAZO seconds for the playfield to differ from signature $1 in at
+# least six of its sixteen pixels (another screen, not an animation within one),
+# then for it to hold still between two grabs (the new screen has settled).
 esperar_otra_pantalla() {
-    local fin=$((SECONDS + $1)) antes="$2" n k
-    if [ "$HAY_IMPORT" != 1 ]; then
-        sleep "$3"
-        return 0
-    fi
+    esperar_que $PLAZO otra_pantalla "$1" && esperar_que $PLAZO pantalla_quieta
+}
+otra_pantalla() {
     local -a a b
-    IFS=';' read -r -a a <<<"$antes"
-    while ((SECONDS <= fin)); do
-        grabar "$TRABAJO/cambio.ppm" || return 1
-        IFS=';' read -r -a b <<<"$(firma "$TRABAJO/cambio.ppm")"
-        n=0
-        for ((k = 0; k < 16; k++)); do [ "${a[$k]:-}" != "${b[$k]:-}" ] && n=$((n + 1)); done
-        [ "$n" -ge 6 ] && return 0
-        sleep 0.25
-    done
-    return 1
+    local n=0 k
+    IFS=';' read -r -a a <<<"$1"
+    IFS=';' read -r -a b <<<"$(firma_actual)"
+    for ((k = 0; k < 16; k++)); do [ "${a[$k]:-}" != "${b[$k]:-}" ] && n=$((n + 1)); done
+    ((n >= 6))
+}
+pantalla_quieta() {
+    local a
+    a=$(firma_actual)
+    sleep 0.1
+    [ "$a" = "$(firma_actual)" ]
 }
 
-# The signature of the screen now ("" without import).
-firma_actual() {
-    if grabar "$TRABAJO/ahora.ppm"; then firma "$TRABAJO/ahora.ppm"; fi
+# The signature of the screen now.
+firma_actual() { grabar "$TRABAJO/ahora.ppm" && firma "$TRABAJO/ahora.ppm"; }
+
+# Holds the debug chord (Ctrl, Shift, B, U, G) until the box asking for the code
+# shows; prints its id.
+acorde() {
+    local caja
+    xdotool keydown ctrl shift b u g
+    caja=$(esperar_ventana "^Debug Command$" $PLAZO)
+    xdotool keyup g u b shift ctrl
+    [ -n "$caja" ] && echo "$caja"
 }
 
 # The window $1 has the keyboard.
@@ -274,28 +339,24 @@ perfil_creado() {
     [ -f "$f" ] && [ "$(byte_de "$f" 2)" = 255 ] && [ "$(byte_de "$f" 3)" = 255 ]
 }
 
-# From the start-up loading to the main menu with a new profile named $1.
-# Intros, loading and the new-profile dialog answer only their own buttons, so each
-# round presses, in order: the intro's "ok", "PLAY!", the name field, types the name
-# (after clearing whatever an earlier round left), and "Accept". A round that lands
-# on a screen still loading does nothing there. Sets RONDAS to the rounds it took.
+# From the start-up to the main menu with a new profile named $1: the intros'
+# "ok" until the loading screen offers "PLAY!", "PLAY!" and the new-profile
+# dialog, the name field, the name typed, and "Accept". The game draws its pointer
+# from the intros on.
 crear_perfil() {
-    local nombre="$1"
-    for ((RONDAS = 1; RONDAS <= 15; RONDAS++)); do
-        pulsar 400 586
-        pulsar 400 510
-        # The dialog arrives 20 steps after "PLAY!": the name goes in only then.
-        sleep 0.6
-        pulsar 400 340
-        xdotool key --delay 30 $(printf 'BackSpace %.0s' {1..16})
-        xdotool type --delay 60 "$nombre"
-        sleep 0.2
-        pulsar 430 465
-        esperar_que 2 perfil_creado && return 0
-        sigue_vivo "on the road to the new profile"
-    done
-    fallo "no profile was created in Players.dat after 15 rounds"
+    mover 400 586
+    esperar_que $PLAZO intro_saltada || fallo "the intros did not lead to the loading screen with PLAY!" \
+        "$(captura sin-carga.png)"
+    pulsar 400 510
+    esperar_que $PLAZO en_dialogo_perfil || fallo "PLAY! did not open the new-profile dialog" "$(captura sin-dialogo.png)"
+    pulsar 400 340
+    # The typed keys reach the game before the press that follows them.
+    xdotool type --delay 60 "$1"
+    pulsar 430 465
+    esperar_que $PLAZO perfil_creado || fallo "no profile was created in Players.dat"
+    esperar_que $PLAZO en_menu || fallo "the new profile did not lead to the main menu" "$(captura sin-menu.png)"
 }
+intro_saltada() { en_carga || { sigue_vivo "at the intros"; pulsar 400 586; false; }; }
 
 # Players.dat holds exactly one profile, in slot 0, named $1, and Game.ini names it
 # as the last player.
@@ -306,6 +367,6 @@ comprobar_perfil() {
     [ "$guardado" = "$1" ] || fallo "Players.dat holds the name '$guardado', not '$1'"
     [ "$(byte_de "$f" 0)$(byte_de "$f" 1)" = 00 ] || fallo "the first profile's Id is not 0"
     [ "$(byte_de "$f" 31)$(byte_de "$f" 32)" = 00 ] || fallo "a second profile was created"
-    esperar_que 2 grep -q '^LastPlayerId=0' "$GUARDADO/Game.ini" ||
+    esperar_que $PLAZO grep -q '^LastPlayerId=0' "$GUARDADO/Game.ini" ||
         fallo "Game.ini does not name profile 0 as the last player"
 }

@@ -35,16 +35,13 @@ echo "E00L00 ground: $SUELO_R $SUELO_G $SUELO_B"
 
 arrancar_juego editor
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 elegir_modo "$ELECCION" 110 210
 RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
 fijar_imagen "$RENDER"
 sigue_vivo "during start-up loading"
 
 crear_perfil "$NOMBRE"
-echo "profile created in round $RONDAS"
-sleep 1.5
 sigue_vivo "after the new profile"
 captura editor-main-menu.png
 
@@ -64,59 +61,84 @@ caja_visible() {
     return 1
 }
 # Waits up to $2 seconds for a box titled $1; prints its id.
-esperar_caja() {
-    local titulo="$1" segundos="$2" i
-    for ((i = 0; i < segundos * 10; i++)); do
-        caja_visible "$titulo" && return 0
-        sleep 0.1
-    done
-    return 1
+esperar_caja() { esperar_que "$2" caja_visible "$1"; }
+
+# A text field in the screen rectangle of $3 x $4 pixels at ($1, $2) has the keys
+# once its caret blinks there: the picture changes, then changes again.
+esperar_caret() {
+    local antes
+    antes=$(recorte "$@")
+    esperar_que $PLAZO recorte_otro "$@" "$antes" || return 1
+    antes=$(recorte "$@")
+    esperar_que $PLAZO recorte_otro "$@" "$antes"
 }
-ya_no_esta() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
+# A text field in that rectangle shows chosen text: its light blue highlight.
+elegido() {
+    import -window root -crop "${3}x${4}+$1+$2" -depth 8 txt:- 2>/dev/null | awk -F'[(),]' '
+        NR > 1 && $3 >= 165 && $3 <= 215 && $4 >= 195 && $4 <= 240 && $5 >= 235 { n++ } END { exit !(n >= 15) }'
+}
+no_elegido() { ! elegido "$@"; }
+# Holds the keys $5 until the field in that rectangle shows its text chosen (a key
+# let go in the frame it went down in can be missed), then lets them go.
+elegir_texto() {
+    local r=0
+    xdotool keydown "$5"
+    esperar_que $PLAZO elegido "$1" "$2" "$3" "$4" || r=1
+    xdotool keyup "$5"
+    return $r
+}
+
+# Gives box $1 the keyboard.
+enfocar() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    esperar_que $PLAZO foco_en "$1" || fallo "box $1 did not get the keyboard"
+}
 
 # Answers box $1 with the keys in the remaining arguments and waits for it to go.
 responder() {
     local caja="$1"
     shift
-    xdotool windowfocus --sync "$caja" 2>/dev/null
-    sleep 0.1
+    enfocar "$caja"
     xdotool key --delay 80 "$@"
-    esperar_que 5 ya_no_esta "$caja" || fallo "box $caja stayed open after $*"
+    esperar_que $PLAZO ventana_oculta "$caja" || fallo "box $caja stayed open after $*"
 }
 
 # ---- Debug mode and the overlay ----
 
 xdotool mousemove --window "$RENDER" 3 300 click 1
-sleep 0.3
-xdotool keydown ctrl shift b u g
-sleep 0.5
-xdotool keyup g u b shift ctrl
-CAJA=$(esperar_caja "^Debug Command$" 30) || fallo "the debug chord asked for no code"
+esperar_que $PLAZO foco_en "$RENDER" || fallo "a click on the render window did not give it the keyboard"
+CAJA=$(acorde) || fallo "the debug chord asked for no code"
 # The code of the date the box shows: read right after it opened.
 CODIGO="KRSE$(date +%d%m)"
-xdotool windowfocus --sync "$CAJA" 2>/dev/null
-sleep 0.1
+enfocar "$CAJA"
 xdotool type --delay 60 "$CODIGO"
 responder "$CAJA" Return
 CAJA=$(esperar_caja "^Debug$" 30) || fallo "no message after the debug code"
 captura editor-debug-enabled.png
 responder "$CAJA" Return
-sleep 0.5
 sigue_vivo "after the debug code"
 
+# F1 shows the overlay with the developer buttons along the top. Held for one logic
+# step (held for 15 it would turn the overlay off again); given again until they show.
 xdotool windowfocus --sync "$RENDER" 2>/dev/null
-xdotool keydown F1
-sleep 0.2
-xdotool keyup F1
-sleep 0.5
+esperar_que $PLAZO foco_en "$RENDER" || fallo "the render window did not get the keyboard back"
+SIN_OVERLAY=$(recorte $((IMG_X + 608)) "$IMG_Y" 41 17)
+con_overlay() {
+    recorte_otro $((IMG_X + 608)) "$IMG_Y" 41 17 "$SIN_OVERLAY" && return 0
+    xdotool keydown F1
+    un_paso 60 300
+    xdotool keyup F1
+    un_paso 60 300
+    recorte_otro $((IMG_X + 608)) "$IMG_Y" 41 17 "$SIN_OVERLAY"
+}
+esperar_que $PLAZO con_overlay || fallo "F1 showed no developer buttons"
 captura editor-overlay.png
 
-# "Editor", the first developer button (41 x 17 at 608, 0 of the picture).
-pulsar 628 8
+# "Editor", the first developer button (41 x 17 at 608, 0 of the picture), a
+# control of the window drawn over the picture.
+xdotool mousemove --sync $((IMG_X + 628)) $((IMG_Y + 8)) click 1
 EDITOR=$(esperar_ventana "^Level Editor$" 30) ||
     fallo "\"Editor\" opened no Level Editor window (was the debug code $CODIGO taken? see editor-overlay.png)"
-sleep 1
-captura editor-open.png
 sigue_vivo "after opening the editor"
 
 # ---- The editor window ----
@@ -128,6 +150,16 @@ ED_X=$X
 ED_Y=$Y
 S=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 584 }')
 echo "editor window at $ED_X,$ED_Y, ${WIDTH}x${HEIGHT} (scale $S)"
+# The window is drawn once it shows more than a few colours, the same in two grabs.
+editor_dibujado() {
+    local a
+    a=$(recorte "$ED_X" "$ED_Y" "$WIDTH" "$HEIGHT")
+    sleep 0.1
+    [ "$a" = "$(recorte "$ED_X" "$ED_Y" "$WIDTH" "$HEIGHT")" ] &&
+        (($(import -window root -crop "${WIDTH}x${HEIGHT}+$ED_X+$ED_Y" -format %k info: 2>/dev/null) > 8))
+}
+esperar_que $PLAZO editor_dibujado || fallo "the Level Editor window was never drawn" "$(captura editor-open.png)"
+captura editor-open.png
 # The screen point of layout point ($1, $2).
 punto() { awk -v s="$S" -v x="$1" -v y="$2" -v ox="$ED_X" -v oy="$ED_Y" \
     'BEGIN { printf "%d %d", ox + int(x * s + 0.5), oy + int(y * s + 0.5) }'; }
@@ -137,16 +169,23 @@ fila() { awk -v s="$S" -v x="$1" -v y="$2" -v i="$3" -v ox="$ED_X" -v oy="$ED_Y"
     t = int(10 * s + 0.5); if (t < 13) t = 13; if (t > 16) t = 16
     p = int((18 * s - t) / 2) - 1; if (p < 1) p = 1
     printf "%d %d", ox + int((x + 20) * s), oy + int(y * s) + p + int(t / 2) + (t + 2) * i }'; }
-# A click at a screen point, held over a few frames of the window.
+# A click at screen point ($1, $2) of the editor window. The window draws the
+# control pressed once it sees the button down (on the 10 x 6 pixels around the
+# point): only then does it go up. A list row ($3 = fila) shows the release too,
+# as the row chosen, which is waited for before the pointer moves on; a button
+# leaves its answer to the caller. A text box ($3 = caja) looks the same pressed,
+# so the caller waits for it to show the keys.
 clic() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
+    local x=$(($1 - 5)) y=$(($2 - 3)) antes
+    xdotool mousemove --sync "$1" "$2"
+    antes=$(recorte $x $y 10 6)
     xdotool mousedown 1
-    sleep 0.1
+    [ "${3:-}" = caja ] || esperar_que $PLAZO recorte_otro $x $y 10 6 "$antes" || fallo "the editor showed no press at $1,$2" "$(captura editor-no-press.png)"
+    antes=$(recorte $x $y 10 6)
     xdotool mouseup 1
-    sleep 0.2
+    [ "${3:-}" != fila ] || esperar_que $PLAZO recorte_otro $x $y 10 6 "$antes" || fallo "the editor showed no row chosen at $1,$2"
 }
-clic_en() { clic $(punto "$1" "$2"); }
+clic_en() { clic $(punto "$1" "$2") "${3:-}"; }
 
 # Pixels of the preview's ground (playfield rows 110 to 530) within 8 of colour
 # "$2 $3 $4" in grab $1, counted every fourth pixel of the part the editor
@@ -169,29 +208,17 @@ MUESTRAS=$((22 * ((VISIBLE + 3) / 4)))
 mucho_de() { (($(contar_color "$@") * 4 >= MUESTRAS)); }
 # True when at most one in twenty does.
 poco_de() { (($(contar_color "$@") * 20 <= MUESTRAS)); }
-# Waits up to $1 seconds for the check in the remaining arguments to hold on a new
-# grab of the screen (its grab argument left out).
-esperar_pantalla() {
-    local segundos="$1" comprobacion="$2" i
-    shift 2
-    for ((i = 0; i < segundos * 4; i++)); do
-        grabar "$TRABAJO/vista.ppm" && "$comprobacion" "$TRABAJO/vista.ppm" "$@" && return 0
-        sleep 0.25
-    done
-    return 1
-}
+# The check in the arguments holds on a new grab of the screen (its grab argument left out).
+en_pantalla() { grabar "$TRABAJO/vista.ppm" && "$1" "$TRABAJO/vista.ppm" "${@:2}"; }
 
 # Before loading, the preview shows the empty level the game started with.
-if [ "$HAY_IMPORT" = 1 ]; then
-    grabar "$TRABAJO/antes.ppm" || fallo "the screen cannot be grabbed"
-    poco_de "$TRABAJO/antes.ppm" "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
-        fallo "the preview showed E00L00's ground before it was loaded"
-fi
+grabar "$TRABAJO/antes.ppm" || fallo "the screen cannot be grabbed"
+poco_de "$TRABAJO/antes.ppm" "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
+    fallo "the preview showed E00L00's ground before it was loaded"
 
 # E00L00.lvl, the first file of the list, then "Cargar": Yes to its question, OK to
 # the message that it was loaded.
-clic $(fila 312 22 0)
-sleep 0.3
+clic $(fila 312 22 0) fila
 HUELLA_ORIGEN=$(huella "$ORIGEN")
 clic_en 548 31
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Cargar\" asked nothing"
@@ -200,31 +227,30 @@ responder "$CAJA" Return
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Cargar\" gave no message after Yes"
 responder "$CAJA" Return
 sigue_vivo "after loading a level"
-if [ "$HAY_IMPORT" = 1 ]; then
-    esperar_pantalla 5 mucho_de "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
-        fallo "after \"Cargar\" the preview does not show E00L00's ground ($SUELO_R $SUELO_G $SUELO_B)"
-else
-    echo "SKIP preview checks: ImageMagick's import is not installed"
-fi
+esperar_que $PLAZO en_pantalla mucho_de "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
+    fallo "after \"Cargar\" the preview does not show E00L00's ground ($SUELO_R $SUELO_G $SUELO_B)"
 captura editor-loaded.png
 [ "$(huella "$ORIGEN")" = "$HUELLA_ORIGEN" ] || fallo "loading E00L00.lvl wrote to it"
 
 # The ground's red part through the graphic "General" panel: "SueloRGB.R" (its
 # second row) shows the value in the box, the box gets the new one, then "OK".
 # The preview shows the new ground at once.
-clic $(fila 304 228 1)
-sleep 0.3
-clic_en 354 295
-xdotool key --delay 50 ctrl+a BackSpace
+clic $(fila 304 228 1) fila
+clic_en 354 295 caja
+# The keys reach the editor before the click that follows them.
+# Its text chosen, the new value typed over it (the highlight goes); the same keys
+# choose the value again: the typed keys have reached the box before "OK".
+CAMPO="$(punto 294 288) 120 14"
+esperar_caret $CAMPO || fallo "the value box did not take the keys"
+elegir_texto $CAMPO ctrl+a || fallo "Ctrl+A chose nothing in the value box"
 xdotool type --delay 60 "$ROJO"
-sleep 0.2
+esperar_que $PLAZO no_elegido $CAMPO || fallo "the value box kept its old value"
+elegir_texto $CAMPO ctrl+a || fallo "the value box did not show the typed value chosen"
 clic_en 426 295
-if [ "$HAY_IMPORT" = 1 ]; then
-    esperar_pantalla 5 mucho_de "$ROJO" "$SUELO_G" "$SUELO_B" ||
-        fallo "the preview does not show the ground with red $ROJO after its OK"
-    poco_de "$TRABAJO/vista.ppm" "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
-        fallo "the preview still shows much of the old ground after the change"
-fi
+esperar_que $PLAZO en_pantalla mucho_de "$ROJO" "$SUELO_G" "$SUELO_B" ||
+    fallo "the preview does not show the ground with red $ROJO after its OK"
+poco_de "$TRABAJO/vista.ppm" "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
+    fallo "the preview still shows much of the old ground after the change"
 captura editor-changed.png
 
 # "Guardar": the name box (its proposal replaced), Yes to the question, OK to the
@@ -232,23 +258,25 @@ captura editor-changed.png
 clic_en 548 51
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" asked for no name"
 captura editor-save-name.png
-xdotool windowfocus --sync "$CAJA" 2>/dev/null
-sleep 0.1
-xdotool key --delay 50 ctrl+a BackSpace
+enfocar "$CAJA"
+eval "$(xdotool getwindowgeometry --shell "$CAJA")"
+esperar_caret "$X" "$Y" "$WIDTH" "$HEIGHT" || fallo "the name box did not take the keys"
+elegir_texto "$X" "$Y" "$WIDTH" "$HEIGHT" ctrl+a || fallo "Ctrl+A chose nothing in the name box"
 xdotool type --delay 60 "$NUEVO"
+esperar_que $PLAZO no_elegido "$X" "$Y" "$WIDTH" "$HEIGHT" || fallo "the name box kept its proposal"
+elegir_texto "$X" "$Y" "$WIDTH" "$HEIGHT" ctrl+a || fallo "the name box did not show the typed name chosen"
 responder "$CAJA" Return
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" asked nothing after the name"
 responder "$CAJA" Return
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" gave no message after Yes"
 responder "$CAJA" Return
-sleep 0.5
 captura editor-saved.png
 sigue_vivo "after saving a level"
 
 # The new level: a whole record, and the game's own E00L00 (the base level after the
 # preview's pass on its paths and tiles) with only the ground's red part changed.
 GUARDADO_NIVEL="$TRABAJO/NivelesTemp/$NUEVO.lvl"
-[ -f "$GUARDADO_NIVEL" ] || fallo "no NivelesTemp/$NUEVO.lvl after \"Guardar\""
+[ -f "$GUARDADO_NIVEL" ] || fallo "no NivelesTemp/$NUEVO.lvl after \"Guardar\" (there: $(ls "$TRABAJO/NivelesTemp" | tr '\n' ' '))"
 TAMANO=$(stat -c %s "$GUARDADO_NIVEL")
 [ "$TAMANO" = 36014 ] || fallo "NivelesTemp/$NUEVO.lvl has $TAMANO bytes, not 36014"
 [ "$(entero_de "$GUARDADO_NIVEL" $SUELO)" = "$ROJO" ] || fallo "the saved level's ground red is not $ROJO"

@@ -28,19 +28,15 @@ else
 fi
 arrancar_juego completa
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 captura fullscreen-choice-$TAM.png
 eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
-if grabar "$TRABAJO/eleccion.ppm"; then
-    # The orange frame lies 5 pixels outside the picture of the mode used last time.
-    marco=$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 236)) $((Y + 200)))
-    otro=$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 20)) $((Y + 200)))
-    [ "$marco" = "255 128 0" ] || fallo "no orange frame around the full-screen picture (found $marco)"
-    [ "$otro" != "255 128 0" ] || fallo "the window picture is framed too"
-else
-    echo "SKIP frame check: ImageMagick's import is not installed"
-fi
+grabar "$TRABAJO/eleccion.ppm" || fallo "the screen cannot be grabbed"
+# The orange frame lies 5 pixels outside the picture of the mode used last time.
+marco=$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 236)) $((Y + 200)))
+otro=$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 20)) $((Y + 200)))
+[ "$marco" = "255 128 0" ] || fallo "no orange frame around the full-screen picture (found $marco)"
+[ "$otro" != "255 128 0" ] || fallo "the window picture is framed too"
 
 # A double-click on the full-screen picture (client 240,88 to 410,338).
 elegir_modo "$ELECCION" 325 210
@@ -76,24 +72,17 @@ esquinas_dibujadas() {
         es_oscuro "$(px 400 -1)" 16 && es_oscuro "$(px 400 600)" 16 || return 1
     fi
 }
-if [ "$HAY_IMPORT" = 1 ]; then
-    esperar_que 12 esquinas_dibujadas ||
-        fallo "the picture is not centred with its rounded corners (see fullscreen-intro-$TAM.png)" \
-            "$(captura fullscreen-intro-$TAM.png)"
-    echo "picture centred, corners drawn"
-    [ "$(xdotool getdisplaygeometry)" = "$ANCHO_P $ALTO_P" ] || fallo "the monitor's mode was changed"
-else
-    echo "SKIP picture checks: ImageMagick's import is not installed"
-    sleep 3
-fi
+esperar_que $PLAZO esquinas_dibujadas ||
+    fallo "the picture is not centred with its rounded corners (see fullscreen-intro-$TAM.png)" \
+        "$(captura fullscreen-intro-$TAM.png)"
+echo "picture centred, corners drawn"
+[ "$(xdotool getdisplaygeometry)" = "$ANCHO_P $ALTO_P" ] || fallo "the monitor's mode was changed"
 sigue_vivo "in full screen"
 captura fullscreen-intro-$TAM.png
 
 # Clicks and typing reach the game through the full-screen window.
 crear_perfil "$NOMBRE"
-echo "profile created in round $RONDAS"
 comprobar_perfil "$NOMBRE"
-sleep 1.5
 sigue_vivo "after the new profile"
 captura fullscreen-menu-$TAM.png
 

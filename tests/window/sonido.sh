@@ -32,73 +32,61 @@ nivel() {
              END { if (n == 0) print "0 0"; else printf "%d %d\n", sqrt(s / n), p }'
 }
 
-# The level of what the game writes during the next $1 seconds while the command
-# in the remaining arguments runs (or nothing runs, with ":").
+# The output is 44,100 frames of 4 bytes a second. Waits until the game has
+# written $1 seconds more of it (what it mixed before a change has gone out).
+BYTES_SEGUNDO=176400
+crecido() { (($(tamano) >= $1)); }
+esperar_audio() {
+    esperar_que $PLAZO crecido $(($(tamano) + 10#${1/./} * BYTES_SEGUNDO / 10)) || fallo "the disk audio driver stopped writing"
+}
+
+# The level of what the game writes over the next $1 seconds of output (one
+# decimal) while the command in the remaining arguments runs (or nothing, with ":").
 medir() {
-    local segundos="$1" a b
+    local segundos="$1" a
     shift
     a=$(tamano)
     "$@"
-    sleep "$segundos"
-    b=$(tamano)
-    nivel "$a" "$b"
+    esperar_audio "$segundos"
+    nivel "$a" "$(tamano)"
 }
 
-# A drag that holds the button down at ($1, $2) for a few logic steps.
-arrastrar() {
-    xdotool mousemove $((IMG_X + $1)) $((IMG_Y + $2))
-    sleep 0.05
-    xdotool mousedown 1
-    sleep 0.3
-    xdotool mouseup 1
-    sleep 0.1
-}
-# The pointer enters the options screen's "OK" three times, resting away between.
+# The pointer enters the options screen's "OK" three times, resting away between;
+# each place is drawn by the game before the next.
 rozar_ok() {
     local k
     for k in 1 2 3; do
-        xdotool mousemove $((IMG_X + 400)) $((IMG_Y + 484))
-        sleep 0.3
-        xdotool mousemove $((IMG_X + 660)) $((IMG_Y + 560))
-        sleep 0.3
+        mover 400 484
+        mover 660 560
     done
 }
-reposo() { xdotool mousemove $((IMG_X + 660)) $((IMG_Y + 560)); }
 
-ELECCION=$(esperar_ventana "^Video Mode$" 60) || fallo "the video-mode window did not appear"
-esperar_que 30 ventana_modo_pintada "$ELECCION" || fallo "the video-mode window was never drawn"
+esperar_eleccion
 elegir_modo "$ELECCION" 110 210
 RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
 fijar_imagen "$RENDER"
-esperar_que 5 test -s "$SALIDA" || fallo "the disk audio driver wrote nothing to $SALIDA"
+esperar_que $PLAZO test -s "$SALIDA" || fallo "the disk audio driver wrote nothing to $SALIDA"
 
 crear_perfil QASOUND
-sleep 1.5
 sigue_vivo "after the new profile"
 
 # The main menu, the pointer on the rainbow, away from every button.
-xdotool mousemove $((IMG_X + 60)) $((IMG_Y + 60))
+mover 60 60
 captura sonido-main-menu.png
-sleep 0.5
-read -r RMS PICO <<<"$(medir 2 :)"
+esperar_audio 0.5
+read -r RMS PICO <<<"$(medir 2.0 :)"
 echo "main menu: rms $RMS, peak $PICO"
 ((RMS >= 200)) || fallo "the menu music does not reach the device (rms $RMS)"
 
-# Options: the music slider to its left end.
-# A press that lands while the menu still settles is tried again; a second one
-# that reaches the options screen falls on the effects "+", already at 100.
+# Options, then the music slider to its left end (a press on the slider is a
+# drag to that point); the pointer rests away from the buttons after each.
 ANTES=$(firma_actual)
-for ((ronda = 1; ronda <= 3; ronda++)); do
-    pulsar 580 244
-    esperar_otra_pantalla 3 "$ANTES" 1.5 && break
-    sigue_vivo "on the road to the options"
-done
-((ronda <= 3)) || { captura sonido-no-options.png; fallo "Options led nowhere"; }
-sleep 0.5
-arrastrar 282 360
-reposo
-esperar_que 2 grep -q '^MusicVolume=0' "$GUARDADO/Game.ini" || fallo "the music slider did not store MusicVolume=0"
-sleep 0.5
+pulsar 580 244
+esperar_otra_pantalla "$ANTES" || fallo "Options led nowhere" "$(captura sonido-no-options.png)"
+pulsar 282 360
+mover 660 560
+esperar_que $PLAZO grep -q '^MusicVolume=0' "$GUARDADO/Game.ini" || fallo "the music slider did not store MusicVolume=0"
+esperar_audio 0.5
 read -r RMS PICO <<<"$(medir 1.5 :)"
 echo "music at 0: rms $RMS, peak $PICO"
 ((PICO <= 64)) || fallo "music volume 0 still leaves sound on the device (peak $PICO)"
@@ -109,20 +97,20 @@ echo "hover, effects at 100: rms $RMS, peak $PICO"
 ((PICO >= 500)) || fallo "entering a button makes no sound (peak $PICO)"
 
 # The effects slider to its left end: entering a button is silent.
-arrastrar 282 250
-reposo
-esperar_que 2 grep -q '^FXVolume=0' "$GUARDADO/Game.ini" || fallo "the effects slider did not store FXVolume=0"
-sleep 1
+pulsar 282 250
+mover 660 560
+esperar_que $PLAZO grep -q '^FXVolume=0' "$GUARDADO/Game.ini" || fallo "the effects slider did not store FXVolume=0"
+esperar_audio 1.0
 read -r RMS PICO <<<"$(medir 0.8 rozar_ok)"
 echo "hover, effects at 0: rms $RMS, peak $PICO"
 ((PICO <= 64)) || fallo "effects volume 0 still lets the hover sound through (peak $PICO)"
 
 # Music back at 50 (pointer x 400 on the slider).
-arrastrar 400 360
-reposo
-esperar_que 2 grep -q '^MusicVolume=50' "$GUARDADO/Game.ini" || fallo "the music slider did not store MusicVolume=50"
-sleep 0.5
-read -r RMS PICO <<<"$(medir 2 :)"
+pulsar 400 360
+mover 660 560
+esperar_que $PLAZO grep -q '^MusicVolume=50' "$GUARDADO/Game.ini" || fallo "the music slider did not store MusicVolume=50"
+esperar_audio 0.5
+read -r RMS PICO <<<"$(medir 2.0 :)"
 echo "music at 50: rms $RMS, peak $PICO"
 ((RMS >= 100)) || fallo "the music did not come back at volume 50 (rms $RMS)"
 
