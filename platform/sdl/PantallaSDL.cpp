@@ -523,6 +523,7 @@ void PantallaSDL::DibujarVentanaModo() {
     }
     SDL_RenderPresent(r);
     modoSucio_ = false;
+    ticDibujoModo_ = SDL_GetTicks();
 }
 
 // ---- Events ----
@@ -653,7 +654,10 @@ void PantallaSDL::DoEvents() {
         ev.Temporizador = id;
         Entregar(ev);
     }
-    if (modoVisible_ && modoSucio_) DibujarVentanaModo();
+    // Drawn again when the system says its picture was lost, and twice a second anyway:
+    // an exposure reported before the window was really on the screen would otherwise
+    // leave it blank until the player moved something over it.
+    if (modoVisible_ && (modoSucio_ || SDL_GetTicks() - ticDibujoModo_ >= 500)) DibujarVentanaModo();
 }
 
 void PantallaSDL::Cerrar() {

@@ -96,6 +96,7 @@ private:
     SDL_Renderer* rendererModo_ = nullptr;
     bool modoVisible_ = false;
     bool modoSucio_ = true;
+    uint32_t ticDibujoModo_ = 0;  // when the choice window was last drawn
     plat::DescripcionVentanaModo descripcion_;
     TTF_Font* fuenteTitulo_ = nullptr;
     TTF_Font* fuenteTexto_ = nullptr;
