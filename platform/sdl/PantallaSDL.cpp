@@ -415,13 +415,17 @@ void PantallaSDL::PonerPuntero(int32_t x, int32_t y) { SDL_WarpMouseGlobal(x, y)
 void PantallaSDL::MostrarVentanaModo(const plat::DescripcionVentanaModo& d) {
     descripcion_ = d;
     if (!ventanaModo_) {
+        // Made hidden and shown once its renderer stands: a renderer may make the
+        // window again in its own kind, and a window so replaced while on the screen
+        // was sometimes never shown again.
         ventanaModo_ = SDL_CreateWindow(plat::Win1252AUtf8(d.Titulo).c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, d.Ancho, d.Alto, SDL_WINDOW_SHOWN);
+                                        SDL_WINDOWPOS_CENTERED, d.Ancho, d.Alto, SDL_WINDOW_HIDDEN);
         if (!ventanaModo_) {
             SDL_Log("The video mode window cannot be opened: %s", SDL_GetError());
             return;
         }
         rendererModo_ = CrearRenderer(ventanaModo_);
+        SDL_ShowWindow(ventanaModo_);
         if (!TTF_WasInit()) TTF_Init();
         fuenteTitulo_ = TTF_OpenFont(kFuenteNegrita, 19);
         fuenteTexto_ = TTF_OpenFont(kFuenteNegrita, 13);

@@ -32,13 +32,32 @@ SonidoSDL sonido;
 MusicaSDL musica;
 // (end of the drawing and audio instances)
 
+// Opens SDL on the desktop's display. Without a display SDL would carry on with one of
+// its drawing-only drivers, and the game would run where nobody sees it (holding the
+// single-copy lock, so the next start would say it is already running). A driver
+// named in SDL_VIDEODRIVER is taken as given. A display that is still starting gets
+// a few tries over about two seconds.
+bool AbrirPantalla() {
+    const bool pedido = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    for (int intento = 0; intento < 10; ++intento) {
+        if (intento > 0) SDL_Delay(200);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) continue;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (pedido || (driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0)))
+            return true;
+        SDL_Quit();
+        SDL_SetError("no desktop display (DISPLAY or WAYLAND_DISPLAY) could be reached");
+    }
+    return false;
+}
+
 }  // namespace
 
 void InstalarPlataformaReal() {
     // Ctrl+C and kill end the game the ordinary way instead of becoming a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    if (!AbrirPantalla()) {
         std::fprintf(stderr, "Fennowick: the display cannot be opened: %s\n", SDL_GetError());
         std::exit(1);
     }
