@@ -25,7 +25,7 @@ constexpr const char* kFuente = "/usr/share/fonts/truetype/liberation/Liberation
 constexpr const char* kNombreJuego = "Fennowick";
 constexpr float kAncho = 420.0f;
 
-enum class Fin { Ninguno, Aceptar, Si, No, Cancelar };
+enum class Fin { Ninguno, Aceptar, Cancelar };
 
 // The box's own keys: each key pressed while it is open (auto-repeats included),
 // with its modifiers; it returns how the box ends (Ninguno: it stays open).

@@ -90,6 +90,26 @@ void Matorral(cairo_t* cr, double x, double base, double ancho, double alto, Col
     cairo_pattern_destroy(p);
 }
 
+// One tier of a fir, from its tip at `top` to its rim at `bot`, `half` wide either
+// side; nieve: a cap of snow on it.
+void TramoDePino(cairo_t* cr, double x, double top, double bot, double half, Color copa, bool nieve) {
+    const double hh = bot - top;
+    cairo_move_to(cr, x, top);
+    cairo_curve_to(cr, x + half * 0.4, top + hh * 0.4, x + half, bot - 4, x + half, bot);
+    cairo_curve_to(cr, x, bot + 3, x, bot + 3, x - half, bot);
+    cairo_curve_to(cr, x - half, bot - 4, x - half * 0.4, top + hh * 0.4, x, top);
+    cairo_close_path(cr);
+    Borde(cr, Oscurecer(copa, 0.45), 1.5);
+    RellenarDegradado(cr, top, bot, Aclarar(copa, 0.25), copa);
+    if (!nieve) return;
+    cairo_move_to(cr, x, top + 1);
+    cairo_curve_to(cr, x + half * 0.3, top + hh * 0.35, x + half * 0.6, top + hh * 0.6, x + half * 0.5, top + hh * 0.55);
+    cairo_curve_to(cr, x, top + hh * 0.45, x - half * 0.2, top + hh * 0.65, x - half * 0.55, top + hh * 0.58);
+    cairo_close_path(cr);
+    Fuente(cr, {250, 252, 255});
+    cairo_fill(cr);
+}
+
 void Arbol(cairo_t* cr, double x, double base, double alto, Color copa, int estilo) {
     const double w = alto * 0.7;
     if (estilo == 1 || estilo == 4) {  // pine (4: with snow)
@@ -100,23 +120,7 @@ void Arbol(cairo_t* cr, double x, double base, double alto, Color copa, int esti
         for (int i = 0; i < 3; ++i) {
             double top = base - alto + i * alto * 0.24, bot = base - alto * 0.15 - (2 - i) * alto * 0.18;
             double half = w * (0.24 + 0.12 * i);
-            cairo_move_to(cr, x, top);
-            cairo_curve_to(cr, x + half * 0.4, top + (bot - top) * 0.4, x + half, bot - 4, x + half, bot);
-            cairo_curve_to(cr, x, bot + 3, x, bot + 3, x - half, bot);
-            cairo_curve_to(cr, x - half, bot - 4, x - half * 0.4, top + (bot - top) * 0.4, x, top);
-            cairo_close_path(cr);
-            Borde(cr, Oscurecer(copa, 0.45), 1.5);
-            RellenarDegradado(cr, top, bot, Aclarar(copa, 0.25), copa);
-            if (estilo == 4) {
-                cairo_move_to(cr, x, top + 1);
-                cairo_curve_to(cr, x + half * 0.3, top + (bot - top) * 0.35, x + half * 0.6, top + (bot - top) * 0.6,
-                               x + half * 0.5, top + (bot - top) * 0.55);
-                cairo_curve_to(cr, x, top + (bot - top) * 0.45, x - half * 0.2, top + (bot - top) * 0.65,
-                               x - half * 0.55, top + (bot - top) * 0.58);
-                cairo_close_path(cr);
-                Fuente(cr, {250, 252, 255});
-                cairo_fill(cr);
-            }
+            TramoDePino(cr, x, top, bot, half, copa, estilo == 4);
         }
         return;
     }
@@ -496,22 +500,7 @@ void PinoAncho(cairo_t* cr, double x, double base, double ancho, double alto, Co
     for (int i = 0; i < 3; ++i) {
         const double top = base - alto + i * alto * 0.22, bot = base - alto * 0.14 - (2 - i) * alto * 0.2;
         const double half = (ancho / 2 - 2) * (0.5 + 0.25 * i);
-        cairo_move_to(cr, x, top);
-        cairo_curve_to(cr, x + half * 0.4, top + (bot - top) * 0.4, x + half, bot - 4, x + half, bot);
-        cairo_curve_to(cr, x, bot + 3, x, bot + 3, x - half, bot);
-        cairo_curve_to(cr, x - half, bot - 4, x - half * 0.4, top + (bot - top) * 0.4, x, top);
-        cairo_close_path(cr);
-        Borde(cr, Oscurecer(copa, 0.45), 1.5);
-        RellenarDegradado(cr, top, bot, Aclarar(copa, 0.25), copa);
-        if (nieve) {
-            const double hh = bot - top;
-            cairo_move_to(cr, x, top + 1);
-            cairo_curve_to(cr, x + half * 0.3, top + hh * 0.35, x + half * 0.6, top + hh * 0.6, x + half * 0.5, top + hh * 0.55);
-            cairo_curve_to(cr, x, top + hh * 0.45, x - half * 0.2, top + hh * 0.65, x - half * 0.55, top + hh * 0.58);
-            cairo_close_path(cr);
-            Fuente(cr, {250, 252, 255});
-            cairo_fill(cr);
-        }
+        TramoDePino(cr, x, top, bot, half, copa, nieve);
     }
 }
 
