@@ -100,12 +100,13 @@ bool SobreImagen(int32_t x, int32_t y) {
     return x >= 0 && y >= 0 && x < r.Right - r.Left && y < r.Bottom - r.Top;
 }
 
-void EstadoBoton(int32_t button, int32_t valor) {
+// The index into mKRSE::Raton of a button of the events (0 for none of the three).
+int32_t IndiceBoton(int32_t button) {
     switch (button) {
-        case 1: mKRSE::Raton[1] = valor; break;
-        case 2: mKRSE::Raton[2] = valor; break;
-        case 4: mKRSE::Raton[3] = valor; break;
-        default: break;
+        case 1: return 1;
+        case 2: return 2;
+        case 4: return 3;
+        default: return 0;
     }
 }
 
@@ -123,11 +124,11 @@ void Cerrar() {
 // ---- Handlers ----
 
 void Form_KeyDown(int32_t keyCode, int32_t) {
-    if (keyCode >= 0 && keyCode < 256) mKRSE::Teclas[static_cast<size_t>(keyCode)] = 1;
+    mKRIN::PulsarTecla(keyCode);
 }
 
 void Form_KeyUp(int32_t keyCode, int32_t) {
-    if (keyCode >= 0 && keyCode < 256) mKRSE::Teclas[static_cast<size_t>(keyCode)] = 2;
+    mKRIN::SoltarTecla(keyCode);
 }
 
 void Form_KeyPress(int32_t& keyAscii) {
@@ -144,9 +145,9 @@ void Form_KeyPress(int32_t& keyAscii) {
     }
 }
 
-void picRender_MouseDown(int32_t button, int32_t, float, float) { EstadoBoton(button, 1); }
+void picRender_MouseDown(int32_t button, int32_t, float, float) { mKRIN::PulsarBoton(IndiceBoton(button)); }
 
-void picRender_MouseUp(int32_t button, int32_t, float, float) { EstadoBoton(button, 2); }
+void picRender_MouseUp(int32_t button, int32_t, float, float) { mKRIN::SoltarBoton(IndiceBoton(button)); }
 
 void Form_QueryUnload(int16_t& cancel, int16_t) { cancel = 1; }
 

@@ -1,5 +1,7 @@
 #include "engine/mKRIN.h"
 
+#include <array>
+
 #include "engine/mKRSE.h"
 #include "platform/Display.h"
 #include "platform/Plataforma.h"
@@ -27,6 +29,40 @@ void LeerPunteroPantalla(int32_t& x, int32_t& y) {
             PunteroVirtual = FALSO;
         }
     }
+}
+
+// A press the logic has not read yet, and a release waiting for it.
+struct tPendiente {
+    bool Visto = false;
+    bool Soltar = false;
+};
+std::array<tPendiente, 256> teclasPendientes{};
+std::array<tPendiente, 6> botonesPendientes{};
+
+void Pulsar(int32_t& estado, tPendiente& p) {
+    if (estado != 1) p.Visto = false;  // a key's auto-repeat is the same press
+    p.Soltar = false;
+    estado = 1;
+}
+
+void Soltar(int32_t& estado, tPendiente& p) {
+    if (estado != 1) return;
+    if (p.Visto) {
+        estado = 2;
+    } else {
+        p.Soltar = true;
+    }
+}
+
+// At the start of a step: the releases held back for a press an earlier step read,
+// then every press this step reads marked as read. A held-back release whose key the
+// game has cleared meanwhile (focus lost, the debug chord) is forgotten.
+void AvanzarPendientes(int32_t& estado, tPendiente& p) {
+    if (p.Soltar && (estado != 1 || p.Visto)) {
+        if (estado == 1) estado = 2;
+        p.Soltar = false;
+    }
+    p.Visto = estado == 1;
 }
 
 void RefrescarRectVentana() {
@@ -60,10 +96,15 @@ void ActualizarAccion(tAccion& accion) {
 void InicializarEntrada() {
     mKRSE::Teclas.fill(0);
     for (int i = 0; i <= 3; ++i) mKRSE::Raton[i] = 0;
+    teclasPendientes.fill({});
+    botonesPendientes.fill({});
+    plat::S().trasCaja = Resincronizar;
     if (mKRSE::Ganchos.DefinirAccionesJuego) mKRSE::Ganchos.DefinirAccionesJuego();
 }
 
 void ActualizarEntrada() {
+    for (size_t i = 0; i < mKRSE::Teclas.size(); ++i) AvanzarPendientes(mKRSE::Teclas[i], teclasPendientes[i]);
+    for (size_t i = 1; i <= 3; ++i) AvanzarPendientes(mKRSE::Raton[i], botonesPendientes[i]);
     if (mKRSE::Ganchos.ActualizarAccionesJuego)
         mKRSE::Ganchos.ActualizarAccionesJuego();
     else
@@ -103,7 +144,36 @@ void PonerRaton(int32_t x, int32_t y, Boolean relativo) {
     }
 }
 
+void PulsarTecla(int32_t tecla) {
+    if (tecla >= 0 && tecla < 256) Pulsar(mKRSE::Teclas[static_cast<size_t>(tecla)], teclasPendientes[static_cast<size_t>(tecla)]);
+}
+
+void SoltarTecla(int32_t tecla) {
+    if (tecla >= 0 && tecla < 256) Soltar(mKRSE::Teclas[static_cast<size_t>(tecla)], teclasPendientes[static_cast<size_t>(tecla)]);
+}
+
+void PulsarBoton(int32_t boton) {
+    if (boton >= 1 && boton <= 3) Pulsar(mKRSE::Raton[static_cast<size_t>(boton)], botonesPendientes[static_cast<size_t>(boton)]);
+}
+
+void SoltarBoton(int32_t boton) {
+    if (boton >= 1 && boton <= 3) Soltar(mKRSE::Raton[static_cast<size_t>(boton)], botonesPendientes[static_cast<size_t>(boton)]);
+}
+
+void Resincronizar() {
+    plat::Display* pantalla = plat::S().pantalla;
+    if (!pantalla) return;
+    const plat::EntradaPulsada ahora = pantalla->Pulsado();
+    for (int32_t t = 0; t < 256; ++t)
+        if (mKRSE::Teclas[static_cast<size_t>(t)] == 1 && !ahora.Teclas.test(static_cast<size_t>(t))) SoltarTecla(t);
+    constexpr int32_t kBotones[4] = {0, plat::BOTON_IZQUIERDO, plat::BOTON_DERECHO, plat::BOTON_CENTRAL};
+    for (int32_t b = 1; b <= 3; ++b)
+        if (mKRSE::Raton[static_cast<size_t>(b)] == 1 && (ahora.Botones & kBotones[b]) == 0) SoltarBoton(b);
+}
+
 void Reiniciar() {
+    teclasPendientes.fill({});
+    botonesPendientes.fill({});
     PunteroVirtual = FALSO;
     PunteroVirtualX = PunteroVirtualY = 0;
     realEnRechazoX = realEnRechazoY = 0;

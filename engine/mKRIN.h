@@ -20,7 +20,8 @@ namespace mKRIN {
 
 void DefinirAccion(tAccion& accion, int16_t tecla, int16_t boton, int16_t retardo);
 void ActualizarAccion(tAccion& accion);
-// Every key and mouse button up, then the game's actions defined (mKRSE::Ganchos).
+// Every key and mouse button up, then the game's actions defined (mKRSE::Ganchos);
+// from then on every message or input box that closes is followed by Resincronizar.
 void InicializarEntrada();
 // Once per logic step: the actions, the end of released states, the pointer.
 void ActualizarEntrada();
@@ -33,6 +34,22 @@ void PonerRaton(int32_t x, int32_t y, Boolean relativo);
 // pointer takes over again as soon as it moves.
 extern Boolean PunteroVirtual;
 extern int32_t PunteroVirtualX, PunteroVirtualY;
+
+// The render window's handlers write the key and button tables through these:
+// a press sets 1 and a release 2. A release that comes before any logic step has
+// read its press (a click or a tap shorter than a step, or several steps run in
+// one pass) waits for the step after the one that reads the press, so every
+// press is seen down by one step and released by the next. A release of a key or
+// button the table does not hold down changes nothing: its press went elsewhere
+// (a message box that closed on it, another window).
+void PulsarTecla(int32_t tecla);
+void SoltarTecla(int32_t tecla);
+// `boton`: the index into mKRSE::Raton, 1 to 3.
+void PulsarBoton(int32_t boton);
+void SoltarBoton(int32_t boton);
+// After a modal box: every key and button the tables hold down that the devices
+// no longer hold is released, since the box's window had the events of its time.
+void Resincronizar();
 
 void Reiniciar();
 

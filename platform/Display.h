@@ -13,6 +13,7 @@
 // thread, to the handler installed with FijarManejador().
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -61,6 +62,12 @@ constexpr int32_t BOTON_DERECHO = 2;
 constexpr int32_t BOTON_CENTRAL = 4;
 constexpr int32_t BOTON_X1 = 8;
 constexpr int32_t BOTON_X2 = 16;
+
+// Keys (by virtual-key code) and mouse buttons (BOTON_ values) held down.
+struct EntradaPulsada {
+    std::bitset<256> Teclas;
+    int32_t Botones = 0;
+};
 
 struct Evento {
     TipoEvento Tipo = TipoEvento::Cerrar;
@@ -204,6 +211,8 @@ public:
     virtual bool TemporizadorActivo(int32_t id) = 0;
     // Delivers every pending event, then every timer that fell due.
     virtual void DoEvents() = 0;
+    // What the keyboard and the mouse hold down now, whatever window has their events.
+    virtual EntradaPulsada Pulsado() = 0;
 };
 
 // Timer bookkeeping shared by the real display and its fake.

@@ -34,6 +34,9 @@ struct Servicios {
     EditorUI* editor = nullptr;
     // Ends the process (the real one calls std::exit; tests record the call).
     std::function<void(int)> salir;
+    // Run after every message or input box has closed (the engine reads its input
+    // tables again).
+    std::function<void()> trasCaja;
 };
 
 // The installed services.

@@ -4,10 +4,16 @@
 
 namespace plat {
 
-TecladoCaja::TecladoCaja(int botones, int porDefecto, int cancelar)
+namespace {
+int Boton(int b, int botones) { return b >= 0 && b < botones ? b : TecladoCaja::NINGUNO; }
+}  // namespace
+
+TecladoCaja::TecladoCaja(int botones, int porDefecto, int cancelar, int si, int no)
     : botones_(std::max(1, botones)),
       foco_(std::clamp(porDefecto, 0, botones_ - 1)),
-      cancelar_(cancelar >= 0 && cancelar < botones_ ? cancelar : NINGUNO) {}
+      cancelar_(Boton(cancelar, botones_)),
+      si_(Boton(si, botones_)),
+      no_(Boton(no, botones_)) {}
 
 int TecladoCaja::Pulsar(Tecla t) {
     switch (t) {
@@ -27,6 +33,8 @@ int TecladoCaja::Pulsar(Tecla t) {
         case Tecla::Escape:
         case Tecla::Cierre:
             return cancelar_;
+        case Tecla::Si: return si_;
+        case Tecla::No: return no_;
     }
     return NINGUNO;
 }
@@ -39,10 +47,10 @@ std::vector<std::string> BotonesDe(BotonesMensaje botones) {
 TecladoCaja TecladoDe(BotonesMensaje botones) {
     switch (botones) {
         case BotonesMensaje::Aceptar: return TecladoCaja(1, 0, 0);
-        case BotonesMensaje::SiNo: return TecladoCaja(2, 0, 1);
+        case BotonesMensaje::SiNo: return TecladoCaja(2, 0, 1, 0, 1);
         case BotonesMensaje::SiNoObligatorio: break;
     }
-    return TecladoCaja(2, 0, TecladoCaja::NINGUNO);
+    return TecladoCaja(2, 0, TecladoCaja::NINGUNO, 0, 1);
 }
 
 RespuestaMensaje RespuestaDe(BotonesMensaje botones, int boton) {

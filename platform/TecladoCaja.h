@@ -3,7 +3,7 @@
 // keys move it along the row, wrapping at both ends; Enter or Space presses the
 // button that has the focus; Esc and the window's close box press the box's cancel
 // button. A box without a cancel button must be answered with one of its buttons:
-// Esc and the close box do nothing there.
+// Esc and the close box do nothing there. A Yes/No box also answers the Y and N keys.
 // The view draws the focused button as focused and reports the keys; this part
 // decides what they do.
 #pragma once
@@ -19,12 +19,14 @@ namespace plat {
 class TecladoCaja {
 public:
     // Cierre: the window's close request (its close box, Alt+F4), which answers as Esc does.
-    enum class Tecla : uint8_t { Tab, TabAtras, Izquierda, Derecha, Arriba, Abajo, Enter, Espacio, Escape, Cierre };
+    // Si and No: the Y and N keys.
+    enum class Tecla : uint8_t { Tab, TabAtras, Izquierda, Derecha, Arriba, Abajo, Enter, Espacio, Escape, Cierre, Si, No };
     static constexpr int NINGUNO = -1;
 
     // `botones` buttons (at least one), the focus on `porDefecto`; `cancelar` is the
-    // button Esc and the close box press, or NINGUNO.
-    TecladoCaja(int botones, int porDefecto, int cancelar);
+    // button Esc and the close box press, or NINGUNO; `si` and `no` the buttons the Y
+    // and N keys press, or NINGUNO.
+    TecladoCaja(int botones, int porDefecto, int cancelar, int si = NINGUNO, int no = NINGUNO);
 
     int Foco() const { return foco_; }
     // A key: the button it presses, or NINGUNO (a move of the focus, or nothing).
@@ -36,6 +38,7 @@ private:
     int botones_;
     int foco_;
     int cancelar_;
+    int si_, no_;
 };
 
 // The buttons of a message box, left to right, and how its keyboard behaves: OK

@@ -264,10 +264,10 @@ TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
 TEST_F(EditorWin, BoxesAnswerTheButtonTheKeyboardFocusedAndMustBeAnsweredWhereTheyCannotClose) {
     using B = plat::BotonesMensaje;
     using T = plat::TecladoCaja::Tecla;
-    // Keys: t Tab, b Shift+Tab, l r u d the arrows, e Enter, s Space, x Esc, c the close box.
-    const std::map<char, T> teclas = {{'t', T::Tab},     {'b', T::TabAtras}, {'l', T::Izquierda}, {'r', T::Derecha},
-                                      {'u', T::Arriba},  {'d', T::Abajo},    {'e', T::Enter},     {'s', T::Espacio},
-                                      {'x', T::Escape},  {'c', T::Cierre}};
+    // Keys: t Tab, b Shift+Tab, l r u d the arrows, e Enter, s Space, x Esc, c the close box, y Y, n N.
+    const std::map<char, T> teclas = {{'t', T::Tab},    {'b', T::TabAtras}, {'l', T::Izquierda}, {'r', T::Derecha},
+                                      {'u', T::Arriba}, {'d', T::Abajo},    {'e', T::Enter},     {'s', T::Espacio},
+                                      {'x', T::Escape}, {'c', T::Cierre},   {'y', T::Si},        {'n', T::No}};
     const std::tuple<B, std::string, std::optional<RespuestaMensaje>, int> casos[] = {
         {B::SiNo, "e", RespuestaMensaje::Si, 0},  // the default button
         {B::SiNo, "te", RespuestaMensaje::No, 1},  // tabbed to No at the design log's question
@@ -275,8 +275,12 @@ TEST_F(EditorWin, BoxesAnswerTheButtonTheKeyboardFocusedAndMustBeAnsweredWhereTh
         {B::SiNo, "blue", RespuestaMensaje::No, 1},
         {B::SiNo, "tx", RespuestaMensaje::No, 1},
         {B::SiNo, "c", RespuestaMensaje::No, 0},
+        {B::SiNo, "tn", RespuestaMensaje::No, 1},
+        {B::SiNoObligatorio, "ty", RespuestaMensaje::Si, 1},  // "(Y) o Repite (N)"
+        {B::SiNoObligatorio, "n", RespuestaMensaje::No, 0},
         {B::Aceptar, "tx", RespuestaMensaje::Aceptar, 0},
         {B::Aceptar, "c", RespuestaMensaje::Aceptar, 0},
+        {B::Aceptar, "yn", std::nullopt, 0},
         {B::SiNoObligatorio, "xc", std::nullopt, 0},  // no way out but its buttons
         {B::SiNoObligatorio, "tcxe", RespuestaMensaje::No, 1},
     };

@@ -67,14 +67,18 @@ class DialogosAlAzar : public plat::Dialogs {
 public:
     explicit DialogosAlAzar(std::mt19937& azar) : azar_(azar) {}
 
-    plat::RespuestaMensaje MsgBox(const std::string&, plat::BotonesMensaje botones, plat::IconoMensaje,
-                                  const std::string&) override {
+    bool CodigoPedido = false;
+    int Cajas = 0;
+
+protected:
+    plat::RespuestaMensaje Mensaje(const std::string&, plat::BotonesMensaje botones, plat::IconoMensaje,
+                                   const std::string&) override {
         ++Cajas;
         if (botones == plat::BotonesMensaje::Aceptar) return plat::RespuestaMensaje::Aceptar;
         return Tirada(2) ? plat::RespuestaMensaje::Si : plat::RespuestaMensaje::No;
     }
-    std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                        const std::string& porDefecto) override {
+    std::optional<std::string> Entrada(const std::string&, const std::string&,
+                                       const std::string& porDefecto) override {
         ++Cajas;
         if (CodigoPedido) {
             CodigoPedido = false;
@@ -92,9 +96,6 @@ public:
             }
         }
     }
-
-    bool CodigoPedido = false;
-    int Cajas = 0;
 
 private:
     uint32_t Tirada(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(azar_); }

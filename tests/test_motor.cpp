@@ -149,7 +149,10 @@ protected:
         fakes::Reloj().FijarFechaHora({2024, 3, 9, 14});
     }
     static void Pulsar(std::initializer_list<int> teclas) {
-        for (int t : teclas) mKRSE::Teclas[t] = 1;
+        for (int t : teclas) {
+            mKRSE::Teclas[t] = 1;
+            fakes::Pantalla().FijarPulsado(t, 0, true);
+        }
     }
     static bool AcordeLimpio() {
         for (int t : {17, 16, 66, 85, 71})

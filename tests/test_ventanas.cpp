@@ -112,15 +112,38 @@ TEST_F(Ventanas, PlacementMessagesAndUnsupportedModes) {
 
 // ---- Input ----
 
+// The tables after a pass and after each of the next steps.
+std::vector<std::pair<int32_t, int32_t>> Seguir(fakes::FakeDisplay& d, int tecla, int boton, int pasos) {
+    std::vector<std::pair<int32_t, int32_t>> r;
+    d.DoEvents();
+    for (int i = 0;; ++i) {
+        r.emplace_back(mKRSE::Teclas[static_cast<size_t>(tecla)], mKRSE::Raton[static_cast<size_t>(boton)]);
+        if (i == pasos) return r;
+        mKRSE::PasoLogico();
+    }
+}
+
 TEST_F(Ventanas, KeysGoIntoTheKeyTableAndAPressActivatesTheWindowBeforeItCounts) {
     frmKRSEWindow::Cargar();
+    using V = std::vector<std::pair<int32_t, int32_t>>;
     d.Tecla(65, true);
     d.Tecla(300, true);  // beyond the table: ignored
-    d.DoEvents();
-    EXPECT_EQ(mKRSE::Teclas[65], 1);
+    EXPECT_EQ(Seguir(d, 65, 1, 1), (V{{1, 0}, {1, 0}}));
     d.Tecla(65, false);
     d.DoEvents();
     EXPECT_EQ(mKRSE::Teclas[65], 2);
+    // A tap and a click quicker than a step, or inside a pass that runs several steps:
+    // one step sees them down, the next released.
+    mKRSE::PasoLogico();
+    d.Tecla(65, true);
+    d.Tecla(65, false);
+    d.Raton(plat::BOTON_IZQUIERDO, true, 400, 300);
+    d.Raton(plat::BOTON_IZQUIERDO, false, 400, 300);
+    EXPECT_EQ(Seguir(d, 65, 1, 3), (V{{1, 1}, {1, 1}, {0, 0}, {0, 0}}));
+    // A release whose press the game never had (a box closed on it) changes nothing.
+    d.Tecla(13, false);
+    d.DoEvents();
+    EXPECT_EQ(mKRSE::Teclas[13], 0);
     // The steps of an inactive window clear the tables; a press on the picture makes the
     // window active first, so the next step sees the press (the first click counts).
     d.FijarActiva(false);
@@ -149,10 +172,22 @@ TEST_F(Ventanas, MouseButtonsOnThePicture) {
     d.Raton(plat::BOTON_X1, true, 400, 300);  // a fourth button does nothing
     d.DoEvents();
     EXPECT_EQ(std::tuple(mKRSE::Raton[3], mKRSE::Raton[1]), std::tuple(1, 0));
+    mKRSE::PasoLogico();
     d.Raton(plat::BOTON_CENTRAL, false, 900, 300);  // released outside: still the picture's
     d.Raton(plat::BOTON_DERECHO, true, 10, 10);
     d.DoEvents();
     EXPECT_EQ(std::tuple(mKRSE::Raton[3], mKRSE::Raton[2]), std::tuple(2, 1));
+    // Released while a box had the mouse and the keyboard: the tables learn it as the box closes.
+    d.Tecla(17, true);
+    d.DoEvents();
+    mKRSE::PasoLogico();
+    fakes::Dialogos().MientrasAbierta([&] { d.FijarPulsado(17, plat::BOTON_DERECHO, false); });
+    plat::S().dialogos->MsgBox("Not saved");
+    EXPECT_EQ(std::tuple(mKRSE::Teclas[17], mKRSE::Raton[2]), std::tuple(2, 2));
+    mKRSE::PasoLogico();
+    fakes::Dialogos().MientrasAbierta([&] { d.FijarPulsado(0, plat::BOTON_DERECHO, true); });
+    plat::S().dialogos->InputBox("Enter Code:");  // pressed meanwhile: the box's, not the game's
+    EXPECT_EQ(mKRSE::Raton[2], 0);
     d.Raton(plat::BOTON_IZQUIERDO, true, -5, 10);  // not on the picture
     d.Raton(plat::BOTON_IZQUIERDO, false, 10, 10);
     d.DoEvents();

@@ -207,6 +207,8 @@ bool TeclaDeCaja(const SDL_KeyboardEvent& k, plat::TecladoCaja::Tecla& t) {
         case SDLK_KP_ENTER: t = T::Enter; return !repetida;
         case SDLK_SPACE: t = T::Espacio; return !repetida;
         case SDLK_ESCAPE: t = T::Escape; return !repetida;
+        case SDLK_y: t = T::Si; return !repetida;
+        case SDLK_n: t = T::No; return !repetida;
         default: return false;
     }
 }
@@ -227,7 +229,7 @@ bool BotonDeCaja(const std::string& titulo, bool enfocado) {
 
 }  // namespace
 
-plat::RespuestaMensaje DialogosSDL::MsgBox(const std::string& texto, plat::BotonesMensaje botones,
+plat::RespuestaMensaje DialogosSDL::Mensaje(const std::string& texto, plat::BotonesMensaje botones,
                                            plat::IconoMensaje icono, const std::string& titulo) {
     std::string cuerpo = plat::Win1252AUtf8(texto);
     const std::vector<std::string> nombres = plat::BotonesDe(botones);
@@ -270,7 +272,7 @@ plat::RespuestaMensaje DialogosSDL::MsgBox(const std::string& texto, plat::Boton
     return plat::RespuestaDe(botones, elegido == plat::TecladoCaja::NINGUNO ? n - 1 : elegido);
 }
 
-std::optional<std::string> DialogosSDL::InputBox(const std::string& prompt, const std::string& titulo,
+std::optional<std::string> DialogosSDL::Entrada(const std::string& prompt, const std::string& titulo,
                                                  const std::string& porDefecto) {
     std::string cuerpo = plat::Win1252AUtf8(prompt);
     std::array<char, 512> texto{};

@@ -7,10 +7,10 @@
 namespace platsdl {
 
 class DialogosSDL : public plat::Dialogs {
-public:
-    plat::RespuestaMensaje MsgBox(const std::string& texto, plat::BotonesMensaje botones, plat::IconoMensaje icono,
+protected:
+    plat::RespuestaMensaje Mensaje(const std::string& texto, plat::BotonesMensaje botones, plat::IconoMensaje icono,
                                   const std::string& titulo) override;
-    std::optional<std::string> InputBox(const std::string& prompt, const std::string& titulo,
+    std::optional<std::string> Entrada(const std::string& prompt, const std::string& titulo,
                                         const std::string& porDefecto) override;
 };
 

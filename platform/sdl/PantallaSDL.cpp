@@ -664,6 +664,27 @@ void PantallaSDL::DoEvents() {
     if (modoVisible_ && (modoSucio_ || SDL_GetTicks() - ticDibujoModo_ >= 500)) DibujarVentanaModo();
 }
 
+plat::EntradaPulsada PantallaSDL::Pulsado() {
+    // SDL keeps what the devices hold as it reads their events, also those of windows
+    // (a message box) whose events the game never sees.
+    SDL_PumpEvents();
+    plat::EntradaPulsada p;
+    int n = 0;
+    const Uint8* teclas = SDL_GetKeyboardState(&n);
+    for (int c = 0; teclas && c < n; ++c) {
+        if (!teclas[c]) continue;
+        SDL_Keysym k{};
+        k.scancode = static_cast<SDL_Scancode>(c);
+        k.sym = SDL_GetKeyFromScancode(k.scancode);
+        const int32_t vk = CodigoVirtual(k);
+        if (vk > 0 && vk < 256) p.Teclas.set(static_cast<size_t>(vk));
+    }
+    const Uint32 botones = SDL_GetMouseState(nullptr, nullptr);
+    for (uint8_t b = SDL_BUTTON_LEFT; b <= SDL_BUTTON_X2; ++b)
+        if (botones & SDL_BUTTON(b)) p.Botones |= BotonVirtual(b);
+    return p;
+}
+
 void PantallaSDL::Cerrar() {
     CerrarVentanaRender();
     if (fuenteTitulo_) TTF_CloseFont(fuenteTitulo_);

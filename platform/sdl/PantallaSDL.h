@@ -59,6 +59,7 @@ public:
     void DetenerTemporizador(int32_t id) override { temporizadores_.Detener(id); }
     bool TemporizadorActivo(int32_t id) override { return temporizadores_.Activo(id); }
     void DoEvents() override;
+    plat::EntradaPulsada Pulsado() override;
 
     // Releases every window (before the process ends).
     void Cerrar();

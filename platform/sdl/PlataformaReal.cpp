@@ -32,6 +32,15 @@ SonidoSDL sonido;
 MusicaSDL musica;
 // (end of the drawing and audio instances)
 
+// The hints the game runs with. SDL_Quit forgets every hint, so they are given again
+// before each try to open the display.
+void FijarHints() {
+    // Ctrl+C and kill (a session's logout) end the game the ordinary way instead of
+    // becoming a quit request, which the render window refuses.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+}
+
 // Opens SDL on the desktop's display. Without a display SDL would carry on with one of
 // its drawing-only drivers, and the game would run where nobody sees it (holding the
 // single-copy lock, so the next start would say it is already running). A driver
@@ -41,6 +50,7 @@ bool AbrirPantalla() {
     const bool pedido = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     for (int intento = 0; intento < 10; ++intento) {
         if (intento > 0) SDL_Delay(200);
+        FijarHints();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) continue;
         const char* driver = SDL_GetCurrentVideoDriver();
         if (pedido || (driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0)))
@@ -54,9 +64,6 @@ bool AbrirPantalla() {
 }  // namespace
 
 void InstalarPlataformaReal() {
-    // Ctrl+C and kill end the game the ordinary way instead of becoming a quit event.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (!AbrirPantalla()) {
         std::fprintf(stderr, "Fennowick: the display cannot be opened: %s\n", SDL_GetError());
         std::exit(1);

@@ -14,7 +14,13 @@ uint32_t Ahora() {
 
 }  // namespace
 
+void FakeDisplay::FijarPulsado(int32_t tecla, int32_t botones, bool abajo) {
+    if (tecla > 0 && tecla < 256) pulsado_.Teclas.set(static_cast<size_t>(tecla), abajo);
+    pulsado_.Botones = abajo ? (pulsado_.Botones | botones) : (pulsado_.Botones & ~botones);
+}
+
 void FakeDisplay::Reiniciar() {
+    pulsado_ = {};
     escritorio_ = {1280, 1024, 32};
     modos_ = {{640, 480, 32}, {800, 600, 32}, {1280, 1024, 32}};
     abierta_ = completa_ = encima_ = modoCambiado_ = false;
@@ -102,6 +108,11 @@ void FakeDisplay::DoEvents() {
     for (const auto& e : lote) {
         // A press on the render window activates it first, as the window system does.
         if (e.Tipo == plat::TipoEvento::RatonAbajo && e.Origen == plat::Ventana::Render && abierta_) activa_ = true;
+        if ((e.Tipo == plat::TipoEvento::TeclaAbajo || e.Tipo == plat::TipoEvento::TeclaArriba) && e.Tecla >= 0 &&
+            e.Tecla < 256)
+            pulsado_.Teclas.set(static_cast<size_t>(e.Tecla), e.Tipo == plat::TipoEvento::TeclaAbajo);
+        if (e.Tipo == plat::TipoEvento::RatonAbajo) pulsado_.Botones |= e.Boton;
+        if (e.Tipo == plat::TipoEvento::RatonArriba) pulsado_.Botones &= ~e.Boton;
         auto m = manejador_;
         if (m) m(e);
     }

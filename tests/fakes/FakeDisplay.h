@@ -57,6 +57,7 @@ public:
     void DetenerTemporizador(int32_t id) override { temporizadores_.Detener(id); }
     bool TemporizadorActivo(int32_t id) override { return temporizadores_.Activo(id); }
     void DoEvents() override;
+    plat::EntradaPulsada Pulsado() override { return pulsado_; }
 
     // ---- For tests ----
     void Reiniciar();
@@ -77,6 +78,9 @@ public:
     void PulsarControl(int32_t indice);
     void EditarControl(int32_t indice, const std::string& texto);
     size_t Pendientes() const { return cola_.size(); }
+    // The devices press or let go of a key (0 none) and buttons (BOTON_ values) with
+    // no event for the render window: another window (a box) had their events.
+    void FijarPulsado(int32_t tecla, int32_t botones, bool abajo);
 
     int32_t CuentaCursor() const { return cuentaCursor_; }
     bool CursorVisible() const { return cuentaCursor_ >= 0; }
@@ -110,6 +114,7 @@ private:
     plat::DescripcionVentanaModo descripcionModo_;
     std::function<void(const plat::Evento&)> manejador_;
     std::deque<plat::Evento> cola_;
+    plat::EntradaPulsada pulsado_;  // what the devices hold, from the events delivered
     plat::Temporizadores temporizadores_;
 };
 
