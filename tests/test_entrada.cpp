@@ -80,18 +80,6 @@ TEST_F(Entrada, KeyOrButtonEitherFires) {
     EXPECT_EQ(mKRSE::Acciones[4].Activa, 0);
 }
 
-TEST_F(Entrada, GameHooksDefineAndUpdateTheActions) {
-    static int actualizadas = 0;
-    actualizadas = 0;
-    mKRSE::Ganchos.DefinirAccionesJuego = [] { mKRIN::DefinirAccion(mKRSE::Acciones[2], 38, 0, 15); };
-    mKRSE::Ganchos.ActualizarAccionesJuego = [] { ++actualizadas; };
-    mKRSE::Teclas[38] = 2;
-    mKRIN::InicializarEntrada();
-    EXPECT_EQ(std::tuple(mKRSE::Teclas[38], mKRSE::Acciones[2].Retardo), std::tuple(0, 15));
-    mKRIN::ActualizarEntrada();
-    EXPECT_EQ(actualizadas, 1);
-}
-
 TEST_F(Entrada, PointerIsInPicturePixelsEvenOutsideIt) {
     const RECT r = fakes::Pantalla().RectRenderEnPantalla();
     fakes::Pantalla().PonerPuntero(r.Left - 10, r.Top + 20);

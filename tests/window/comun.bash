@@ -341,9 +341,15 @@ perfil_creado() {
 
 # From the start-up to the main menu with a new profile named $1: the intros'
 # "ok" until the loading screen offers "PLAY!", "PLAY!" and the new-profile
-# dialog, the name field, the name typed, and "Accept". The game draws its pointer
-# from the intros on.
+# dialog, the name field, the name typed (escribir_perfil), and "Accept". The game
+# draws its pointer from the intros on.
 crear_perfil() {
+    escribir_perfil "$1"
+    pulsar 430 465
+    esperar_que $PLAZO perfil_creado || fallo "no profile was created in Players.dat"
+    esperar_que $PLAZO en_menu || fallo "the new profile did not lead to the main menu" "$(captura sin-menu.png)"
+}
+escribir_perfil() {
     mover 400 586
     esperar_que $PLAZO intro_saltada || fallo "the intros did not lead to the loading screen with PLAY!" \
         "$(captura sin-carga.png)"
@@ -352,9 +358,6 @@ crear_perfil() {
     pulsar 400 340
     # The typed keys reach the game before the press that follows them.
     xdotool type --delay 60 "$1"
-    pulsar 430 465
-    esperar_que $PLAZO perfil_creado || fallo "no profile was created in Players.dat"
-    esperar_que $PLAZO en_menu || fallo "the new profile did not lead to the main menu" "$(captura sin-menu.png)"
 }
 intro_saltada() { en_carga || { sigue_vivo "at the intros"; pulsar 400 586; false; }; }
 

@@ -25,12 +25,7 @@ RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after
 fijar_imagen "$RENDER"
 
 # To the new profile's "Accept", pressed; the box comes before the release.
-mover 400 586
-esperar_que $PLAZO intro_saltada || fallo "the intros did not lead to the loading screen" "$(captura sin-carga.png)"
-pulsar 400 510
-esperar_que $PLAZO en_dialogo_perfil || fallo "PLAY! did not open the new-profile dialog" "$(captura sin-dialogo.png)"
-pulsar 400 340
-xdotool type --delay 60 BOXCLICK
+escribir_perfil BOXCLICK
 mover 430 465
 xdotool mousedown 1
 CAJA=$(esperar_ventana "^Not saved$" $PLAZO) || fallo "no 'Not saved' box for a Players.dat that cannot be written"
