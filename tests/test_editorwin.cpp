@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "editor/mEstEditor.h"
 #include "editor/mNumerosEditor.h"
 #include "editor/mVentanasEditor.h"
+#include "engine/frmKRSEWindow.h"
+#include "engine/mKRUT.h"
 #include "platform/Ini.h"
 #include "platform/Random.h"
 #include "platform/TecladoCaja.h"
@@ -192,12 +195,17 @@ TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindo
     EXPECT_EQ(std::tuple(Ui().VecesMostrada(mVentanasEditor::ID_EDITOR), frmMenuDelEditor.txtNombreArchivo,
                          mKRSE::EstadoFuturo), std::tuple(2, "mio", EST_EDITOR));
 
-    // The pair hint button flips the hint and flips it back.
+    // The pair hint button flips the hint and flips it back; "borrar" puts "0" in both boxes.
+    mBotonesDesarrollo::InstalarManejadores();
     J::MuestraPareja = FALSO;
-    mBotonesDesarrollo::Command2_Click();
+    frmKRSEWindow::Command2_Click();
     EXPECT_EQ(J::MuestraPareja, VERDADERO);
-    mBotonesDesarrollo::Command2_Click();
+    frmKRSEWindow::Command2_Click();
     EXPECT_EQ(J::MuestraPareja, FALSO);
+    frmKRSEWindow::txtTempMapa.Text = "12";
+    frmKRSEWindow::ttt.Text = "x";
+    frmKRSEWindow::Command6_Click();
+    EXPECT_EQ(std::tuple(frmKRSEWindow::txtTempMapa.Text, frmKRSEWindow::ttt.Text), std::tuple("0", "0"));
 }
 
 TEST_F(EditorWin, JumpToALevelThroughTheMap) {
@@ -375,6 +383,26 @@ TEST_F(LogDiseno, NoSavesNothingAndACancelledCommentLeavesNoCommentKey) {
     mBotonesDesarrollo::Command7_Click();
     EXPECT_EQ(std::tuple(Clave("Nivel Perfecto"), Clave("Comentarios"), Clave(std::string(10, '-'))),
               std::tuple("No", "<none>", std::string(40, '-')));
+}
+
+// A log that cannot be written loses only the entry: one box, in the editor's words,
+// and every question after it is still asked.
+TEST_F(LogDiseno, AnUnwritableLogLosesOnlyTheEntry) {
+    mKRUT::Reiniciar();
+    plat::FijarRechazoDeEscritura([](const std::string&) { return EACCES; });
+    for (auto r : {RespuestaMensaje::Aceptar, RespuestaMensaje::Si, RespuestaMensaje::Aceptar, RespuestaMensaje::Si})
+        Dlg().EncolarRespuesta(r);
+    Dlg().EncolarTexto("bien");
+    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
+    mBotonesDesarrollo::Command7_Click();
+    plat::FijarRechazoDeEscritura({});
+    std::vector<std::string> textos;
+    for (const auto& d : Dlg().Mostrados()) textos.push_back(d.Texto.substr(0, 24));
+    EXPECT_EQ(textos, (std::vector<std::string>{"epi(0-14): 3\r\nniv(0-4): ", "\xBFQuieres guardar los dat",
+                                                "No se ha podido guardar ", "\xBF" "El nivel est\xE1 PERFECTO,",
+                                                "\xBF" "Alg\xFAn comentario?", "Inicializar datos? (norm"}));
+    EXPECT_EQ(std::tuple(Dlg().Mostrados()[2].Titulo, XV::Segundos, plat::ExisteArchivo(mBotonesDesarrollo::RutaLog())),
+              std::tuple("No guardado", 0, false));
 }
 
 TEST_F(LogDiseno, SecondsShowTheDecimalsTheyNeed) {
