@@ -23,6 +23,7 @@
 #include "platform/Ini.h"
 #include "platform/Random.h"
 #include "platform/TecladoCaja.h"
+#include "platform/sdl/EditorUISDL.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/fakes/FakeEditorUI.h"
 
@@ -390,11 +391,7 @@ TEST_F(LogDiseno, NoSavesNothingAndACancelledCommentLeavesNoCommentKey) {
 TEST_F(LogDiseno, AnUnwritableLogLosesOnlyTheEntry) {
     mKRUT::Reiniciar();
     plat::FijarRechazoDeEscritura([](const std::string&) { return EACCES; });
-    for (auto r : {RespuestaMensaje::Aceptar, RespuestaMensaje::Si, RespuestaMensaje::Aceptar, RespuestaMensaje::Si})
-        Dlg().EncolarRespuesta(r);
-    Dlg().EncolarTexto("bien");
-    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
-    mBotonesDesarrollo::Command7_Click();
+    mBotonesDesarrollo::Command7_Click();  // every box answered OK or Yes
     plat::FijarRechazoDeEscritura({});
     std::vector<std::string> textos;
     for (const auto& d : Dlg().Mostrados()) textos.push_back(d.Texto.substr(0, 24));
@@ -575,10 +572,26 @@ TEST_F(EditorWin, HardestPresetFillsTheGameplayAndKeepsTheLooks) {
 
 // ---- The editor windows as the view receives them -----------------------------------
 
-TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnce) {
+// Every control once, none over another, and every caption in sight whole where the
+// windows draw it with their own font: inside its control, a button's inside its frame.
+TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnceAndItsCaptionReadsWhole) {
     for (clsMenuDelEditor* f : {&frmMenuDelEditor, &frmMenuDelEditorMiniGra}) {
         f->Mostrar();
         const plat::VentanaEditor v = mVentanasEditor::Describir(*f);
+        std::map<std::string, const plat::ControlEditor*> por;
+        for (const auto& c : v.Controles) por[c.Nombre] = &c;
+        for (const auto& [nombre, caja, texto] : platsdl::ColocarTitulos(v)) {
+            if (caja.Left >= v.Ancho) continue;
+            const int32_t borde = por[nombre]->Clase == plat::ControlEditor::Tipo::Boton ? 1 : 0;
+            if (texto.Left >= caja.Left + borde && texto.Top >= caja.Top && texto.Right <= caja.Right - borde &&
+                texto.Bottom <= caja.Bottom)
+                continue;
+            ADD_FAILURE() << f->Caption << ": the caption of " << nombre << " is cut";
+            for (const auto& c : v.Controles)
+                if (c.Nombre != nombre && texto.Left < c.Left + c.Width && c.Left < texto.Right &&
+                    texto.Top < c.Top + c.Height && c.Top < texto.Bottom)
+                    ADD_FAILURE() << f->Caption << ": the caption of " << nombre << " runs into " << c.Nombre;
+        }
         std::set<std::string> nombres;
         for (const auto& c : v.Controles) EXPECT_TRUE(nombres.insert(c.Nombre).second) << c.Nombre;
         for (const auto& b : f->Botones)

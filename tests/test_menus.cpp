@@ -207,26 +207,19 @@ TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
 // once the settings have been written again, a new failure is told again.
 TEST_F(Opciones, UnAjusteQueNoSeGuardaSeAvisaUnaVezHastaQueSeGuardeDeNuevo) {
     mKRUT::Reiniciar();
-    const auto soloLectura = [](const std::string&) { return EROFS; };
-    auto sostenerMenos = [](int pasos) {
-        for (int i = 0; i < pasos; ++i) {
-            fakes::Reloj().Avanzar(20);
-            Sostener(J::BotonesOpciones[1].X, J::BotonesOpciones[1].Y);
-        }
+    auto sostenerMenos = [](int pasos, bool soloLectura) {
+        plat::FijarRechazoDeEscritura([soloLectura](const std::string&) { return soloLectura ? EROFS : 0; });
+        for (int i = 0; i < pasos; ++i, fakes::Reloj().Avanzar(20)) Sostener(J::BotonesOpciones[1].X, J::BotonesOpciones[1].Y);
+        plat::FijarRechazoDeEscritura({});
+        return std::count_if(fakes::Dialogos().Mostrados().begin(), fakes::Dialogos().Mostrados().end(),
+                             [](const auto& d) { return d.Titulo == "Not saved"; });
     };
-    auto avisos = [] { return std::count_if(fakes::Dialogos().Mostrados().begin(), fakes::Dialogos().Mostrados().end(),
-                                            [](const auto& d) { return d.Titulo == "Not saved"; }); };
     mKRSO::Volumen = 100;
-    plat::FijarRechazoDeEscritura(soloLectura);
-    sostenerMenos(200);
-    EXPECT_EQ(std::tuple(avisos(), mKRSO::Volumen < 100), std::tuple(1, true));
-    plat::FijarRechazoDeEscritura({});
-    sostenerMenos(21);
+    EXPECT_EQ(sostenerMenos(200, true), 1);
+    sostenerMenos(21, false);
+    EXPECT_LT(mKRSO::Volumen, 95);
     const std::string guardado = std::to_string(mKRSO::Volumen);
-    plat::FijarRechazoDeEscritura(soloLectura);
-    sostenerMenos(21);
-    plat::FijarRechazoDeEscritura({});
-    EXPECT_EQ(std::tuple(avisos(), Ajuste("Audio", "FXVolume")), std::tuple(2, guardado));
+    EXPECT_EQ(std::tuple(sostenerMenos(21, true), Ajuste("Audio", "FXVolume")), std::tuple(2, guardado));
 }
 
 TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {
