@@ -5,6 +5,9 @@
 // and ground tools), frmMenuDelEditor_Generadores.cpp (decoration and base levels).
 #include "editor/frmMenuDelEditor.h"
 
+#include <algorithm>
+
+#include "engine/mKRUT.h"
 #include "framework/XF.h"
 #include "platform/Files.h"
 #include "platform/Plataforma.h"
@@ -24,14 +27,37 @@ void tControlLista::Vaciar() {
     ListIndex = -1;
 }
 
+namespace {
+// A Windows-1252 letter in lower case (the accented capitals too).
+unsigned char Minuscula(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+    return c;
+}
+
+bool TerminaEnTmp(const std::string& nombre) {
+    static const std::string tmp = ".tmp";
+    return nombre.size() >= tmp.size() &&
+           std::equal(tmp.begin(), tmp.end(), nombre.end() - 4,
+                      [](char t, char c) { return t == static_cast<char>(Minuscula(static_cast<unsigned char>(c))); });
+}
+}  // namespace
+
 void tControlListaArchivos::Refrescar() {
     std::string elegido = NombreArchivo();
     Archivos.clear();
     ListIndex = -1;
     if (!Carpeta.empty()) {
+        // Hidden files and the temporaries of a save stay out.
         for (const auto& nombre : plat::ListarArchivos(Carpeta))
-            if (!nombre.empty() && nombre[0] != '.') Archivos.push_back(nombre);  // hidden files stay out
+            if (!nombre.empty() && nombre[0] != '.' && !TerminaEnTmp(nombre)) Archivos.push_back(nombre);
     }
+    // Sorted as a desktop file list sorts: letters without regard to case.
+    std::stable_sort(Archivos.begin(), Archivos.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+            return Minuscula(x) < Minuscula(y);
+        });
+    });
     if (!elegido.empty()) SeleccionarNombre(elegido);
 }
 
@@ -173,15 +199,22 @@ void clsMenuDelEditor::LlenarListas() {
     lstGraBaldosas.Elementos = {"matBaldosas_ArchivoID(camino(0-3),lado(0-1),baldosa(0-19)):(>=11)"};
 }
 
+// Every button's handler tells a file it cannot save in the editor's words.
 void clsMenuDelEditor::CrearBotones() {
     auto uno = [this](const char* nombre, const char* titulo, void (clsMenuDelEditor::*h)()) {
-        Botones.push_back({nombre, -1, titulo, [this, h] { (this->*h)(); }});
+        Botones.push_back({nombre, -1, titulo, [this, h] {
+                               mKRUT::tAvisosDelEditor voz;
+                               (this->*h)();
+                           }});
     };
     auto serie = [this](const char* nombre, std::vector<std::string> titulos,
                         void (clsMenuDelEditor::*h)(int16_t)) {
         for (size_t i = 0; i < titulos.size(); ++i) {
             int16_t indice = static_cast<int16_t>(i);
-            Botones.push_back({nombre, indice, titulos[i], [this, h, indice] { (this->*h)(indice); }});
+            Botones.push_back({nombre, indice, titulos[i], [this, h, indice] {
+                                   mKRUT::tAvisosDelEditor voz;
+                                   (this->*h)(indice);
+                               }});
         }
     };
     // File block and test play.
@@ -217,7 +250,10 @@ void clsMenuDelEditor::CrearBotones() {
     serie("cmdGraMovilesMover", {"^", ">", "v", "<"}, &clsMenuDelEditor::cmdGraMovilesMover_Click);
     uno("Command3", "Cambiar dise\xF1o de baldosas", &clsMenuDelEditor::Command3_Click);
     // Generators.
-    Botones.push_back({"cmdCrearNivelesBase", -1, "Crear Niveles Base", [this] { cmdCrearNivelesBase_Click(); }});
+    Botones.push_back({"cmdCrearNivelesBase", -1, "Crear Niveles Base", [this] {
+                           mKRUT::tAvisosDelEditor voz;
+                           cmdCrearNivelesBase_Click();
+                       }});
     // Batch tools and presets.
     if (!EsMini) {
         uno("Command8", "Modificar parte conceptual", &clsMenuDelEditor::Command8_Click);

@@ -180,31 +180,36 @@ void Command7_Click() {
     for (const auto& [clave, valor] : datos) resumen += std::string(clave) + ": " + valor + "\r\n";
     Aviso(resumen);
     // The entry. The log is a text for people to read: written in UTF-8, like its file name.
+    // A log that cannot be written has told so in its box once; the dialogue still runs
+    // to its end, and only the entry is lost.
     if (Pregunta("\xBFQuieres guardar los datos en el LogNivelesDise\xF1o.ini?")) {
+        mKRUT::tAvisosDelEditor voz;
         const std::string fichero = RutaLog();
         const std::string seccion = SeccionAhora();
         const std::string guiones(40, '-');
-        // The entry is one save: the first key that cannot be written has shown its box,
-        // and the rest of the entry is not asked for.
         bool escrito = true;
-        for (const auto& [clave, valor] : datos)
+        auto escribir = [&](const std::string& clave, const std::optional<std::string>& valor) {
             escrito = escrito && mKRUT::EscribirINI(fichero, seccion, clave, valor);
-        escrito = escrito && mKRUT::EscribirINI(fichero, seccion, "Conclusiones", guiones);
-        if (escrito) {
-            const bool perfecto = Pregunta("\xBF" "El nivel est\xE1 PERFECTO, listo para publicar?");
-            const std::string veredicto = perfecto ? "S\xED! ##########" : "No";
-            escrito = mKRUT::EscribirINI(fichero, seccion, "Nivel Perfecto", plat::Win1252AUtf8(veredicto));
-        }
-        if (escrito) {
-            std::optional<std::string> comentario;
-            if (auto* d = plat::S().dialogos) comentario = d->InputBox("\xBF" "Alg\xFAn comentario?", "", "");
-            if (comentario) comentario = plat::Win1252AUtf8(*comentario);
-            escrito = mKRUT::EscribirINI(fichero, seccion, "Comentarios", comentario) &&
-                      mKRUT::EscribirINI(fichero, seccion, std::string(10, '-'), guiones);
-        }
+        };
+        for (const auto& [clave, valor] : datos) escribir(clave, valor);
+        escribir("Conclusiones", guiones);
+        const bool perfecto = Pregunta("\xBF" "El nivel est\xE1 PERFECTO, listo para publicar?");
+        escribir("Nivel Perfecto", plat::Win1252AUtf8(perfecto ? "S\xED! ##########" : "No"));
+        std::optional<std::string> comentario;
+        if (auto* d = plat::S().dialogos) comentario = d->InputBox("\xBF" "Alg\xFAn comentario?", "", "");
+        if (comentario) comentario = plat::Win1252AUtf8(*comentario);
+        escribir("Comentarios", comentario);
+        escribir(std::string(10, '-'), guiones);
     }
     // Clear the statistics for the next test.
     if (Pregunta("Inicializar datos? (normalmente s\xED)")) BorrarEstadisticas();
+}
+
+// ---- "borrar" ----
+
+void Command6_Click() {
+    frmKRSEWindow::txtTempMapa.Text = "0";
+    frmKRSEWindow::ttt.Text = "0";
 }
 
 void InstalarManejadores() {
@@ -212,6 +217,7 @@ void InstalarManejadores() {
     frmKRSEWindow::Command2_Click = Command2_Click;
     frmKRSEWindow::Command3_Click = Command3_Click;
     frmKRSEWindow::Command4_Click = Command4_Click;
+    frmKRSEWindow::Command6_Click = Command6_Click;
     frmKRSEWindow::Command7_Click = Command7_Click;
 }
 

@@ -3,7 +3,8 @@
 // running: "Editor" opens the level editor with its preview, "MuestraPareja" flips
 // the pair hint, "ir a nivel" jumps to any episode, level and difficulty through
 // the progress map, "Simula Fin Nivel" ends the level as passed or failed, and
-// "LogNivelesDiseño" writes the design log. Questions go through the platform's
+// "LogNivelesDiseño" writes the design log; "borrar" (hidden unless shown from
+// code) clears the render window's two text boxes. Questions go through the platform's
 // dialogs; none of the buttons keeps anything between clicks.
 #pragma once
 
@@ -16,9 +17,10 @@ void Command1_Click();  // "Editor"
 void Command2_Click();  // "MuestraPareja"
 void Command3_Click();  // "ir a nivel"
 void Command4_Click();  // "Simula Fin Nivel"
+void Command6_Click();  // "borrar": both text boxes of the render window read "0"
 void Command7_Click();  // "LogNivelesDiseño"
 
-// Installs the five handlers above as the render window's click hooks.
+// Installs the six handlers above as the render window's click hooks.
 void InstalarManejadores();
 
 // ---- The design log ----

@@ -30,7 +30,8 @@ using Plano = std::map<std::string, Caja>;
 const Plano& PlanoEditor() {
     static const Plano plano = [] {
         Plano p;
-        // Conceptual half, left column; the path tools beside "Caminos" (y 136 to 233).
+        // Conceptual half, left column; the path tools beside "Caminos" (y 136 to 233), left
+        // of the batch tools' column at x 440, each caption in one line of the window's font.
         p["lblParteConceptual"] = {4, 0, 176, 16};
         p["lblConGeneral"] = {4, 16, 176, 16};
         p["lstConGeneral"] = {4, 32, 176, 66};
@@ -46,9 +47,9 @@ const Plano& PlanoEditor() {
         p["txtConCaminos(2)"] = {68, 210, 72, 18};
         p["cmdConCaminosOK"] = {144, 210, 36, 18};
         for (int i = 0; i < 4; ++i) p["cmdConCaminosNumCamino(" + std::to_string(i) + ")"] = {184 + 22 * i, 136, 20, 18};
-        p["cmdConCaminosRecto"] = {276, 136, 48, 18};
-        p["cmdConCaminosRandom"] = {326, 136, 54, 18};
-        p["Command4"] = {382, 136, 54, 18};
+        p["cmdConCaminosRecto"] = {274, 136, 36, 18};
+        p["cmdConCaminosRandom"] = {312, 136, 62, 18};
+        p["Command4"] = {376, 136, 63, 18};
         p["cmdConCaminosCurvarArriba"] = {184, 158, 72, 18};
         p["Command5"] = {258, 158, 30, 18};
         p["cmdConCaminosCurvarAbajo"] = {292, 158, 72, 18};
@@ -58,7 +59,7 @@ const Plano& PlanoEditor() {
         p["txtConCaminosInc"] = {206, 198, 20, 17};
         p["cmdConCaminosMover(1)"] = {228, 198, 20, 17};
         p["cmdConCaminosMover(2)"] = {206, 216, 20, 17};
-        p["chkConCaminosMoverTodos"] = {252, 177, 184, 18};
+        p["chkConCaminosMoverTodos"] = {228, 177, 211, 18};
         p["lblConOlas"] = {4, 236, 296, 16};
         p["lstConOlas"] = {4, 252, 296, 240};
         p["lblConOlasCuadros"] = {4, 496, 176, 16};

@@ -1,12 +1,13 @@
 #include "engine/mKRUT.h"
 
 #include <cmath>
+#include <set>
 
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Ini.h"
 #include "platform/Plataforma.h"
+#include "platform/Texto.h"
 
 namespace mKRUT {
 
@@ -18,40 +19,48 @@ std::string LeerINI(const std::string& fichero, const std::string& seccion, cons
 bool EscribirINI(const std::string& fichero, const std::string& seccion, const std::string& clave,
                  const std::optional<std::string>& valor) {
     std::string motivo;
-    if (plat::EscribirIni(fichero, seccion, clave, valor, &motivo)) return true;
+    if (plat::EscribirIni(fichero, seccion, clave, valor, &motivo)) {
+        GuardadoCorrecto(fichero);
+        return true;
+    }
     AvisarFalloAlGuardar(fichero, motivo);
     return false;
 }
 
 namespace {
-struct tFalloAvisado {
-    std::string Fichero, Motivo;
-    uint32_t Tick = 0;
-    bool Hay = false;
-} ultimoFallo;
-
-uint32_t TickAhora() { return plat::S().reloj ? plat::S().reloj->TickMs() : 0; }
-// Two logic steps of 20 ms.
-constexpr uint32_t MARGEN_REPETICION_MS = 40;
+// The files whose failure has been told and that have not been written since.
+std::set<std::string> fallosAvisados;
+tIdiomaAvisos idioma = tIdiomaAvisos::Juego;
 }  // namespace
 
 void AvisarFalloAlGuardar(const std::string& fichero, const std::string& motivo) {
-    tFalloAvisado& u = ultimoFallo;
-    if (u.Hay && u.Fichero == fichero && u.Motivo == motivo &&
-        static_cast<uint32_t>(TickAhora() - u.Tick) <= MARGEN_REPETICION_MS) {
-        u.Tick = TickAhora();
-        return;
-    }
-    if (plat::Dialogs* d = plat::S().dialogos)
-        d->MsgBox("The game could not save the file\n" + fichero + "\n(" + (motivo.empty() ? "unknown error" : motivo) +
+    if (!fallosAvisados.insert(fichero).second) return;
+    plat::Dialogs* d = plat::S().dialogos;
+    if (!d) return;
+    // File names are UTF-8 on disk; the box shows Windows-1252.
+    const std::string nombre = plat::Utf8AWin1252(fichero);
+    if (idioma == tIdiomaAvisos::Editor)
+        d->MsgBox("No se ha podido guardar el archivo\n" + nombre + "\n(" +
+                      (motivo.empty() ? "error desconocido" : motivo) +
+                      ").\n\nEl archivo conserva lo que ten\xED" "a; el editor sigue abierto.\n"
+                      "Comprueba que se puede escribir en su carpeta y que queda sitio en el disco.",
+                  plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "No guardado");
+    else
+        d->MsgBox("The game could not save the file\n" + nombre + "\n(" + (motivo.empty() ? "unknown error" : motivo) +
                       ").\n\nThe file keeps what it held before; the game goes on.\n"
                       "Please check that its folder can be written and the disk has room.",
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "Not saved");
-    // Timed from the box's closing: the steps that fell due while it was open follow at once.
-    u = {fichero, motivo, TickAhora(), true};
 }
 
-void Reiniciar() { ultimoFallo = {}; }
+void GuardadoCorrecto(const std::string& fichero) { fallosAvisados.erase(fichero); }
+
+tAvisosDelEditor::tAvisosDelEditor() : previo_(idioma) { idioma = tIdiomaAvisos::Editor; }
+tAvisosDelEditor::~tAvisosDelEditor() { idioma = previo_; }
+
+void Reiniciar() {
+    fallosAvisados.clear();
+    idioma = tIdiomaAvisos::Juego;
+}
 
 namespace {
 template <typename T>

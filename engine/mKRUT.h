@@ -40,12 +40,30 @@ bool EscribirINI(const std::string& fichero, const std::string& seccion, const s
                  const std::optional<std::string>& valor);
 
 // The one message box of a save that failed: it names the file and the system's
-// reason, and says that the file keeps what it held; the game then goes on. A write
-// that keeps failing in step after step (a slider held down) is one failing write:
-// the same file failing for the same reason within two logic steps of the last
-// failure is not reported again.
+// reason, and says that the file keeps what it held; the game then goes on. A file
+// whose failure was told is not told again until a write of it succeeds
+// (GuardadoCorrecto), so a write repeated step after step (a volume button held
+// down) gives one box.
 void AvisarFalloAlGuardar(const std::string& fichero, const std::string& motivo);
-// Forgets the last failure reported.
+// A write of the file succeeded: a later failure of it is told again.
+void GuardadoCorrecto(const std::string& fichero);
+
+// Who tells a failed save: the game, in English, or the level editor, in Spanish
+// like the rest of its boxes.
+enum class tIdiomaAvisos : uint8_t { Juego, Editor };
+// While one lives, failed saves are told in the editor's words.
+class tAvisosDelEditor {
+public:
+    tAvisosDelEditor();
+    ~tAvisosDelEditor();
+    tAvisosDelEditor(const tAvisosDelEditor&) = delete;
+    tAvisosDelEditor& operator=(const tAvisosDelEditor&) = delete;
+
+private:
+    tIdiomaAvisos previo_;
+};
+
+// Forgets the failures told and speaks as the game again.
 void Reiniciar();
 
 Boolean EstaEntreLong(int32_t valor, int32_t min, int32_t max, Boolean incluirMin, Boolean incluirMax);

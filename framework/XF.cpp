@@ -172,10 +172,14 @@ bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> byt
 }
 
 namespace {
-// Writes a saved file and, when it fails, tells the player (once, in the engine's box).
+// Writes a saved file and, when it fails, tells the player (once until the file is
+// written again, in the engine's box).
 bool GuardarOAvisar(const std::string& ruta, std::span<const uint8_t> bytes) {
     std::string motivo;
-    if (EscribirFicheroSeguro(ruta, bytes, &motivo)) return true;
+    if (EscribirFicheroSeguro(ruta, bytes, &motivo)) {
+        mKRUT::GuardadoCorrecto(ruta);
+        return true;
+    }
     mKRUT::AvisarFalloAlGuardar(ruta, motivo);
     return false;
 }

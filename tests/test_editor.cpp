@@ -2,6 +2,7 @@
 // questions, the field panels (showing, reading, storing) and the live counters.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -146,6 +147,14 @@ TEST_F(Editor, SaveQuestionsAndOverwrite) {
     GuardarComo("Uno");
     EXPECT_EQ(I16(Bytes("Uno.lvl"), 206), 5);
 
+    // A file the disk refuses is told once, in the editor's words, and the list stays.
+    plat::FijarRechazoDeEscritura([](const std::string&) { return EACCES; });
+    dlg().EncolarTexto(std::string("Dos"));
+    ed.Boton("cmdGuardar")->Click();
+    plat::FijarRechazoDeEscritura({});
+    EXPECT_EQ(std::tuple(dlg().Mostrados().back().Titulo, dlg().UltimoTexto().substr(0, 35), ed.flbNiveles.Archivos.size()),
+              std::tuple("No guardado", "No se ha podido guardar el archivo\n", 1u));
+
     // A name a level file may not have is refused with a message.
     size_t antes = dlg().Mostrados().size();
     GuardarComo("< NUEVO > : E00L00");
@@ -160,8 +169,10 @@ TEST_F(Editor, LoadFollowsTheFileAndRefusesWhatIsNotALevel) {
     GuardarComo("Dos");
     std::ofstream(Carpeta() + "corto.txt") << "no level";
     std::ofstream(Carpeta() + ".oculto") << "hidden";
+    std::ofstream(Carpeta() + "Dos.lvl.tmp") << "half a save";
     ed.cmdActualizarFLB_Click();
-    EXPECT_EQ(ed.flbNiveles.Archivos, (std::vector<std::string>{"Dos.lvl", "corto.txt"}));
+    // In order without regard to case; hidden files and a save's temporaries stay out.
+    EXPECT_EQ(ed.flbNiveles.Archivos, (std::vector<std::string>{"corto.txt", "Dos.lvl"}));
 
     N::Reiniciar();
     ed.chkMuestraPareja.Valor = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,9 +18,12 @@
 #include "editor/mEstEditor.h"
 #include "editor/mNumerosEditor.h"
 #include "editor/mVentanasEditor.h"
+#include "engine/frmKRSEWindow.h"
+#include "engine/mKRUT.h"
 #include "platform/Ini.h"
 #include "platform/Random.h"
 #include "platform/TecladoCaja.h"
+#include "platform/sdl/EditorUISDL.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/fakes/FakeEditorUI.h"
 
@@ -192,12 +196,17 @@ TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindo
     EXPECT_EQ(std::tuple(Ui().VecesMostrada(mVentanasEditor::ID_EDITOR), frmMenuDelEditor.txtNombreArchivo,
                          mKRSE::EstadoFuturo), std::tuple(2, "mio", EST_EDITOR));
 
-    // The pair hint button flips the hint and flips it back.
+    // The pair hint button flips the hint and flips it back; "borrar" puts "0" in both boxes.
+    mBotonesDesarrollo::InstalarManejadores();
     J::MuestraPareja = FALSO;
-    mBotonesDesarrollo::Command2_Click();
+    frmKRSEWindow::Command2_Click();
     EXPECT_EQ(J::MuestraPareja, VERDADERO);
-    mBotonesDesarrollo::Command2_Click();
+    frmKRSEWindow::Command2_Click();
     EXPECT_EQ(J::MuestraPareja, FALSO);
+    frmKRSEWindow::txtTempMapa.Text = "12";
+    frmKRSEWindow::ttt.Text = "x";
+    frmKRSEWindow::Command6_Click();
+    EXPECT_EQ(std::tuple(frmKRSEWindow::txtTempMapa.Text, frmKRSEWindow::ttt.Text), std::tuple("0", "0"));
 }
 
 TEST_F(EditorWin, JumpToALevelThroughTheMap) {
@@ -381,6 +390,22 @@ TEST_F(LogDiseno, NoSavesNothingAndACancelledCommentLeavesNoCommentKey) {
               std::tuple("No", "<none>", std::string(40, '-')));
 }
 
+// A log that cannot be written loses only the entry: one box, in the editor's words,
+// and every question after it is still asked.
+TEST_F(LogDiseno, AnUnwritableLogLosesOnlyTheEntry) {
+    mKRUT::Reiniciar();
+    plat::FijarRechazoDeEscritura([](const std::string&) { return EACCES; });
+    mBotonesDesarrollo::Command7_Click();  // every box answered OK or Yes
+    plat::FijarRechazoDeEscritura({});
+    std::vector<std::string> textos;
+    for (const auto& d : Dlg().Mostrados()) textos.push_back(d.Texto.substr(0, 24));
+    EXPECT_EQ(textos, (std::vector<std::string>{"epi(0-14): 3\r\nniv(0-4): ", "\xBFQuieres guardar los dat",
+                                                "No se ha podido guardar ", "\xBF" "El nivel est\xE1 PERFECTO,",
+                                                "\xBF" "Alg\xFAn comentario?", "Inicializar datos? (norm"}));
+    EXPECT_EQ(std::tuple(Dlg().Mostrados()[2].Titulo, XV::Segundos, plat::ExisteArchivo(mBotonesDesarrollo::RutaLog())),
+              std::tuple("No guardado", 0, false));
+}
+
 TEST_F(LogDiseno, SecondsShowTheDecimalsTheyNeed) {
     // Each with a point, then with the comma of a locale that writes one.
     const std::tuple<int32_t, const char*, const char*> casos[] = {
@@ -551,10 +576,26 @@ TEST_F(EditorWin, HardestPresetFillsTheGameplayAndKeepsTheLooks) {
 
 // ---- The editor windows as the view receives them -----------------------------------
 
-TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnce) {
+// Every control once, none over another, and every caption in sight whole where the
+// windows draw it with their own font: inside its control, a button's inside its frame.
+TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnceAndItsCaptionReadsWhole) {
     for (clsMenuDelEditor* f : {&frmMenuDelEditor, &frmMenuDelEditorMiniGra}) {
         f->Mostrar();
         const plat::VentanaEditor v = mVentanasEditor::Describir(*f);
+        std::map<std::string, const plat::ControlEditor*> por;
+        for (const auto& c : v.Controles) por[c.Nombre] = &c;
+        for (const auto& [nombre, caja, texto] : platsdl::ColocarTitulos(v)) {
+            if (caja.Left >= v.Ancho) continue;
+            const int32_t borde = por[nombre]->Clase == plat::ControlEditor::Tipo::Boton ? 1 : 0;
+            if (texto.Left >= caja.Left + borde && texto.Top >= caja.Top && texto.Right <= caja.Right - borde &&
+                texto.Bottom <= caja.Bottom)
+                continue;
+            ADD_FAILURE() << f->Caption << ": the caption of " << nombre << " is cut";
+            for (const auto& c : v.Controles)
+                if (c.Nombre != nombre && texto.Left < c.Left + c.Width && c.Left < texto.Right &&
+                    texto.Top < c.Top + c.Height && c.Top < texto.Bottom)
+                    ADD_FAILURE() << f->Caption << ": the caption of " << nombre << " runs into " << c.Nombre;
+        }
         std::set<std::string> nombres;
         for (const auto& c : v.Controles) EXPECT_TRUE(nombres.insert(c.Nombre).second) << c.Nombre;
         for (const auto& b : f->Botones)

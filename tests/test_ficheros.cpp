@@ -20,6 +20,7 @@
 #include "framework/N.h"
 #include "framework/XF.h"
 #include "platform/Files.h"
+#include "platform/Texto.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
 
@@ -245,7 +246,8 @@ TEST_F(Ficheros, UnRegistroDanadoSoloSeCuestaASiMismoYSusBytesSeConservan) {
 }
 
 // Every saved file: a write the disk refuses shows one box naming the file and the
-// reason, and the file keeps what it held.
+// reason, and the file keeps what it held; it is told again only after a write of it
+// has succeeded.
 TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
     const std::string ini = carpeta + "Game.ini", nivel = carpeta + "E03L02.lvl";
     const std::pair<std::string, std::function<void()>> guardados[] = {
@@ -255,11 +257,12 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
         {nivel, [&] { XF::EscribirNivel(nivel, tNivel{}); }},
         {mBotonesDesarrollo::RutaLog(), [] { mBotonesDesarrollo::Command7_Click(); }},
     };
-    plat::FijarRechazoDeEscritura([](const std::string&) { return ENOSPC; });
+    const auto lleno = [](const std::string&) { return ENOSPC; };
+    plat::FijarRechazoDeEscritura(lleno);
     auto avisos = [] {
         std::vector<std::string> textos;
         for (const auto& d : fakes::Dialogos().Mostrados())
-            if (d.Titulo == "Not saved") textos.push_back(d.Texto);
+            if (d.Titulo == "Not saved" || d.Titulo == "No guardado") textos.push_back(d.Texto);
         return textos;
     };
     for (const auto& [ruta, guardar] : guardados) {
@@ -267,12 +270,15 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
         Escribir(ruta, {'o', 'l', 'd'});
         fakes::Dialogos().Reiniciar();
         guardar();
-        guardar();  // the same write failing again in the same step is the same failure
+        fakes::Reloj().Avanzar(1000);
+        guardar();  // still the same failure
         ASSERT_EQ(avisos().size(), 1u);
-        EXPECT_NE(avisos()[0].find(ruta), std::string::npos);
+        EXPECT_NE(avisos()[0].find(plat::Utf8AWin1252(ruta)), std::string::npos);
         EXPECT_NE(avisos()[0].find(std::strerror(ENOSPC)), std::string::npos);
         EXPECT_EQ(Leer(ruta), (std::vector<uint8_t>{'o', 'l', 'd'}));
-        fakes::Reloj().Avanzar(1000);
+        plat::FijarRechazoDeEscritura({});
+        guardar();
+        plat::FijarRechazoDeEscritura(lleno);
         guardar();
         EXPECT_EQ(avisos().size(), 2u);
     }

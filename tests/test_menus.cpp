@@ -3,12 +3,15 @@
 // web-page notices, and the debug state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <string>
 #include <tuple>
 
 #include "gameplay/mEstJuegoGuardado.h"
 #include "screens/mEstCreditos.h"
 #include "screens/mEstPuntuacionesMaximas.h"
+#include "platform/Files.h"
 #include "tests/ApoyoPantallas.h"
 
 using namespace apoyo;
@@ -198,6 +201,25 @@ TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
     EXPECT_EQ(mKRSO::Volumen, 60);
     Paso(21);
     EXPECT_EQ(mKRSO::Volumen, 65);
+}
+
+// "-" held on a save folder that cannot be written: one box however long it is held;
+// once the settings have been written again, a new failure is told again.
+TEST_F(Opciones, UnAjusteQueNoSeGuardaSeAvisaUnaVezHastaQueSeGuardeDeNuevo) {
+    mKRUT::Reiniciar();
+    auto sostenerMenos = [](int pasos, bool soloLectura) {
+        plat::FijarRechazoDeEscritura([soloLectura](const std::string&) { return soloLectura ? EROFS : 0; });
+        for (int i = 0; i < pasos; ++i, fakes::Reloj().Avanzar(20)) Sostener(J::BotonesOpciones[1].X, J::BotonesOpciones[1].Y);
+        plat::FijarRechazoDeEscritura({});
+        return std::count_if(fakes::Dialogos().Mostrados().begin(), fakes::Dialogos().Mostrados().end(),
+                             [](const auto& d) { return d.Titulo == "Not saved"; });
+    };
+    mKRSO::Volumen = 100;
+    EXPECT_EQ(sostenerMenos(200, true), 1);
+    sostenerMenos(21, false);
+    EXPECT_LT(mKRSO::Volumen, 95);
+    const std::string guardado = std::to_string(mKRSO::Volumen);
+    EXPECT_EQ(std::tuple(sostenerMenos(21, true), Ajuste("Audio", "FXVolume")), std::tuple(2, guardado));
 }
 
 TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {

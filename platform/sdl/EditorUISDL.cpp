@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kFuente = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
 constexpr uint32_t kMsEntreCuadros = 33;  // about 30 redraws a second while nothing happens
+constexpr float kHuecoCasilla = 3.0f;      // between a check box's square and its caption
 
 using Tipo = plat::ControlEditor::Tipo;
 
@@ -69,6 +71,118 @@ std::string Utf8(const std::string& s) {
     return r;
 }
 
+// The size of the window's font at a scale: the same in the view and in the measures.
+float TamanoFuente(float escala) { return std::max(13.0f, std::round(10.0f * escala)); }
+
+// A caption laid out in its control: each line with its top-left corner (window
+// pixels), and the rectangle they cover together.
+struct Rotulo {
+    std::vector<std::pair<std::string, ImVec2>> Lineas;
+    ImVec2 Min{0, 0}, Max{0, 0};
+};
+
+// The text in lines no wider than `ancho` where it has blanks to break at; CR LF and
+// LF start a new line.
+std::vector<std::string> Partir(ImFont* fuente, float tamano, const std::string& texto, float ancho) {
+    std::vector<std::string> lineas;
+    size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        size_t fin = texto.find('\n', inicio);
+        if (fin == std::string::npos) fin = texto.size();
+        const char* p = texto.c_str() + inicio;
+        const char* const final = texto.c_str() + fin;
+        do {
+            const char* corte = fuente->CalcWordWrapPositionA(tamano / fuente->FontSize, p, final, ancho);
+            if (corte == p) corte = std::min(final, p + 1);  // a word wider than the line stays whole
+            std::string linea(p, corte);
+            while (!linea.empty() && linea.back() == ' ') linea.pop_back();
+            lineas.push_back(linea);
+            p = corte;
+            while (p < final && *p == ' ') ++p;
+        } while (p < final);
+        inicio = fin + 1;
+    }
+    return lineas;
+}
+
+float AnchoTexto(ImFont* fuente, float tamano, const std::string& s) {
+    return fuente->CalcTextSizeA(tamano, FLT_MAX, 0.0f, s.c_str(), s.c_str() + s.size()).x;
+}
+
+// Where the caption of a control goes, in window pixels at `escala`, with the font at
+// `tamano`. A label's text starts at its corner and wraps at its width. A button's
+// caption is centred in the button, a check box's follows its square (one line high,
+// centred on the box's height) and wraps in the width left beside it.
+Rotulo ColocarRotulo(const plat::ControlEditor& c, float escala, ImFont* fuente, float tamano) {
+    Rotulo r;
+    const float x = c.Left * escala, y = c.Top * escala, w = c.Width * escala, h = c.Height * escala;
+    const std::string texto = Utf8(c.Texto && c.Clase == Tipo::Etiqueta ? *c.Texto : c.Titulo);
+    std::vector<std::string> lineas;
+    float x0 = x, y0 = y;
+    switch (c.Clase) {
+        case Tipo::Etiqueta:
+            lineas = Partir(fuente, tamano, texto, w);
+            break;
+        case Tipo::Boton:
+            lineas = {texto};
+            x0 = x + (w - AnchoTexto(fuente, tamano, texto)) / 2.0f;
+            y0 = y + (h - tamano) / 2.0f;
+            break;
+        case Tipo::Casilla: {
+            x0 = x + tamano + kHuecoCasilla * escala;
+            lineas = Partir(fuente, tamano, texto, x + w - x0);
+            y0 = y + std::max(0.0f, (h - tamano * static_cast<float>(lineas.size())) / 2.0f);
+            break;
+        }
+        default:
+            return r;
+    }
+    r.Min = r.Max = ImVec2(x0, y0);
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        const ImVec2 en(std::round(x0), std::round(y0 + tamano * static_cast<float>(i)));
+        r.Max.x = std::max(r.Max.x, x0 + AnchoTexto(fuente, tamano, lineas[i]));
+        r.Max.y = y0 + tamano * static_cast<float>(i + 1);
+        r.Lineas.emplace_back(lineas[i], en);
+    }
+    return r;
+}
+
+}  // namespace
+
+std::vector<TituloColocado> ColocarTitulos(const plat::VentanaEditor& v) {
+    // The font as the window loads it at 96 dots per inch, without a window or a context.
+    static ImFontAtlas* atlas = nullptr;
+    static ImFont* fuente = nullptr;
+    if (!atlas) {
+        atlas = new ImFontAtlas();
+        if (SDL_RWops* f = SDL_RWFromFile(kFuente, "rb")) {
+            SDL_RWclose(f);
+            fuente = atlas->AddFontFromFileTTF(kFuente, TamanoFuente(1.0f), nullptr, atlas->GetGlyphRangesDefault());
+        }
+        if (!fuente) fuente = atlas->AddFontDefault();  // what the windows fall back on too
+        atlas->Build();
+    }
+    std::vector<TituloColocado> titulos;
+    for (const plat::ControlEditor& c : v.Controles) {
+        if (c.Clase != Tipo::Etiqueta && c.Clase != Tipo::Boton && c.Clase != Tipo::Casilla) continue;
+        const Rotulo r = ColocarRotulo(c, 1.0f, fuente, TamanoFuente(1.0f));
+        titulos.push_back({c.Nombre,
+                           {c.Left, c.Top, c.Left + c.Width, c.Top + c.Height},
+                           {static_cast<int32_t>(std::floor(r.Min.x)), static_cast<int32_t>(std::floor(r.Min.y)),
+                            static_cast<int32_t>(std::ceil(r.Max.x)), static_cast<int32_t>(std::ceil(r.Max.y))}});
+    }
+    return titulos;
+}
+
+namespace {
+// Draws a caption laid out by ColocarRotulo, clipped to `recorte` (screen pixels).
+void DibujarRotulo(const Rotulo& r, ImVec2 origen, const ImVec4& recorte) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImU32 color = ImGui::GetColorU32(ImGuiCol_Text);
+    for (const auto& [linea, en] : r.Lineas)
+        dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(origen.x + en.x, origen.y + en.y), color,
+                    linea.c_str(), linea.c_str() + linea.size(), 0.0f, &recorte);
+}
 }  // namespace
 
 struct EditorUISDL::VentanaSDL {
@@ -155,7 +269,7 @@ struct EditorUISDL::VentanaSDL {
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-        const float tamano = std::max(13.0f, std::round(10.0f * Escala));
+        const float tamano = TamanoFuente(Escala);
         if (SDL_RWops* f = SDL_RWFromFile(kFuente, "rb")) {
             SDL_RWclose(f);
             io.Fonts->AddFontFromFileTTF(kFuente, tamano, nullptr, io.Fonts->GetGlyphRangesDefault());
@@ -221,20 +335,24 @@ struct EditorUISDL::VentanaSDL {
         if (x >= Descripcion.Ancho * Escala || y >= Descripcion.Alto * Escala) return;
         ImGui::SetCursorPos(ImVec2(x, y));
         ImGui::PushID(c.Nombre.c_str());
+        // Captions are laid out in window pixels; the window stands at the screen point `origen`.
+        const ImVec2 origen = ImGui::GetWindowPos();
+        const ImVec4 todo(origen.x, origen.y, origen.x + Descripcion.Ancho * Escala, origen.y + Descripcion.Alto * Escala);
         switch (c.Clase) {
             case Tipo::Etiqueta: {
-                const std::string texto = Utf8(c.Texto ? *c.Texto : c.Titulo);
                 const bool encabezado = c.Nombre == "lblParteConceptual" || c.Nombre == "lblParteGrafica";
                 if (encabezado) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.1f, 0.2f, 0.55f, 1.0f));
-                ImGui::PushTextWrapPos(x + w);
-                ImGui::TextUnformatted(texto.c_str());
-                ImGui::PopTextWrapPos();
+                DibujarRotulo(ColocarRotulo(c, Escala, ImGui::GetFont(), ImGui::GetFontSize()), origen, todo);
                 if (encabezado) ImGui::PopStyleColor();
                 break;
             }
             case Tipo::Boton: {
-                const std::string titulo = Utf8(c.Titulo) + "##b";
-                if (ImGui::Button(titulo.c_str(), ImVec2(w, h)) && c.Click) acciones.push_back(c.Click);
+                // The frame alone; the caption centred in it, on the frame's full width
+                // inside its border, so a caption as wide as the button still reads whole.
+                if (ImGui::Button("##b", ImVec2(w, h)) && c.Click) acciones.push_back(c.Click);
+                const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+                DibujarRotulo(ColocarRotulo(c, Escala, ImGui::GetFont(), ImGui::GetFontSize()), origen,
+                              ImVec4(a.x + 1, a.y + 1, b.x - 1, b.y - 1));
                 break;
             }
             case Tipo::CajaTexto: {
@@ -252,19 +370,22 @@ struct EditorUISDL::VentanaSDL {
             case Tipo::Casilla: {
                 if (!c.Valor) break;
                 bool marcada = *c.Valor != 0;
-                const std::string titulo = Utf8(c.Titulo);
-                const float caja = ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x;
-                bool cambio;
-                if (caja + ImGui::CalcTextSize(titulo.c_str()).x <= w) {
-                    cambio = ImGui::Checkbox((titulo + "##c").c_str(), &marcada);
-                } else {
-                    // A long caption wraps beside the box.
-                    cambio = ImGui::Checkbox("##c", &marcada);
-                    ImGui::SameLine();
-                    ImGui::PushTextWrapPos(x + w);
-                    ImGui::TextUnformatted(titulo.c_str());
-                    ImGui::PopTextWrapPos();
+                // A square one line high, centred on the box's height; its caption beside
+                // it (wrapped within the box) is clicked as the square is.
+                const float lado = ImGui::GetFontSize();
+                ImGui::SetCursorPos(ImVec2(x, y + std::max(0.0f, (h - lado) / 2.0f)));
+                ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, 0.0f));
+                bool cambio = ImGui::Checkbox("##c", &marcada);
+                ImGui::PopStyleVar();
+                const Rotulo r = ColocarRotulo(c, Escala, ImGui::GetFont(), ImGui::GetFontSize());
+                if (r.Max.x > r.Min.x && r.Max.y > r.Min.y) {
+                    ImGui::SetCursorPos(r.Min);
+                    if (ImGui::InvisibleButton("##ct", ImVec2(r.Max.x - r.Min.x, r.Max.y - r.Min.y))) {
+                        marcada = !marcada;
+                        cambio = true;
+                    }
                 }
+                DibujarRotulo(r, origen, todo);
                 if (cambio) *c.Valor = marcada ? 1 : 0;
                 break;
             }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/EditorUI.h"
@@ -26,6 +27,16 @@ private:
     VentanaSDL* Buscar(int32_t id);
     std::vector<std::unique_ptr<VentanaSDL>> ventanas_;
 };
+
+// Where the windows draw each caption (of a label, a button, a check box) of a window,
+// at 96 dots per inch with the windows' own font: the control's box and the rectangle
+// its caption covers, in client-area pixels. Needs no display.
+struct TituloColocado {
+    std::string Nombre;
+    RECT Caja;
+    RECT Texto;
+};
+std::vector<TituloColocado> ColocarTitulos(const plat::VentanaEditor& ventana);
 
 // Installs the SDL editor windows into plat::S().editor (SDL's video must be up).
 void InstalarEditorUI();
