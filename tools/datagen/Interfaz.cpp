@@ -436,6 +436,13 @@ Imagen BarraSuperior() {
     // A lilac bar whose lower edge hangs in soft scallops, with a socket in the middle where
     // the bonus star appears. The bar ends above row 20: the bonus banner holds at rows 20
     // to 39 and must read in full below it (it only slides in and out from under the bar).
+    // The sky picture starts at row 20 over a black screen, so rows 0 to 19 are opaque all
+    // across: the scallops hang over a deeper violet band closed by a dark line in row 19.
+    cairo_rectangle(cr, 0, 0, 800, 20);
+    RellenarDegradado(cr, 10, 19, {100, 64, 166}, {82, 50, 144});
+    cairo_rectangle(cr, 0, 19, 800, 1);
+    Fuente(cr, {66, 40, 122});
+    cairo_fill(cr);
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 800, 0);
     cairo_line_to(cr, 800, 12);
