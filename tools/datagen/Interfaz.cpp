@@ -144,9 +144,9 @@ double Alcance(int tipo, double r) { return tipo == 1 ? 1.4 * r : tipo == 4 ? 0.
 // Whether a motif reaching `alcance` from (x, y) in the top-left quarter comes near the
 // place where the halves of one of those panels join (or the piece's own middle lines): a
 // motif there would show merged with its reflection (two clouds fused into an "8", half a
-// star glued to half a star), so every motif keeps 3 pixels clear of every join.
+// star glued to half a star), so every motif keeps 5 pixels clear of every join.
 bool Cortado(double x, double y, double alcance, int color) {
-    constexpr double kHolgura = 3;
+    constexpr double kHolgura = 5;
     const double W = kAnchoPieza / 2, H = kAltoPieza / 2, a = alcance + kHolgura;
     if (x + a > W || y + a > H) return true;
     for (const Tamano& t : kTamanos[color]) {
