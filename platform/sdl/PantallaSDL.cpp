@@ -90,6 +90,23 @@ void Monitor(SDL_Renderer* r, int x, int y, int w, int h, int& sx, int& sy, int&
     sh = h - 32;
 }
 
+// A little mouse, 9 x 13 with its corners rounded, the left button lit: the sign of a click.
+void Raton(SDL_Renderer* r, int x, int y) {
+    Color(r, 40, 40, 60);
+    Caja(r, x + 2, y, 5, 13);
+    Caja(r, x + 1, y + 1, 7, 11);
+    Caja(r, x, y + 2, 9, 9);
+    Color(r, 245, 245, 250);
+    Caja(r, x + 2, y + 1, 5, 11);
+    Caja(r, x + 1, y + 2, 7, 9);
+    Color(r, 250, 170, 40);
+    Caja(r, x + 2, y + 1, 2, 5);
+    Caja(r, x + 1, y + 2, 3, 4);
+    Color(r, 40, 40, 60);
+    Caja(r, x + 4, y + 1, 1, 5);
+    Caja(r, x + 1, y + 6, 7, 1);
+}
+
 }  // namespace
 
 PantallaSDL::PantallaSDL() {
@@ -505,6 +522,19 @@ void PantallaSDL::DibujarVentanaModo() {
         RECT leyenda2{p.Left, p.Top + 202, p.Right, p.Top + 227};
         Texto(fuenteTexto_, "I want to play", leyenda, negro);
         Texto(fuenteTexto_, k == 0 ? "in a window" : "full screen", leyenda2, negro);
+        // Only a double click chooses, so the picture says so in the strip under its captions:
+        // a mouse and the words on a blue tag, centred.
+        const char* kPista = "double-click";
+        int tw = 70, th = 15;
+        if (fuenteTexto_) TTF_SizeUTF8(fuenteTexto_, kPista, &tw, &th);
+        const int pw = 8 + 9 + 6 + tw + 10, ph = 17;
+        const int px = p.Left + (ancho(p) - pw) / 2, py = p.Top + 229;
+        Color(r, 30, 70, 170);
+        Caja(r, px + 2, py, pw - 4, ph);
+        Caja(r, px, py + 2, pw, ph - 4);
+        Caja(r, px + 1, py + 1, pw - 2, ph - 2);
+        Raton(r, px + 8, py + 2);
+        Texto(fuenteTexto_, kPista, RECT{px + 23, py, px + 23 + tw, py + ph}, blanco);
     }
 
     // Bottom bar with the name and version.

@@ -302,8 +302,10 @@ Imagen HadaImagen(Cara cara) {
     return lz.Terminar(true, {ROJO_PURO, VERDE_PURO, AZUL_PURO});
 }
 
-// A glowing band `grosor` pixels wide round the silhouette of `forma`, which sits at
-// (dx, dy) inside a picture of ancho x alto.
+// A band `grosor` pixels wide round the silhouette of `forma`, which sits at (dx, dy)
+// inside a picture of ancho x alto: a white rim next to the figure and a saturated violet
+// edge outside it, darker on its last pixel, so the highlight stands out on sand, grass and
+// snow alike (a pale or golden rim melts into sand, a white one into snow).
 Imagen Halo(const Imagen& forma, int ancho, int alto, int dx, int dy, double grosor) {
     Imagen h = ImagenLlena(ancho, alto, CLAVE, true);
     const int R = static_cast<int>(std::ceil(grosor));
@@ -318,8 +320,9 @@ Imagen Halo(const Imagen& forma, int ancho, int alto, int dx, int dy, double gro
                     mejor = std::min(mejor, std::sqrt(double(i * i + j * j)));
                 }
             if (mejor > grosor + 0.25) continue;
-            double t = std::clamp(mejor / (grosor + 0.25), 0.0, 1.0);
-            h.Poner(x, y, Mezclar({255, 255, 214}, {255, 196, 52}, t));
+            const Color c = mejor < 1.5 ? Color{255, 255, 255} : mejor < grosor - 0.5 ? Color{150, 62, 236}
+                                                                                       : Color{108, 34, 196};
+            h.Poner(x, y, c);
         }
     return h;
 }
@@ -361,11 +364,13 @@ void Corona(cairo_t* cr, double x, double y, double w, double h) {
 // (x, y) lies over fairy (x + 28, y - 14). Her hair runs from row 3 (columns 27-34) down to
 // row 11 over the forehead (columns 40-44), the face below it. So the crown's band is flat
 // along fairy row 9 from column 30 to 44, where the hair is: it sits on the hair and covers its top, like a crown
-// worn on the head, with the fringe showing between band and face. It is bright gold with a
-// dark rim for contrast on any background, a pale glow round its points (not round the band,
-// which lies on the hair) and three twinkles, so a princess stands out at a glance.
+// worn on the head, with the fringe showing between band and face. Gold points stand on a
+// ruby band and a dark one-pixel outline closes the whole crown, so it reads at a glance on
+// any background and never as a wand's yellow star; nothing pale spills round it onto the
+// fairy behind.
 constexpr int kCoronaAncho = 27, kCoronaAlto = 25;
 constexpr double kBandaIzq = 2.8, kBandaDer = 16.2, kBandaArriba = 18.6, kBandaAbajo = 24;
+const Color kCoronaContorno{70, 26, 36};
 
 void PuntasCorona(cairo_t* cr) {
     const double l = kBandaIzq, r = kBandaDer, m = (l + r) / 2, a = kBandaArriba;
@@ -381,37 +386,38 @@ void PuntasCorona(cairo_t* cr) {
 
 void CoronaPrincesa(cairo_t* cr) {
     const double l = kBandaIzq, r = kBandaDer, m = (l + r) / 2, a = kBandaArriba;
-    const Color borde{168, 96, 8};
     // Body: three points standing on the band.
     PuntasCorona(cr);
     cairo_set_line_width(cr, 1.3);
-    Fuente(cr, borde);
+    Fuente(cr, {226, 148, 16});
     cairo_stroke_preserve(cr);
-    RellenarParadas(cr, 0, 4.6, 0, kBandaAbajo, {{0, {255, 250, 170}}, {0.55, {255, 214, 52}}, {1, {236, 158, 20}}});
+    RellenarParadas(cr, 0, 4.6, 0, kBandaAbajo, {{0, {255, 240, 130}}, {0.55, {250, 200, 40}}, {1, {226, 148, 16}}});
     // A shine down the left of each point.
     cairo_set_line_width(cr, 1.0);
-    Fuente(cr, {255, 255, 226});
-    cairo_move_to(cr, l + 1.2, 10.5); cairo_line_to(cr, l + 1.2, a - 1);
+    Fuente(cr, {255, 250, 200});
+    cairo_move_to(cr, l + 1.8, 10.5); cairo_line_to(cr, l + 1.8, a - 1);
     cairo_move_to(cr, m - 1.6, 8.5); cairo_line_to(cr, m - 2.6, a - 1.5);
     cairo_stroke(cr);
-    // The band: a darker gold strip with its own rim, a row of jewels across it.
+    // The band: ruby, with a gold stud in the middle and a pearl either side.
+    // (The outline round the picture's edge closes its sides and bottom; a dark line parts it
+    // from the points.)
     cairo_rectangle(cr, l - 0.3, a, r - l + 0.6, kBandaAbajo - a);
-    Fuente(cr, borde);
+    RellenarDegradado(cr, a + 1, kBandaAbajo - 1, {236, 64, 104}, {176, 24, 66});
+    cairo_rectangle(cr, l - 0.3, std::floor(a), r - l + 0.6, 1);
+    Fuente(cr, kCoronaContorno);
     cairo_fill(cr);
-    cairo_rectangle(cr, l + 0.7, a + 1, r - l - 1.4, kBandaAbajo - a - 2);
-    RellenarDegradado(cr, a + 1, kBandaAbajo - 1, {255, 232, 110}, {240, 172, 28});
-    cairo_arc(cr, m, a + 2.7, 1.9, 0, 2 * M_PI);
-    Fuente(cr, {232, 44, 120});
+    cairo_rectangle(cr, m - 1.5, a + 1.4, 3, 2.6);
+    Fuente(cr, {255, 214, 60});
     cairo_fill(cr);
     for (double jx : {l + 3.3, r - 3.3}) {
-        cairo_arc(cr, jx, a + 2.7, 1.35, 0, 2 * M_PI);
-        Fuente(cr, {64, 204, 250});
+        cairo_rectangle(cr, jx - 1, a + 1.7, 2, 2);
+        Fuente(cr, {255, 236, 240});
         cairo_fill(cr);
     }
     // Pearls on the tips.
     for (auto [px, py, pr] : {std::tuple{l + 0.3, 8.4, 1.6}, {m, 4.2, 2.0}, {r - 0.3, 8.4, 1.6}}) {
         cairo_arc(cr, px, py, pr, 0, 2 * M_PI);
-        Fuente(cr, borde);
+        Fuente(cr, kCoronaContorno);
         cairo_fill(cr);
         cairo_arc(cr, px, py, pr - 0.7, 0, 2 * M_PI);
         Fuente(cr, {255, 252, 236});
@@ -419,29 +425,23 @@ void CoronaPrincesa(cairo_t* cr) {
     }
 }
 
-// The crown with its glow: a pale band round the crown's top and sides, and twinkles.
+// The crown's picture: its drawing with every pixel on the silhouette's edge (next to the
+// key across a side) painted in the outline colour, so the outline is exactly one pixel.
 Imagen CoronaImagen() {
     Lienzo lz(kCoronaAncho, kCoronaAlto, 4);
     CoronaPrincesa(lz.cr());
-    const Imagen corona = lz.Terminar(true);
-    Imagen im = Halo(corona, kCoronaAncho, kCoronaAlto, 0, 0, 1.5);
+    Imagen im = lz.Terminar(true);
     const int ultimaFila = static_cast<int>(kBandaAbajo) - 1;
+    for (int x = 0; x < kCoronaAncho; ++x)
+        for (int y = ultimaFila + 1; y < kCoronaAlto; ++y) im.Poner(x, y, CLAVE);
+    const Imagen corona = im;
+    auto fuera = [&corona](int x, int y) {
+        return x < 0 || y < 0 || x >= corona.ancho || y >= corona.alto || corona.EsClave(x, y);
+    };
     for (int y = 0; y < kCoronaAlto; ++y)
-        for (int x = 0; x < kCoronaAncho; ++x) {
-            if (!im.EsClave(x, y)) im.Poner(x, y, y < kBandaArriba ? Color{255, 248, 190} : CLAVE);
-            if (!corona.EsClave(x, y)) im.Poner(x, y, corona.Pixel(x, y));
-            if (y > ultimaFila) im.Poner(x, y, CLAVE);
-        }
-    // Twinkles drawn pixel by pixel, so they stay crisp: a white heart, pale yellow arms.
-    for (auto [bx, by, brazo] : {std::tuple{22, 14, 3}, {5, 3, 2}, {16, 3, 2}}) {
-        for (int k = -brazo; k <= brazo; ++k) {
-            im.Poner(bx + k, by, {255, 246, 170});
-            im.Poner(bx, by + k, {255, 246, 170});
-        }
-        if (brazo > 2)
-            for (int k : {-1, 1}) im.Poner(bx + k, by + k, {255, 252, 214}), im.Poner(bx + k, by - k, {255, 252, 214});
-        im.Poner(bx, by, {255, 255, 255});
-    }
+        for (int x = 0; x < kCoronaAncho; ++x)
+            if (!corona.EsClave(x, y) && (fuera(x - 1, y) || fuera(x + 1, y) || fuera(x, y - 1) || fuera(x, y + 1)))
+                im.Poner(x, y, kCoronaContorno);
     return im;
 }
 

@@ -122,45 +122,6 @@ void Motivo(cairo_t* cr, int tipo, double x, double y, double r, double giro) {
     cairo_restore(cr);
 }
 
-// The pattern of each colour, in the top-left quarter, clear of the outer 22 pixels so
-// buttons up to 44 pixels high stay plain under their captions: clouds and twinkles on
-// blue, leaves and twinkles on green (the backdrop), stars and dots on orange.
-// Orange and blue also have one diamond whose quarter ends where the corner of their
-// common small squares ends (80 x 80 orange, 100 x 80 blue), so those squares show it whole
-// in their middle, like a tile. It stays within 10 rows of row 40: orange and blue
-// panels 60 to 90 high (the halves join at rows 30 to 45) leave it whole or touch only
-// its tips.
-struct Adorno {
-    double x, y, rx, ry;
-};
-constexpr Adorno kAdornos[3] = {{50, 40, 15, 10}, {-100, -100, 0, 0}, {40, 40, 15, 10}};
-
-void Rombo(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_move_to(cr, x, y - ry);
-    cairo_curve_to(cr, x + rx * 0.3, y - ry * 0.3, x + rx * 0.3, y - ry * 0.3, x + rx, y);
-    cairo_curve_to(cr, x + rx * 0.3, y + ry * 0.3, x + rx * 0.3, y + ry * 0.3, x, y + ry);
-    cairo_curve_to(cr, x - rx * 0.3, y + ry * 0.3, x - rx * 0.3, y + ry * 0.3, x - rx, y);
-    cairo_curve_to(cr, x - rx * 0.3, y - ry * 0.3, x - rx * 0.3, y - ry * 0.3, x, y - ry);
-    cairo_close_path(cr);
-}
-
-void DibujarAdorno(cairo_t* cr, int color) {
-    const Adorno& a = kAdornos[color];
-    if (a.rx <= 0) return;
-    cairo_move_to(cr, a.x, a.y - a.ry);
-    cairo_line_to(cr, a.x + a.rx, a.y);
-    cairo_line_to(cr, a.x, a.y + a.ry);
-    cairo_line_to(cr, a.x - a.rx, a.y);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    Rombo(cr, a.x, a.y, a.rx * 0.72, a.ry * 0.72);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    Rombo(cr, a.x, a.y, a.rx * 0.55, a.ry * 0.55);
-    cairo_fill(cr);
-}
-
 // The panel sizes the screens draw in each colour that are large enough to show the
 // pattern (both halves over 22 pixels; lower panels and buttons show only the rim).
 struct Tamano {
@@ -176,25 +137,33 @@ const std::vector<Tamano> kTamanos[3] = {
      {340, 380}, {340, 420}, {380, 200}, {400, 260}, {600, 90},  {600, 110}, {720, 400}, {840, 100}},
 };
 
-// Whether a motif of radius r at (x, y) in the top-left quarter would be cut where the
-// halves of one of those panels join (or on the piece's own middle lines): a cut motif
-// shows merged with its reflection, so stars, leaves and twinkles leave those places
-// empty (a cloud puff or a dot merged with its reflection is only a larger puff or dot).
-bool Cortado(double x, double y, double r, int color) {
-    const double W = kAnchoPieza / 2, H = kAltoPieza / 2;
-    if (x + r + 1 > W || y + r + 1 > H) return true;
+// How far a motif of radius r reaches from its centre, whatever its turn (a leaf's stalk
+// sticks out past its blade).
+double Alcance(int tipo, double r) { return tipo == 1 ? 1.4 * r : tipo == 4 ? 0.4 * r : r; }
+
+// Whether a motif reaching `alcance` from (x, y) in the top-left quarter comes near the
+// place where the halves of one of those panels join (or the piece's own middle lines): a
+// motif there would show merged with its reflection (two clouds fused into an "8", half a
+// star glued to half a star), so every motif keeps 5 pixels clear of every join.
+bool Cortado(double x, double y, double alcance, int color) {
+    constexpr double kHolgura = 5;
+    const double W = kAnchoPieza / 2, H = kAltoPieza / 2, a = alcance + kHolgura;
+    if (x + a > W || y + a > H) return true;
     for (const Tamano& t : kTamanos[color]) {
         const int w = t.ancho / 2, h = t.alto / 2;
-        if (x - r >= std::min<double>(w, W) || y - r >= std::min<double>(h, H)) continue;  // not shown
+        if (x - alcance >= std::min<double>(w, W) || y - alcance >= std::min<double>(h, H)) continue;  // not shown
         const double juntaX = w <= W ? w : 2 * W - w, juntaY = h <= H ? h : 2 * H - h;
-        if (std::abs(x - juntaX) < r + 1 || std::abs(y - juntaY) < r + 1) return true;
+        if (std::abs(x - juntaX) < a || std::abs(y - juntaY) < a) return true;
     }
     return false;
 }
 
+// The quiet pattern of each colour, in the top-left quarter, clear of the outer 22 pixels so
+// buttons up to 44 pixels high stay plain under their captions: clouds and twinkles on blue,
+// leaves and twinkles on green (the backdrop), stars and dots on orange. One motif at most
+// in every cell of a loose grid, and none where a panel's halves join.
 void Patron(cairo_t* cr, int color) {
     static constexpr int kTipos[3][3] = {{0, 3, 0}, {1, 3, 1}, {2, 4, 3}};
-    const Adorno& adorno = kAdornos[color];
     Azar az(101 + color);
     constexpr double kCeldaX = 50, kCeldaY = 44, kMargen = 22;
     int n = 0;
@@ -202,16 +171,15 @@ void Patron(cairo_t* cr, int color) {
         for (double cx = kMargen + (static_cast<int>(cy / kCeldaY) % 2) * kCeldaX / 2; cx < kAnchoPieza / 2;
              cx += kCeldaX, ++n) {
             const int tipo = kTipos[color][n % 3];
-            const double r = tipo == 0 ? az.Entre(10, 14) : tipo == 1 ? az.Entre(8, 11) : tipo == 2 ? az.Entre(6, 8)
+            const double r = tipo == 0 ? az.Entre(7, 10) : tipo == 1 ? az.Entre(8, 11) : tipo == 2 ? az.Entre(6, 8)
                              : tipo == 3                            ? az.Entre(4, 6)
                                                                     : az.Entre(4, 6);
             const double giro = tipo == 1 ? az.Entre(-1.2, 1.2) : tipo == 2 ? az.Entre(0, 2 * M_PI) : 0;
+            const double alcance = Alcance(tipo, r);
             // A few tries inside the cell for a place no panel cuts.
             for (int intento = 0; intento < 16; ++intento) {
                 const double x = cx + az.Entre(0, kCeldaX), y = cy + az.Entre(0, kCeldaY);
-                if (x - r < kMargen || y - r < kMargen) continue;
-                if (tipo != 0 && tipo != 4 && Cortado(x, y, r, color)) continue;
-                if (std::hypot(x - adorno.x, y - adorno.y) < adorno.rx + r + 8) continue;
+                if (x - alcance < kMargen || y - alcance < kMargen || Cortado(x, y, alcance, color)) continue;
                 Motivo(cr, tipo, x, y, r, giro);
                 break;
             }
@@ -258,13 +226,9 @@ Imagen PiezaPanel(int tipo, int color, int luz) {
     // The body: a cushion from the shade at the rim to a body lighter than the base.
     Cojin(cr, radio, Mezclar(t.sombra, t.base, 0.35), Mezclar(t.base, t.claro, 0.22));
     // The quiet pattern, tone on tone.
-    EnCuatroCuartos(cr, luz == 0 ? 0.3 : 0.22, [color](cairo_t* c) {
+    EnCuatroCuartos(cr, luz == 0 ? 0.2 : 0.14, [color](cairo_t* c) {
         Fuente(c, {255, 255, 255});
         Patron(c, color);
-    });
-    EnCuatroCuartos(cr, luz == 0 ? 0.6 : 0.5, [color](cairo_t* c) {
-        Fuente(c, {255, 255, 255});
-        DibujarAdorno(c, color);
     });
     // The bevel: a glossy band along the top that fades out by row 10, a shade along the
     // bottom from row 390, and a light inner rim all round.
@@ -436,6 +400,13 @@ Imagen BarraSuperior() {
     // A lilac bar whose lower edge hangs in soft scallops, with a socket in the middle where
     // the bonus star appears. The bar ends above row 20: the bonus banner holds at rows 20
     // to 39 and must read in full below it (it only slides in and out from under the bar).
+    // The sky picture starts at row 20 over a black screen, so rows 0 to 19 are opaque all
+    // across: the scallops hang over a deeper violet band closed by a dark line in row 19.
+    cairo_rectangle(cr, 0, 0, 800, 20);
+    RellenarDegradado(cr, 10, 19, {100, 64, 166}, {82, 50, 144});
+    cairo_rectangle(cr, 0, 19, 800, 1);
+    Fuente(cr, {66, 40, 122});
+    cairo_fill(cr);
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 800, 0);
     cairo_line_to(cr, 800, 12);
