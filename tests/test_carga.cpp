@@ -138,8 +138,15 @@ protected:
 };
 
 TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
-    // The temporaries of saves killed in earlier runs, this version's and older ones'.
-    for (const char* n : {"Players.dat.tmp", "Game.ini.tmp4242", "HighScores.dat.tmp77"}) Texto(base + "Data/Save/" + n, "x");
+    // The temporaries of saves killed in earlier runs, this version's and older ones', in
+    // every folder the game and the editor write; and files that only look like them.
+    const char* const temporales[] = {"Data/Save/Players.dat.tmp", "Data/Save/Game.ini.tmp4242",
+                                      "Data/Save/HighScores.dat.tmp77", "Data/Levels/E00L01.lvl.tmp",
+                                      "NivelesTemp/Mio.lvl.tmp12", "LogNivelesDise\xC3\xB1o.ini.tmp"};
+    const char* const ajenos[] = {"Data/Save/Game.ini.tmpx", "Data/Save/Notas.tmp", "Data/Levels/.lvl.tmp",
+                                  "NivelesTemp/Mio.txt.tmp", "fennowick.tmp", "Game.ini.tmp"};
+    for (const char* n : temporales) Texto(base + n, "x");
+    for (const char* n : ajenos) Texto(base + n, "x");
     mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
     // The progress line ends at 304 on the first frame and at 500 on the last.
     const uint16_t naranja = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 140, 16));
@@ -153,7 +160,9 @@ TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
     EXPECT_TRUE(J::RutaGuardado.empty());
     mKRSE::PasoLogico();
     EXPECT_EQ(J::RutaGuardado, base + "Data/Save/");
-    EXPECT_EQ(plat::ListarArchivos(J::RutaGuardado), (std::vector<std::string>{"Game.ini"}));
+    EXPECT_EQ(plat::ListarArchivos(J::RutaGuardado), (std::vector<std::string>{"Game.ini", "Game.ini.tmpx", "Notas.tmp"}));
+    for (const char* n : temporales) EXPECT_FALSE(fs::exists(base + n)) << n;
+    for (const char* n : ajenos) EXPECT_TRUE(fs::exists(base + n)) << n;
     EXPECT_EQ(std::tuple(J::ColorHada[5].B, J::BotonesCargandoDatos[0].Id, J::NombreJuego, mKRSE::Formulario.Caption),
               std::tuple(255, "PLAY!", "Fennowick", "Fennowick - A game by QUENORLI!"));
     EXPECT_EQ(std::tuple(mKRSO::Volumen, mKRBASS::Volumen), std::tuple(37, 100));  // not a number: full volume

@@ -176,8 +176,11 @@ TEST_F(Ficheros, CaminoRellenaSusColumnasRedondeandoAlPar) {
 }
 
 TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibresYSeGuardan) {
-    // Not even the save folder is there: it is made, so the first save is kept.
+    // Not even the save folder is there: its first writer makes it, so the first save
+    // is kept, the settings' included.
     J::RutaGuardado = carpeta + "Save/";
+    EXPECT_TRUE(mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId", "0"));
+    EXPECT_EQ(mKRUT::LeerINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId"), "0");
     J::Jugadores[4].EnUso = VERDADERO;
     J::Puntuaciones[3].Puntos = 9;
     XF::CargarJugadores();

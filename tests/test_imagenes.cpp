@@ -119,7 +119,7 @@ long PicoKB() {
 }
 
 TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemory) {
-    // A folder where the picture should be, a file that is no bitmap, and 29 bytes of
+    // A folder where the picture should be, a file that is no bitmap, 29 bytes of
     // header claiming 3 x 22,369,622 pixels of 32 bits (256 MB) with no pixel data.
     const std::string t = fakes::CarpetaTemporal();
     ASSERT_TRUE(plat::CrearCarpeta(t + "carpeta.vki"));
@@ -127,9 +127,18 @@ TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemor
     std::vector<uint8_t> cabecera{'B', 'M', 29, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 40, 0, 0, 0, 3, 0, 0, 0};
     cabecera.insert(cabecera.end(), {0x56, 0x55, 0x55, 0x01, 1, 0, 32});
     bytes::Escribir(t + "enorme.vki", cabecera);
+    // A whole picture one pixel wider than the game takes, and 2 MB of run-length data
+    // under a header claiming 16384 x 16384 pixels.
+    const auto gris = [](int, int) { return RGB{9, 9, 9}; };
+    bytes::Escribir(t + "ancho.vki", bytes::Bmp24(plat::LADO_MAXIMO_BMP + 1, 1, gris));
+    std::vector<uint8_t> rle = bytes::Bmp24(1, 1, gris);
+    rle.resize(54 + 1024 + (2 << 20), 0);
+    for (auto [o, v] : {std::pair{10, 54 + 1024}, {18, 16384}, {22, 16384}, {28, 8}, {30, 1}})
+        for (int i = 0; i < 4; ++i) rle[o + i] = static_cast<uint8_t>(v >> (8 * i));
+    bytes::Escribir(t + "rle.vki", rle);
     platsdl::ImagenesSDL sdl;
-    for (plat::ImageFiles* cargador : std::initializer_list<plat::ImageFiles*>{&fakes::Imagenes(), &sdl})
-        for (const char* nombre : {"nada.vki", "carpeta.vki", "texto.vki", "enorme.vki"}) {
+    for (plat::ImageFiles* cargador : std::initializer_list<plat::ImageFiles*>{&fakes::Imagenes(), &sdl}) {
+        for (const char* nombre : {"nada.vki", "carpeta.vki", "texto.vki", "enorme.vki", "ancho.vki", "rle.vki"}) {
             plat::S().imagenes = cargador;
             const int antes = fakes::VecesSalida();
             const long pico = PicoKB();
@@ -142,6 +151,10 @@ TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemor
             mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 1);
             mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 0.5f);
         }
+        tImagen lado;  // the widest picture taken
+        mKRIM::CargarImagen(lado, EscribirBMP("lado.vki", plat::LADO_MAXIMO_BMP, 1, gris), 255, 0, 255, 0, 0);
+        EXPECT_EQ(lado.Descripcion.lWidth, plat::LADO_MAXIMO_BMP);
+    }
     EXPECT_EQ(Cubierto(), RECT{});
 }
 

@@ -2,6 +2,9 @@
 // frequency, the pool of 32 slots, the master volumes, and the music slots.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <tuple>
 
@@ -18,6 +21,17 @@ std::string Archivo(const std::string& nombre) {
     const std::string ruta = fakes::CarpetaTemporal() + nombre;
     std::ofstream(ruta) << "RIFF";
     return ruta;
+}
+
+// What must never reach the mixer, as "<kind><ext>": a link to /dev/zero, a pipe
+// and a file one byte over `maximo`; and "nada<ext>", missing.
+const char* const RAROS[] = {"nada", "cero", "tubo", "grande"};
+void CrearRaros(const std::string& ext, uint64_t maximo) {
+    const std::string t = fakes::CarpetaTemporal();
+    std::filesystem::create_symlink("/dev/zero", t + "cero" + ext);
+    ASSERT_EQ(::mkfifo((t + "tubo" + ext).c_str(), 0600), 0);
+    std::ofstream(t + "grande" + ext);
+    std::filesystem::resize_file(t + "grande" + ext, maximo + 1);
 }
 
 class Sonido : public ::testing::Test {
@@ -82,12 +96,19 @@ TEST_F(Sonido, MasterChangeFollowsPlayingSlots) {
     EXPECT_EQ(std::tuple(m, Slot(0).Volumen, mKRSO::Volumen), std::tuple(100, -2000, 100));
 }
 
-TEST_F(Sonido, MissingFileAndNoDeviceStaySilent) {
-    tBufferSonido nada = 0;
-    mKRSO::CargarSonido(nada, fakes::CarpetaTemporal() + "nada.vks");
-    EXPECT_EQ(nada, 0);
-    mKRSO::ReproducirSonido(nada, 100, 0, 100);
+TEST_F(Sonido, MissingOrUnloadableFileAndNoDeviceStaySilent) {
+    CrearRaros(".vks", mKRSO::TAMANO_MAXIMO_SONIDO);
+    for (const char* n : RAROS) {
+        tBufferSonido b = 7;
+        mKRSO::CargarSonido(b, fakes::CarpetaTemporal() + n + ".vks");
+        EXPECT_EQ(b, 0) << n;
+        mKRSO::ReproducirSonido(b, 100, 0, 100);
+    }
     EXPECT_EQ(D().Sonandos(), 0);
+    std::filesystem::create_symlink(D().Datos(blip).Ruta, fakes::CarpetaTemporal() + "enlace.vks");
+    tBufferSonido enlazado = 0;
+    mKRSO::CargarSonido(enlazado, fakes::CarpetaTemporal() + "enlace.vks");  // a link to a sound is that sound
+    EXPECT_NE(enlazado, 0);
 
     SetUp();
     mKRSE::AudioDisponible = FALSO;
@@ -151,9 +172,13 @@ TEST_F(Musica, ReleaseUsesTheCallOfTheNewKind) {
     mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
     ASSERT_EQ(M().Liberaciones().size(), 1u);
     EXPECT_EQ(std::tuple(M().Liberaciones()[0].Tipo, M().Liberaciones()[0].Handle), std::tuple(1, modulo));
-    // A missing file leaves the slot silent.
-    mKRBASS::Reproducir(fakes::CarpetaTemporal() + "nada.vkm", 1, 0, 100, 0, 100, -1);
-    EXPECT_EQ(mKRBASS::Canales[0].Handle, 0);
+    // A missing or unloadable file leaves the slot silent.
+    CrearRaros(".vkm", mKRBASS::TAMANO_MAXIMO_MUSICA);
+    for (const char* n : RAROS) {
+        mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
+        mKRBASS::Reproducir(fakes::CarpetaTemporal() + n + ".vkm", 1, 0, 100, 0, 100, -1);
+        EXPECT_EQ(mKRBASS::Canales[0].Handle, 0) << n;
+    }
     // A slot outside the table is ignored.
     mKRBASS::Reproducir(f, 1, 9, 100, 0, 100, -1);
     EXPECT_EQ(mKRBASS::Canales.size(), 8u);
