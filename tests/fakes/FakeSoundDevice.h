@@ -12,12 +12,10 @@
 
 namespace fakes {
 
-// What the mixer opens and reads: anything the path names but a folder, a device or
-// a pipe as well as a file.
+// What the mixer opens: anything the path names but a folder (a device or a pipe too).
 inline bool SeAbre(const std::string& ruta) {
     std::error_code e;
-    const std::filesystem::path p(ruta);
-    return std::filesystem::exists(p, e) && !std::filesystem::is_directory(p, e);
+    return std::filesystem::exists(ruta, e) && !std::filesystem::is_directory(ruta, e);
 }
 
 class FakeSoundDevice : public plat::SoundDevice {
