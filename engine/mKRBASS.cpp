@@ -4,6 +4,7 @@
 
 #include "engine/mKRBASSBASE.h"
 #include "engine/mKRSE.h"
+#include "platform/Files.h"
 #include "platform/MusicDevice.h"
 #include "platform/Plataforma.h"
 
@@ -52,12 +53,14 @@ void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, tEntero
     pan = static_cast<int16_t>(-pan);  // the library's sides are the other way round
     if (!hayCanal) return;  // no such slot: nothing plays
     tCanal& c = Canales[static_cast<size_t>(canal)];
+    // A link to a device or a pipe would be read for ever: it is a missing file here.
+    const bool cargable = plat::EsArchivoCargable(fichero, TAMANO_MAXIMO_MUSICA);
     if (tipo == TIPO_STREAM) {
         if (c.Handle) d->LiberarStream(c.Handle);
-        c.Handle = d->CrearStream(fichero);
+        c.Handle = cargable ? d->CrearStream(fichero) : 0;
     } else if (tipo == TIPO_MODULO) {
         if (c.Handle) d->LiberarModulo(c.Handle);
-        c.Handle = d->CargarModulo(fichero);
+        c.Handle = cargable ? d->CargarModulo(fichero) : 0;
     }
     // A missing file gives handle 0: the slot stays silent.
     if (c.Handle == 0) return;

@@ -29,8 +29,12 @@ extern std::vector<tCanal> Canales;
 extern int16_t NumCanales;
 extern int16_t Volumen;
 
+// The largest music file handed to the device (the game's longest tune is 1.4 MB).
+constexpr uint64_t TAMANO_MAXIMO_MUSICA = 64u << 20;
+
 void Inicializar(int16_t numCanales);
-// Volume, pan and frequency are clamped in the caller's variables, and the pan
+// A file that is missing or no regular file of at most TAMANO_MAXIMO_MUSICA bytes
+// leaves the slot silent. Volume, pan and frequency are clamped in the caller's variables, and the pan
 // is negated there too (the library's sides are the other way round).
 void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, tEnteroRef volumen, tEnteroRef pan,
                 tEnteroRef frecuencia, int16_t bucle);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/mKRSE.h"
+#include "platform/Files.h"
 #include "platform/Plataforma.h"
 #include "platform/SoundDevice.h"
 
@@ -61,8 +62,9 @@ void CrearCanales(int16_t n) {
 void CargarSonido(tBufferSonido& sonido, const std::string& fichero) {
     plat::SoundDevice* d = Dispositivo();
     if (!d) return;
-    // A missing or unreadable file gives no buffer: that sound stays silent.
-    sonido = d->Cargar(fichero);
+    // A missing or unreadable file gives no buffer: that sound stays silent. So does a
+    // link to a device or a pipe, which the device would read for ever.
+    sonido = plat::EsArchivoCargable(fichero, TAMANO_MAXIMO_SONIDO) ? d->Cargar(fichero) : 0;
 }
 
 void ReproducirSonido(tBufferSonido sonido, tEnteroRef refVolumen, tEnteroRef refPan, tEnteroRef refFrecuencia) {

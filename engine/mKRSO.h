@@ -54,7 +54,11 @@ Boolean AbrirDispositivo();
 void CerrarDispositivo();
 
 void CrearCanales(int16_t n);
-// sonido = a buffer from the wave file (0 when the file is missing: it stays silent).
+// The largest sound file handed to the device: the game's longest effect is under
+// 20 KB, and the mixer may keep an effect at 16 times its file's size.
+constexpr uint64_t TAMANO_MAXIMO_SONIDO = 4u << 20;
+// sonido = a buffer from the wave file; 0, so that the sound stays silent, when the
+// file is missing or is no regular file of at most TAMANO_MAXIMO_SONIDO bytes.
 void CargarSonido(tBufferSonido& sonido, const std::string& fichero);
 // Volume, pan and frequency are clamped in the caller's variables.
 void ReproducirSonido(tBufferSonido sonido, tEnteroRef volumen, tEnteroRef pan, tEnteroRef frecuencia);

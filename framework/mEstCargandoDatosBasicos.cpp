@@ -54,9 +54,12 @@ void Ajustes() {
     if (plat::S().reloj) plat::Randomize(plat::S().reloj->SecondsSinceMidnight());
     J::MostrarDepuracion = FALSO;
     InicializarRutas();
-    // Saves killed half-way leave their temporary behind; only one copy of the game
-    // runs, so none of them is being written now.
-    plat::BorrarTemporales(J::RutaGuardado);
+    // Saves killed half-way leave their temporary behind in every folder the game and
+    // the editor write; only one copy of the game runs, so none is being written now.
+    plat::BorrarTemporales(J::RutaGuardado, {"Players.dat", "HighScores.dat", "Game.ini"});
+    plat::BorrarTemporales(J::RutaNiveles, {".lvl"});
+    plat::BorrarTemporales(plat::CarpetaPrograma() + "NivelesTemp/", {".lvl"});
+    plat::BorrarTemporales(plat::CarpetaPrograma(), {"LogNivelesDise\xF1o.ini"});
     int16_t fx = LeerVolumen("FXVolume");
     mKRSO::VolumenSonido(fx);
     int16_t musica = LeerVolumen("MusicVolume");

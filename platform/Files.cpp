@@ -93,6 +93,14 @@ bool CrearCarpeta(const std::string& ruta) {
     return fs::is_directory(p, ec);
 }
 
+bool EsArchivoCargable(const std::string& ruta, uint64_t maximo) {
+    std::error_code ec;
+    const fs::path p(RutaNativa(ruta));
+    if (!fs::is_regular_file(p, ec)) return false;
+    const uintmax_t largo = fs::file_size(p, ec);
+    return !ec && largo <= maximo;
+}
+
 std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& extension) {
     std::vector<std::string> nombres;
     std::error_code ec;
@@ -144,6 +152,11 @@ bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& 
     };
     fs::path destino(RutaNativa(ruta));
     const fs::path temporal(RutaTemporal(ruta));
+    if (!destino.parent_path().empty()) {
+        std::error_code ec;
+        fs::create_directories(destino.parent_path(), ec);
+        if (ec) return fallo(ec.value());
+    }
     int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fallo(errno);
     int error = 0;
@@ -166,7 +179,14 @@ bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& 
     return true;
 }
 
-int BorrarTemporales(const std::string& carpeta) {
+int BorrarTemporales(const std::string& carpeta, const std::vector<std::string>& suyos) {
+    auto esSuyo = [&](const std::string& nombre) {
+        return std::any_of(suyos.begin(), suyos.end(), [&](const std::string& s) {
+            const std::string n = RutaNativa(s);
+            if (n.empty() || n[0] != '.') return nombre == n;
+            return nombre.size() > n.size() && nombre.compare(nombre.size() - n.size(), n.size(), n) == 0;
+        });
+    };
     int borrados = 0;
     std::error_code ec;
     fs::directory_iterator it(fs::path(RutaNativa(carpeta)), ec);
@@ -176,7 +196,7 @@ int BorrarTemporales(const std::string& carpeta) {
         if (!e.is_regular_file(ec2)) continue;
         const std::string nombre = e.path().filename().string();
         const size_t punto = nombre.rfind(".tmp");
-        if (punto == std::string::npos || punto == 0) continue;
+        if (punto == std::string::npos || !esSuyo(nombre.substr(0, punto))) continue;
         const std::string cola = nombre.substr(punto + 4);
         if (!std::all_of(cola.begin(), cola.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) continue;
         if (fs::remove(e.path(), ec2)) ++borrados;

@@ -30,6 +30,10 @@ bool ExisteArchivo(const std::string& ruta);
 bool ExisteCarpeta(const std::string& ruta);
 // Creates a folder and its parents; true when it exists afterwards.
 bool CrearCarpeta(const std::string& ruta);
+// True when `ruta` is a regular file (or a link to one) of at most `maximo` bytes:
+// what a loader may hand to a library that reads the whole file, which would never
+// finish on a device such as /dev/zero and wait for ever on a pipe.
+bool EsArchivoCargable(const std::string& ruta, uint64_t maximo);
 
 // Names (not paths) of the regular files in a folder, sorted, Windows-1252.
 // With an extension (".lvl"), only the files that end in it (any case).
@@ -40,7 +44,8 @@ std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta);
 
 // Replaces a file safely: the bytes go to the file's temporary (RutaTemporal), which
 // is flushed to disk and renamed over the old file, so a crash leaves either the old
-// file or the new one, never half of one. False on failure: the old file is then
+// file or the new one, never half of one. A missing folder is made first (a first
+// start without a save folder keeps its settings). False on failure: the old file is then
 // untouched and `motivo`, when given, receives the system's reason ("No space left
 // on device").
 bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos,
@@ -51,8 +56,11 @@ bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& 
 std::string RutaTemporal(const std::string& ruta);
 
 // Removes the temporaries that killed saves left in a folder: "<name>.tmp", and
-// "<name>.tmp<digits>" of older versions of the game. Returns how many went.
-int BorrarTemporales(const std::string& carpeta);
+// "<name>.tmp<digits>" of older versions of the game, where <name> is one of the
+// game's own files there: an entry of `suyos` is a file name ("Players.dat") or, when
+// it starts with '.', an ending (".lvl"). Nothing else is touched, however it is
+// named. Returns how many went.
+int BorrarTemporales(const std::string& carpeta, const std::vector<std::string>& suyos);
 
 // For tests: a disk that refuses writes. While set, every safe write asks it with the
 // native path once the temporary is on disk, before it replaces the file; a non-zero

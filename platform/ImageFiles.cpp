@@ -55,7 +55,8 @@ bool CabeceraBMPCabe(const std::vector<uint8_t>& d) {
     const int64_t alto = antigua ? U16(d, 20) : static_cast<int32_t>(U32(d, 22));
     const uint32_t bits = U16(d, antigua ? 24 : 28);
     const uint32_t compresion = antigua ? 0 : U32(d, 30);
-    if (ancho <= 0 || ancho > 16384 || alto == 0 || alto > 16384 || alto < -16384) return false;
+    if (ancho <= 0 || ancho > LADO_MAXIMO_BMP || alto == 0 || alto > LADO_MAXIMO_BMP || alto < -LADO_MAXIMO_BMP)
+        return false;
     if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
     const uint64_t inicio = U32(d, 10) != 0 ? U32(d, 10) : 14 + tamCabecera;
     if (inicio > d.size()) return false;

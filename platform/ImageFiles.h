@@ -22,11 +22,16 @@ public:
 SuperficiePtr LeerBMP(const std::string& ruta);
 SuperficiePtr LeerBMP(const std::vector<uint8_t>& datos);
 
+// The widest and tallest picture the game loads. Its largest is 800 x 600; at this
+// size a picture takes at most a few tens of megabytes on its way to the screen,
+// whatever its file claims.
+constexpr int64_t LADO_MAXIMO_BMP = 4096;
+
 // True when the bitmap header in `datos` is whole and its picture can be made from
-// the file: at most 16384 x 16384 pixels, a depth and compression a bitmap can
-// have, and the pixel data it claims inside the file. Every loader asks this before
-// it takes memory for a picture, so a damaged header (a few bytes claiming
-// billions of pixels) is refused like a missing file.
+// the file: at most LADO_MAXIMO_BMP pixels on each side, a depth and compression a
+// bitmap can have, and the pixel data it claims inside the file. Every loader asks
+// this before it takes memory for a picture, so a damaged header (a few bytes
+// claiming billions of pixels) is refused like a missing file.
 bool CabeceraBMPCabe(const std::vector<uint8_t>& datos);
 
 // R, G, B (0 to 255) packed into 565 by truncation.

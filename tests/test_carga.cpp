@@ -138,8 +138,14 @@ protected:
 };
 
 TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
-    // The temporaries of saves killed in earlier runs, this version's and older ones'.
-    for (const char* n : {"Players.dat.tmp", "Game.ini.tmp4242", "HighScores.dat.tmp77"}) Texto(base + "Data/Save/" + n, "x");
+    // The temporaries of saves killed in earlier runs, this version's and older ones', in
+    // every folder the game and the editor write; and files that only look like them.
+    const std::vector<std::string> temporales{"Data/Save/Players.dat.tmp", "Data/Save/Game.ini.tmp4242",
+        "Data/Save/HighScores.dat.tmp77", "Data/Levels/E00L01.lvl.tmp", "NivelesTemp/Mio.lvl.tmp12",
+        "LogNivelesDise\xC3\xB1o.ini.tmp"}, ajenos{"Data/Save/Game.ini.tmpx", "Data/Save/Notas.tmp",
+        "Data/Levels/.lvl.tmp", "NivelesTemp/Mio.txt.tmp", "fennowick.tmp", "Game.ini.tmp"};
+    for (const auto* lista : {&temporales, &ajenos})
+        for (const std::string& n : *lista) Texto(base + n, "x");
     mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
     // The progress line ends at 304 on the first frame and at 500 on the last.
     const uint16_t naranja = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 140, 16));
@@ -153,18 +159,20 @@ TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
     EXPECT_TRUE(J::RutaGuardado.empty());
     mKRSE::PasoLogico();
     EXPECT_EQ(J::RutaGuardado, base + "Data/Save/");
-    EXPECT_EQ(plat::ListarArchivos(J::RutaGuardado), (std::vector<std::string>{"Game.ini"}));
+    EXPECT_EQ(plat::ListarArchivos(J::RutaGuardado), (std::vector<std::string>{"Game.ini", "Game.ini.tmpx", "Notas.tmp"}));
+    for (const auto& n : temporales) EXPECT_FALSE(fs::exists(base + n)) << n;
+    for (const auto& n : ajenos) EXPECT_TRUE(fs::exists(base + n)) << n;
     EXPECT_EQ(std::tuple(J::ColorHada[5].B, J::BotonesCargandoDatos[0].Id, J::NombreJuego, mKRSE::Formulario.Caption),
               std::tuple(255, "PLAY!", "Fennowick", "Fennowick - A game by QUENORLI!"));
     EXPECT_EQ(std::tuple(mKRSO::Volumen, mKRBASS::Volumen), std::tuple(37, 100));  // not a number: full volume
     EXPECT_FALSE(SFs::PiezasPanel[2][2][1].Superficie);
 
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 36; });
-    EXPECT_EQ(SFs::PiezasPanel[2][2][1].Descripcion.lWidth, 500);
-    EXPECT_FALSE(SFs::FuentePrincipal.Superficie);
+    EXPECT_EQ(std::tuple(SFs::PiezasPanel[2][2][1].Descripcion.lWidth, !SFs::FuentePrincipal.Superficie),
+              std::tuple(500, true));
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 41; });
-    EXPECT_EQ(std::tuple(SFs::FuentePrincipal.AnchoCelda, SFs::Cursor.HotX), std::tuple(10, 3));
-    EXPECT_TRUE(SPs::Prototipos[0].Imagenes.empty());
+    EXPECT_EQ(std::tuple(SFs::FuentePrincipal.AnchoCelda, SFs::Cursor.HotX, SPs::Prototipos[0].Imagenes.size()),
+              std::tuple(10, 3, 0u));
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 71; });
     ASSERT_EQ(SPs::Prototipos[0].Imagenes.size(), 6u);
     EXPECT_EQ(std::tuple(SPs::Prototipos[0].Imagenes[1].Descripcion.lWidth, SPs::Prototipos[0].Imagenes[1].HotX,
@@ -210,9 +218,8 @@ TEST_F(Carga, ImagenImprescindibleQueFaltaSeNombraYTermina) {
     fs::remove(base + "Data/Image/GUI/Cursor.vki");
     mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
     PasosHasta([] { return mEstCargandoDatosBasicos::Paso == 41; });
-    ASSERT_FALSE(fakes::Dialogos().Mostrados().empty());
-    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("Cursor.vki"), std::string::npos);
-    EXPECT_TRUE(fakes::CodigoSalida().has_value());
+    EXPECT_EQ(std::tuple(fakes::Dialogos().UltimoTexto().find("Cursor.vki") != std::string::npos,
+                         fakes::CodigoSalida().has_value()), std::tuple(true, true));
 }
 
 TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
@@ -236,8 +243,8 @@ TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
                          SFs::BGObjects[101].Descripcion.lWidth, SFs::BGObjects[0].Descripcion.lWidth),
               std::tuple(5, 50, 30, 5));
     EXPECT_TRUE(J::Sonidos[0] != 0 && J::Sonidos[49] != 0 && J::Sonidos[5] == 0);
-    EXPECT_EQ(std::tuple(J::PosicionesMapa[0][0][0], J::PosicionesMapa[1][14][4]), std::tuple(86.0f, 90.0f));
-    EXPECT_EQ(J::BotonesCargandoDatos[0].Habilitado, FALSO);
+    EXPECT_EQ(std::tuple(J::PosicionesMapa[0][0][0], J::PosicionesMapa[1][14][4], J::BotonesCargandoDatos[0].Habilitado),
+              std::tuple(86.0f, 90.0f, FALSO));
     // Step 99 offers the button before the buttons are updated, so the button held
     // down is pressed in that step: no profile in use leads to a new profile, once.
     mKRSE::PasoLogico();
@@ -275,8 +282,8 @@ TEST_F(Carga, HadasRecoloreadasPorRegionYEspejadas) {
                                                              Empaquetado(J::ColorHada[c]),
                                                              Empaquetado(J::ColorHadaClaro[c])));
             const tImagen& espejo = (*set)[1][c + 1];
-            EXPECT_EQ(Pixel(espejo, 59 - MX_ROJO, MY), Empaquetado(J::ColorHadaOscuro[c]));
-            EXPECT_EQ(std::tuple(espejo.HotX, espejo.HotY), std::tuple(34, 79));
+            EXPECT_EQ(std::tuple(Pixel(espejo, 59 - MX_ROJO, MY), espejo.HotX, espejo.HotY),
+                      std::tuple(Empaquetado(J::ColorHadaOscuro[c]), 34, 79));
         }
     // Stars: set 0 grey, set 2 in the fairy colour.
     EXPECT_EQ(Pixel(SFs::Star[0][6], 26, 27), Empaquetado({200, 200, 200}));

@@ -90,12 +90,11 @@ TEST_F(Ficheros, NivelOcupaSuTamanoYCadaCampoEstaEnSuDesplazamiento) {
         {9508 + 4, 30}, {13514 + 78, 150}, {18754 + 2 * (2 + 5 * 3), 77}, {18954 + 2 * (4 + 5 * 9), -5},
         {35054 + 2 * (3 + 4 + 8 * 19), 87}, {36012, 999}};
     for (const auto& [o, v] : campos) EXPECT_EQ(I16(b, o), v) << "offset " << o;
-    EXPECT_EQ(std::string(b.begin() + 4, b.begin() + 16), "Misty Meadow");
-    EXPECT_EQ(b[203], ' ');  // blank-padded
-    EXPECT_FLOAT_EQ(F32(b, 9028 + 2 * 48 + 8), 0.25f);
-    EXPECT_EQ(std::string(b.begin() + 9614, b.begin() + 9619), "fixed");
-    EXPECT_EQ(b[9619], 0);  // reserved texts are carried byte for byte
-    EXPECT_EQ(std::string(b.begin() + 19054 + 100 * (1 + 4), b.begin() + 19054 + 500 + 4), "tile");
+    // The name blank-padded (byte 203); reserved texts carried byte for byte (byte 9619).
+    EXPECT_EQ(std::tuple(std::string(b.begin() + 4, b.begin() + 16), b[203], F32(b, 9028 + 2 * 48 + 8),
+                         std::string(b.begin() + 9614, b.begin() + 9620),
+                         std::string(b.begin() + 19054 + 100 * (1 + 4), b.begin() + 19054 + 500 + 4)),
+              std::tuple("Misty Meadow", ' ', 0.25f, std::string("fixed\0", 6), "tile"));
     // And back from its file, under its name.
     const std::string ruta = carpeta + XF::NombreFicheroNivel(3, 2);
     ASSERT_TRUE(XF::EscribirNivel(ruta, NivelDePrueba()));
@@ -145,8 +144,8 @@ TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
     EXPECT_EQ(std::tuple(n.NumOlaMax, n.NumColorMax, n.matOlas[1].matCaminos_NumParHadasNormales[2],
                          n.matOlas[1].matCaminos_NumParHadasPrincesa[0]), std::tuple(9, 1, 99, 0));
     EXPECT_EQ(std::tuple(n.matOlas[3].VelMediaHada, n.matOlas[3].ProbNuevaHada), std::tuple(0.0f, 0.0f));
-    EXPECT_EQ(n.matDecoradoFijo_ArchivoID[0], 0);
-    EXPECT_EQ(std::tuple(n.matBaldosas_ArchivoID[0][0][0], n.matBaldosas_ArchivoID[0][0][1]), std::tuple(0, 87));
+    EXPECT_EQ(std::tuple(n.matDecoradoFijo_ArchivoID[0], n.matBaldosas_ArchivoID[0][0][0], n.matBaldosas_ArchivoID[0][0][1]),
+              std::tuple(0, 0, 87));
 }
 
 TEST_F(Ficheros, CaminoRellenaSusColumnasRedondeandoAlPar) {
@@ -177,21 +176,22 @@ TEST_F(Ficheros, CaminoRellenaSusColumnasRedondeandoAlPar) {
 }
 
 TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibresYSeGuardan) {
-    // Not even the save folder is there: it is made, so the first save is kept.
+    // Not even the save folder is there: its first writer makes it, so the first save
+    // is kept, the settings' included.
     J::RutaGuardado = carpeta + "Save/";
+    EXPECT_TRUE(mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId", "0"));
+    EXPECT_EQ(mKRUT::LeerINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId"), "0");
     J::Jugadores[4].EnUso = VERDADERO;
     J::Puntuaciones[3].Puntos = 9;
     XF::CargarJugadores();
     XF::CargarPuntuaciones();
     for (const auto& j : J::Jugadores) EXPECT_EQ(std::tuple(j.EnUso, j.Nombre), std::tuple(0, std::string(15, '\0')));
-    EXPECT_EQ(J::Puntuaciones[3].Puntos, 0);
     ASSERT_TRUE(std::filesystem::exists(J::RutaGuardado + "Players.dat"));
-    EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "Players.dat"), 0u);
-    EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "HighScores.dat"), 0u);
+    const auto tam = [](const char* n) { return std::filesystem::file_size(J::RutaGuardado + n); };
+    EXPECT_EQ(std::tuple(J::Puntuaciones[3].Puntos, tam("Players.dat"), tam("HighScores.dat")), std::tuple(0, 0u, 0u));
     XF::GuardarJugadores();
     XF::GuardarPuntuaciones();
-    EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "Players.dat"), 290u);
-    EXPECT_EQ(std::filesystem::file_size(J::RutaGuardado + "HighScores.dat"), 297u);
+    EXPECT_EQ(std::tuple(tam("Players.dat"), tam("HighScores.dat")), std::tuple(290u, 297u));
 }
 
 TEST_F(Ficheros, JugadoresEnSusDesplazamientos) {
@@ -202,8 +202,8 @@ TEST_F(Ficheros, JugadoresEnSusDesplazamientos) {
     ASSERT_EQ(b.size(), 290u);
     EXPECT_EQ(std::tuple(I16(b, 87), I16(b, 89), I16(b, 106), I16(b, 108), I16(b, 110), I32(b, 112)),
               std::tuple(3, -1, 2, 14, 4, 1234567));
-    EXPECT_EQ(std::string(b.begin() + 91, b.begin() + 106), "ANNA           ");
-    EXPECT_EQ(std::string(b.begin() + 145 + 4, b.begin() + 145 + 19), "BOB            ");
+    EXPECT_EQ(std::string(b.begin() + 91, b.begin() + 106) + std::string(b.begin() + 149, b.begin() + 164),
+              "ANNA           BOB            ");
 }
 
 // The fields of a profile, to compare records.

@@ -69,9 +69,8 @@ protected:
 TEST_F(Imagenes, PackingDropsTheLowBitsOf565) {
     mKRIM::AnalizarFormatoDePixel(mKRSE::BackBuffer);
     EXPECT_EQ(mKRIM::FormatoPixel, (std::array<int32_t, 6>{2048, 8, 32, 4, 1, 8}));
-    EXPECT_EQ(mKRIM::RGBAPixel(255, 255, 255), 65535);
-    EXPECT_EQ(mKRIM::RGBAPixel(200, 100, 50), 52006);
-    EXPECT_EQ(mKRIM::RGBAPixel(7, 3, 7), 0);
+    EXPECT_EQ(std::tuple(mKRIM::RGBAPixel(255, 255, 255), mKRIM::RGBAPixel(200, 100, 50), mKRIM::RGBAPixel(7, 3, 7)),
+              std::tuple(65535, 52006, 0));
 }
 
 TEST_F(Imagenes, KeyMatchesEveryColourThatPacksToTheKey) {
@@ -81,12 +80,9 @@ TEST_F(Imagenes, KeyMatchesEveryColourThatPacksToTheKey) {
     });
     tImagen im;
     mKRIM::CargarImagen(im, ruta, 255, 0, 255, 0, 0);
-    EXPECT_EQ(im.Descripcion.lWidth, 3);
-    EXPECT_EQ(im.Descripcion.lHeight, 1);
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 1);
-    EXPECT_EQ(P(10, 10), 0);
-    EXPECT_EQ(P(11, 10), 0);
-    EXPECT_EQ(P(12, 10), mKRIM::RGBAPixel(10, 200, 30));
+    EXPECT_EQ(std::tuple(im.Descripcion.lWidth, im.Descripcion.lHeight, P(10, 10), P(11, 10), P(12, 10)),
+              std::tuple(3, 1, 0, 0, mKRIM::RGBAPixel(10, 200, 30)));
 
     // Without a key every pixel is drawn, magenta too.
     tImagen sinClave;
@@ -98,8 +94,7 @@ TEST_F(Imagenes, KeyMatchesEveryColourThatPacksToTheKey) {
     mKRIM::CrearImagenVacia(blanca, 2, 2, 0, -1, 0, 0, 0);
     mKRSE::BackBuffer.Superficie->Rellenar(nullptr, 0xFFFF);
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, blanca, 1, 1, 1);
-    EXPECT_EQ(P(1, 1), 0);
-    EXPECT_EQ(P(2, 2), 0xFFFF);
+    EXPECT_EQ(std::tuple(P(1, 1), P(2, 2)), std::tuple(0, 0xFFFF));
 }
 
 TEST_F(Imagenes, FontCellsDefaultToASixteenBySixteenSheet) {
@@ -119,7 +114,7 @@ long PicoKB() {
 }
 
 TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemory) {
-    // A folder where the picture should be, a file that is no bitmap, and 29 bytes of
+    // A folder where the picture should be, a file that is no bitmap, 29 bytes of
     // header claiming 3 x 22,369,622 pixels of 32 bits (256 MB) with no pixel data.
     const std::string t = fakes::CarpetaTemporal();
     ASSERT_TRUE(plat::CrearCarpeta(t + "carpeta.vki"));
@@ -127,9 +122,18 @@ TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemor
     std::vector<uint8_t> cabecera{'B', 'M', 29, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 40, 0, 0, 0, 3, 0, 0, 0};
     cabecera.insert(cabecera.end(), {0x56, 0x55, 0x55, 0x01, 1, 0, 32});
     bytes::Escribir(t + "enorme.vki", cabecera);
+    // A whole picture one pixel wider than the game takes, and 2 MB of run-length data
+    // under a header claiming 16384 x 16384 pixels.
+    const auto gris = [](int, int) { return RGB{9, 9, 9}; };
+    bytes::Escribir(t + "ancho.vki", bytes::Bmp24(plat::LADO_MAXIMO_BMP + 1, 1, gris));
+    std::vector<uint8_t> rle = bytes::Bmp24(1, 1, gris);
+    rle.resize(54 + 1024 + (2 << 20), 0);
+    for (auto [o, v] : {std::pair{10, 54 + 1024}, {18, 16384}, {22, 16384}, {28, 8}, {30, 1}})
+        for (int i = 0; i < 4; ++i) rle[o + i] = static_cast<uint8_t>(v >> (8 * i));
+    bytes::Escribir(t + "rle.vki", rle);
     platsdl::ImagenesSDL sdl;
-    for (plat::ImageFiles* cargador : std::initializer_list<plat::ImageFiles*>{&fakes::Imagenes(), &sdl})
-        for (const char* nombre : {"nada.vki", "carpeta.vki", "texto.vki", "enorme.vki"}) {
+    for (plat::ImageFiles* cargador : std::initializer_list<plat::ImageFiles*>{&fakes::Imagenes(), &sdl}) {
+        for (const char* nombre : {"nada.vki", "carpeta.vki", "texto.vki", "enorme.vki", "ancho.vki", "rle.vki"}) {
             plat::S().imagenes = cargador;
             const int antes = fakes::VecesSalida();
             const long pico = PicoKB();
@@ -142,6 +146,10 @@ TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemor
             mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 1);
             mKRIM::DibujarImagen(mKRSE::BackBuffer, 10, 10, RECT{}, im, 1, 1, 0.5f);
         }
+        tImagen lado;  // the widest picture taken
+        mKRIM::CargarImagen(lado, EscribirBMP("lado.vki", plat::LADO_MAXIMO_BMP, 1, gris), 255, 0, 255, 0, 0);
+        EXPECT_EQ(lado.Descripcion.lWidth, plat::LADO_MAXIMO_BMP);
+    }
     EXPECT_EQ(Cubierto(), RECT{});
 }
 
@@ -179,10 +187,8 @@ TEST_F(Imagenes, DuplicateKeepsTheKeyColourInKeyedPixels) {
     o.Superficie->Pixel(2, 2) = 1234;
     tImagen c;
     mKRIM::DuplicarImagen(o, c);
-    EXPECT_EQ(c.HotX, 1);
-    EXPECT_EQ(c.Superficie->Pixel(0, 0), clave);
-    EXPECT_EQ(c.Superficie->Pixel(2, 2), 1234);
-    EXPECT_EQ(c.Superficie->ClaveBaja(), clave);
+    EXPECT_EQ(std::tuple(c.HotX, c.Superficie->Pixel(0, 0), c.Superficie->Pixel(2, 2), c.Superficie->ClaveBaja()),
+              std::tuple(1, clave, 1234, clave));
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 50, 50, RECT{}, c, 1, 1, 1);
     EXPECT_EQ(Cubierto(), (RECT{51, 51, 52, 52}));  // hot-spot (1, 1): pixel (2, 2) lands at (51, 51)
 }
@@ -201,8 +207,8 @@ TEST_F(Imagenes, TintAndRecolourLeaveTheKeyAlone) {
     EXPECT_EQ(im.Superficie->Pixel(1, 0), esperado);
 
     mKRIM::CambiarColorImagen(im, 255, 0, 255, 0, 255, 0);
-    EXPECT_EQ(im.Superficie->Pixel(0, 0), mKRIM::RGBAPixel(0, 255, 0));
-    EXPECT_EQ(im.Superficie->Pixel(1, 0), esperado);
+    EXPECT_EQ(std::tuple(im.Superficie->Pixel(0, 0), im.Superficie->Pixel(1, 0)),
+              std::tuple(mKRIM::RGBAPixel(0, 255, 0), esperado));
 }
 
 TEST_F(Imagenes, HotSpotAndScalePlaceTheImage) {
@@ -212,16 +218,12 @@ TEST_F(Imagenes, HotSpotAndScalePlaceTheImage) {
     EXPECT_EQ(r, (RECT{0, 0, 20, 10}));  // the whole image is written back
     EXPECT_EQ(Cubierto(), (RECT{80, 90, 120, 110}));
     // Stretched: each source pixel covers 2 x 2.
-    EXPECT_EQ(P(80, 90), 1);
-    EXPECT_EQ(P(81, 91), 1);
-    EXPECT_EQ(P(82, 90), 2);
-    EXPECT_EQ(P(119, 109), 1 + 19 + 64 * 9);
+    EXPECT_EQ(std::tuple(P(80, 90), P(81, 91), P(82, 90), P(119, 109)), std::tuple(1, 1, 2, 1 + 19 + 64 * 9));
     // A source rectangle keeps its offset.
     SetUp();
     im.HotX = im.HotY = 0;
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, RECT{5, 2, 8, 4}, im, 1, 1, 1);
-    EXPECT_EQ(Cubierto(), (RECT{105, 102, 108, 104}));
-    EXPECT_EQ(P(105, 102), 1 + 5 + 64 * 2);
+    EXPECT_EQ(std::tuple(Cubierto(), P(105, 102)), std::tuple(RECT{105, 102, 108, 104}, 1 + 5 + 64 * 2));
 }
 
 TEST_F(Imagenes, ClippingAtEveryEdgeKeepsTheSourceMapping) {
@@ -286,11 +288,9 @@ TEST_F(Imagenes, TextWidthAndAlignmentsAreWrittenBack) {
     f.CeldasPorFila = 16;
     int32_t x = 100, y = 300;
     mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, "AB", x, y, f, 2, 1, 1, 0, 1, 1);
-    EXPECT_EQ(std::pair(x, y), std::pair(83, 280));
     // 16-pixel cells 18 apart: 83..98 and 101..116.
-    EXPECT_EQ(Cubierto(0), (RECT{83, 280, 117, 300}));
-    EXPECT_EQ(P(99, 285), 0);
-    EXPECT_EQ(std::pair(f.HotX, f.HotY), std::pair(('B' % 16) * 16, ('B' / 16) * 20));
+    EXPECT_EQ(std::tuple(x, y, Cubierto(0), P(99, 285), f.HotX, f.HotY),
+              std::tuple(83, 280, RECT{83, 280, 117, 300}, 0, ('B' % 16) * 16, ('B' / 16) * 20));
 
     for (const auto& [h, v, ex, ey] : {std::tuple{1, 0, 66, 290}, std::tuple{-1, -1, 100, 300}}) {
         x = 100, y = 300;
@@ -302,16 +302,12 @@ TEST_F(Imagenes, TextWidthAndAlignmentsAreWrittenBack) {
     SetUp();
     x = 100; y = 300;
     mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, "", x, y, f, 2, 1, 1, 0, -1, 1);
-    EXPECT_EQ(x, 101);
-    EXPECT_EQ(Cubierto(), RECT{});
+    EXPECT_EQ(std::tuple(x, Cubierto()), std::tuple(101, RECT{}));
 
     // Scaled: 24-pixel cells at R(25.5 x i): 0, 26 (half to even) and 51.
     x = 0; y = 0;
     mKRIM::DibujarTextoConFuente(mKRSE::BackBuffer, "AAA", x, y, f, 1, 1.5f, 1, -1, -1, 1);
-    EXPECT_EQ(Cubierto(), (RECT{0, 0, 75, 20}));
-    EXPECT_EQ(P(25, 5), 0);
-    EXPECT_NE(P(26, 5), 0);
-    EXPECT_EQ(P(50, 5), 0);
+    EXPECT_EQ(std::tuple(Cubierto(), P(25, 5), P(26, 5) != 0, P(50, 5)), std::tuple(RECT{0, 0, 75, 20}, 0, true, 0));
 }
 
 // The primitives as the game draws them (1 point, 2 line, 3 box, 4 rounded box, 5 circle,
@@ -334,21 +330,16 @@ TEST_F(Imagenes, PrimitivesCoverWhatTheGameAsks) {
         mKRIM::DibujarPrimitiva(mKRSE::BackBuffer, c.tipo, c.x1, c.y1, c.x2, c.y2, c.radio, c.radio,
                                 c.pluma ? VERDADERO : FALSO, std::max(c.pluma, 1), 0xFFFFFF, c.relleno, 0xFFFFFF);
         SCOPED_TRACE(c.tipo);
-        EXPECT_EQ(Cubierto(), c.caja);
-        EXPECT_EQ(Cuenta(0xFFFF), c.n);
-        EXPECT_EQ(P(c.vx, c.vy), 0);
-        EXPECT_EQ(P(c.lx, c.ly), 0xFFFF);
+        EXPECT_EQ(std::tuple(Cubierto(), Cuenta(0xFFFF), P(c.vx, c.vy), P(c.lx, c.ly)), std::tuple(c.caja, c.n, 0, 0xFFFF));
     }
 }
 
 TEST_F(Imagenes, SystemTextGoesToTheFontAndEmptyTextOnlySetsTheColour) {
     mKRIM::DibujarTextoGDI("", 5, 5, 255);
-    EXPECT_TRUE(fakes::Fuente().Dibujados.empty());
-    EXPECT_EQ(mKRSE::BackBuffer.Superficie->ColorTexto(), 255);
+    EXPECT_EQ(std::tuple(fakes::Fuente().Dibujados.size(), mKRSE::BackBuffer.Superficie->ColorTexto()), std::tuple(0u, 255));
     mKRIM::DibujarTextoGDI("Rat\xF3n", 400, 10, 255);
     ASSERT_EQ(fakes::Fuente().Dibujados.size(), 1u);
-    EXPECT_EQ(fakes::Fuente().Dibujados[0].Cadena, "Rat\xF3n");
-    EXPECT_EQ(P(400, 10), plat::ColorA565(255));
+    EXPECT_EQ(std::tuple(fakes::Fuente().Dibujados[0].Cadena, P(400, 10)), std::tuple("Rat\xF3n", plat::ColorA565(255)));
 }
 
 }  // namespace

@@ -86,9 +86,9 @@ TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothing) {
     EXPECT_EQ(plat::LeerArchivo(ruta), (std::vector<uint8_t>{9, 8}));
     // No temporary file is left behind.
     EXPECT_EQ(plat::ListarArchivos(base + "Data/Save"), (std::vector<std::string>{"Players.dat"}));
-    // A write into a missing folder fails cleanly.
-    EXPECT_FALSE(plat::EscribirArchivoSeguro(base + "Nope/x.dat", {1}));
-    EXPECT_FALSE(plat::LeerArchivo(base + "Nope/x.dat").has_value());
+    // A write into a missing folder makes the folder first.
+    EXPECT_TRUE(plat::EscribirArchivoSeguro(base + "Nope/x.dat", {1}));
+    EXPECT_EQ(plat::LeerArchivo(base + "Nope/x.dat"), (std::vector<uint8_t>{1}));
 }
 
 TEST_F(Plataforma, FileNamesMatchExactlyAndListsFilterByExtension) {

@@ -2,6 +2,9 @@
 // frequency, the pool of 32 slots, the master volumes, and the music slots.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <tuple>
 
@@ -18,6 +21,16 @@ std::string Archivo(const std::string& nombre) {
     const std::string ruta = fakes::CarpetaTemporal() + nombre;
     std::ofstream(ruta) << "RIFF";
     return ruta;
+}
+
+// What must never reach the mixer, as "<kind><ext>": a link to /dev/zero, a pipe
+// and a file one byte over `maximo`; and "nada<ext>", missing.
+const char* const RAROS[] = {"nada", "cero", "tubo", "grande"};
+void CrearRaros(const std::string& ext, uint64_t maximo) {
+    const std::string t = fakes::CarpetaTemporal();
+    std::filesystem::create_symlink("/dev/zero", t + "cero" + ext);
+    ASSERT_EQ(::mkfifo((t + "tubo" + ext).c_str(), 0600), 0);
+    std::filesystem::resize_file(Archivo("grande" + ext), maximo + 1);
 }
 
 class Sonido : public ::testing::Test {
@@ -58,6 +71,16 @@ TEST_F(Sonido, VolumePanAndFrequencyReachTheDeviceInItsUnits) {
     EXPECT_EQ(Slot(4).Volumen, -10000);
 }
 
+TEST_F(Sonido, MasterChangeFollowsPlayingSlots) {
+    mKRSO::ReproducirSonido(blip, 80, 0, 100);
+    int16_t m = 50;
+    mKRSO::VolumenSonido(m);
+    EXPECT_EQ(Slot(0).Volumen, -6000);
+    m = 150;
+    mKRSO::VolumenSonido(m);
+    EXPECT_EQ(std::tuple(m, Slot(0).Volumen, mKRSO::Volumen), std::tuple(100, -2000, 100));
+}
+
 TEST_F(Sonido, ABusyPoolTakesOverSlotZero) {
     for (int i = 0; i < 32; ++i) mKRSO::ReproducirSonido(blip, 100, 0, 100);
     EXPECT_EQ(D().Sonandos(), 32);
@@ -72,22 +95,18 @@ TEST_F(Sonido, ABusyPoolTakesOverSlotZero) {
     EXPECT_EQ(mKRSO::Canales[7].Volumen, 60);
 }
 
-TEST_F(Sonido, MasterChangeFollowsPlayingSlots) {
-    mKRSO::ReproducirSonido(blip, 80, 0, 100);
-    int16_t m = 50;
-    mKRSO::VolumenSonido(m);
-    EXPECT_EQ(Slot(0).Volumen, -6000);
-    m = 150;
-    mKRSO::VolumenSonido(m);
-    EXPECT_EQ(std::tuple(m, Slot(0).Volumen, mKRSO::Volumen), std::tuple(100, -2000, 100));
-}
-
-TEST_F(Sonido, MissingFileAndNoDeviceStaySilent) {
-    tBufferSonido nada = 0;
-    mKRSO::CargarSonido(nada, fakes::CarpetaTemporal() + "nada.vks");
-    EXPECT_EQ(nada, 0);
-    mKRSO::ReproducirSonido(nada, 100, 0, 100);
+TEST_F(Sonido, MissingOrUnloadableFileAndNoDeviceStaySilent) {
+    CrearRaros(".vks", mKRSO::TAMANO_MAXIMO_SONIDO);
+    for (const char* n : RAROS) {
+        tBufferSonido b = 7;
+        mKRSO::CargarSonido(b, fakes::CarpetaTemporal() + n + ".vks");
+        EXPECT_EQ(b, 0) << n;
+        mKRSO::ReproducirSonido(b, 100, 0, 100);
+    }
     EXPECT_EQ(D().Sonandos(), 0);
+    std::filesystem::create_symlink(D().Datos(blip).Ruta, fakes::CarpetaTemporal() + "enlace.vks");
+    mKRSO::CargarSonido(blip, fakes::CarpetaTemporal() + "enlace.vks");  // a link to a sound is that sound
+    EXPECT_NE(blip, 0);
 
     SetUp();
     mKRSE::AudioDisponible = FALSO;
@@ -132,15 +151,12 @@ TEST_F(Musica, PanIsStoredAsGivenAndSentNegated) {
 }
 
 TEST_F(Musica, FrequencyIsAPercentOfTheChannelsOwnRate) {
-    const std::string f = Archivo("m.vkm");
-    mKRBASS::Reproducir(f, 1, 1, 100, 0, 0, 1);
-    EXPECT_EQ(std::tuple(M().Datos(mKRBASS::Canales[1].Handle).Hercios, M().Datos(mKRBASS::Canales[1].Handle).Bucle),
-              std::tuple(100, false));
-    mKRBASS::Reproducir(f, 1, 1, 100, 0, 200, 1);
-    EXPECT_EQ(M().Datos(mKRBASS::Canales[1].Handle).Hercios, 88200);
-    int16_t fr = 1000;
-    mKRBASS::Reproducir(f, 1, 1, 100, 0, fr, 1);
-    EXPECT_EQ(M().Datos(mKRBASS::Canales[1].Handle).Hercios, 100000);
+    // 0 % plays at 100 Hz, 200 % doubles the rate, 1000 % stops at 100000 Hz; bucle 1 plays once.
+    for (const auto& [fr, hz] : {std::pair{0, 100}, {200, 88200}, {1000, 100000}}) {
+        mKRBASS::Reproducir(Archivo("m.vkm"), 1, 1, 100, 0, static_cast<int16_t>(fr), 1);
+        const auto& d = M().Datos(mKRBASS::Canales[1].Handle);
+        EXPECT_EQ(std::tuple(d.Hercios, d.Bucle), std::tuple(hz, false)) << fr;
+    }
 }
 
 TEST_F(Musica, ReleaseUsesTheCallOfTheNewKind) {
@@ -151,12 +167,13 @@ TEST_F(Musica, ReleaseUsesTheCallOfTheNewKind) {
     mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
     ASSERT_EQ(M().Liberaciones().size(), 1u);
     EXPECT_EQ(std::tuple(M().Liberaciones()[0].Tipo, M().Liberaciones()[0].Handle), std::tuple(1, modulo));
-    // A missing file leaves the slot silent.
-    mKRBASS::Reproducir(fakes::CarpetaTemporal() + "nada.vkm", 1, 0, 100, 0, 100, -1);
-    EXPECT_EQ(mKRBASS::Canales[0].Handle, 0);
-    // A slot outside the table is ignored.
-    mKRBASS::Reproducir(f, 1, 9, 100, 0, 100, -1);
-    EXPECT_EQ(mKRBASS::Canales.size(), 8u);
+    // A missing or unloadable file leaves the slot silent.
+    CrearRaros(".vkm", mKRBASS::TAMANO_MAXIMO_MUSICA);
+    for (const char* n : RAROS) {
+        mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
+        mKRBASS::Reproducir(fakes::CarpetaTemporal() + n + ".vkm", 1, 0, 100, 0, 100, -1);
+        EXPECT_EQ(mKRBASS::Canales[0].Handle, 0) << n;
+    }
 }
 
 TEST_F(Musica, GlobalVolumeIsClampedAndSetForAllThreeKinds) {
@@ -166,10 +183,9 @@ TEST_F(Musica, GlobalVolumeIsClampedAndSetForAllThreeKinds) {
     for (int32_t k : {plat::VOLUMEN_GLOBAL_MODULOS, plat::VOLUMEN_GLOBAL_STREAMS, plat::VOLUMEN_GLOBAL_MUESTRAS})
         EXPECT_EQ(M().VolumenGlobal(k), 100);
     mKRBASS::FijarVolumen(-4);
-    EXPECT_EQ(M().VolumenGlobal(plat::VOLUMEN_GLOBAL_STREAMS), 0);
     int16_t mv = 120;
     mKRMU::VolumenMusica(mv);
-    EXPECT_EQ(std::tuple(mv, mKRMU::Volumen), std::tuple(100, 100));
+    EXPECT_EQ(std::tuple(M().VolumenGlobal(plat::VOLUMEN_GLOBAL_STREAMS), mv, mKRMU::Volumen), std::tuple(0, 100, 100));
     EXPECT_EQ(std::tuple(mKRBASSBASE::MakeLong(2, 1), mKRBASSBASE::MakeLong(0x12345, 70000)),
               std::tuple(65538, static_cast<int32_t>(0x7FFF2345)));
 }

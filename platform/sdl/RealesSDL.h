@@ -21,9 +21,10 @@ public:
     bool Abrir(const std::string& destino) override;
 };
 
-// An exclusive flock on a lock file in the save folder, which it makes when it is
-// missing. The kernel drops the lock when the process ends, so a
-// copy that was killed never blocks the next start.
+// An exclusive flock on the program folder itself: it is always there and nothing is
+// created for the lock, so a missing or read-only save folder never stops it. The
+// kernel drops the lock when the process ends, so a copy that was killed never
+// blocks the next start.
 class InstanciaReal : public plat::SingleInstance {
 public:
     ~InstanciaReal() override;

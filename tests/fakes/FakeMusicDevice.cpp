@@ -1,11 +1,12 @@
 #include "tests/fakes/FakeMusicDevice.h"
 
 #include "platform/Files.h"
+#include "tests/fakes/FakeSoundDevice.h"
 
 namespace fakes {
 
 int32_t FakeMusicDevice::Crear(const std::string& ruta, int32_t tipo) {
-    if (!plat::ExisteArchivo(ruta)) return 0;
+    if (!SeAbre(plat::RutaNativa(ruta))) return 0;
     Musica m;
     m.Ruta = ruta;
     m.Tipo = tipo;

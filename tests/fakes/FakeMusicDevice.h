@@ -1,5 +1,5 @@
 // A music device that plays nothing and remembers every call it received.
-// A file loads when a file of that name exists; every handle's own rate is
+// A file loads when the mixer would open it (SeAbre); every handle's own rate is
 // 44100 Hz unless a test says otherwise.
 #pragma once
 

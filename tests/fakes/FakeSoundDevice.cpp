@@ -15,7 +15,7 @@ int32_t FakeSoundDevice::CrearVacio() {
 }
 
 int32_t FakeSoundDevice::Cargar(const std::string& ruta) {
-    if (!plat::ExisteArchivo(ruta)) return 0;
+    if (!SeAbre(plat::RutaNativa(ruta))) return 0;
     Buffer b;
     b.Ruta = ruta;
     b.Sonido = siguiente_;

@@ -1,8 +1,9 @@
 // A sound device that plays nothing and remembers every value it was sent.
 // A buffer plays from Reproducir until the test ends it (Terminar) or it is
-// stopped; a wave file loads when a file of that name exists.
+// stopped; a wave file loads when the mixer would open it (SeAbre).
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "platform/SoundDevice.h"
 
 namespace fakes {
+
+// What the mixer opens: anything the path names but a folder (a device or a pipe too).
+inline bool SeAbre(const std::string& ruta) {
+    std::error_code e;
+    return std::filesystem::exists(ruta, e) && !std::filesystem::is_directory(ruta, e);
+}
 
 class FakeSoundDevice : public plat::SoundDevice {
 public:
