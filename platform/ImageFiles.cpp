@@ -70,8 +70,13 @@ bool CabeceraBMPCabe(const std::vector<uint8_t>& d) {
     return false;
 }
 
+std::optional<std::vector<uint8_t>> LeerArchivoBMP(const std::string& ruta) {
+    if (!EsArchivoCargable(ruta, TAMANO_MAXIMO_BMP)) return std::nullopt;
+    return LeerArchivo(ruta);
+}
+
 SuperficiePtr LeerBMP(const std::string& ruta) {
-    const std::optional<std::vector<uint8_t>> archivo = LeerArchivo(ruta);
+    const std::optional<std::vector<uint8_t>> archivo = LeerArchivoBMP(ruta);
     return archivo ? LeerBMP(*archivo) : nullptr;
 }
 

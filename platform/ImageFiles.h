@@ -2,6 +2,7 @@
 // to its top bits (truncation, the same rule as the game's own colour packing).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ SuperficiePtr LeerBMP(const std::vector<uint8_t>& datos);
 // size a picture takes at most a few tens of megabytes on its way to the screen,
 // whatever its file claims.
 constexpr int64_t LADO_MAXIMO_BMP = 4096;
+// The largest picture file read: such a picture at 32 bits with room to spare. A
+// longer file, or anything but an ordinary file, is refused before it is read.
+constexpr uint64_t TAMANO_MAXIMO_BMP = LADO_MAXIMO_BMP * LADO_MAXIMO_BMP * 4 + (1 << 20);
+// The bytes of a picture file, or std::nullopt when it is missing or refused.
+std::optional<std::vector<uint8_t>> LeerArchivoBMP(const std::string& ruta);
 
 // True when the bitmap header in `datos` is whole and its picture can be made from
 // the file: at most LADO_MAXIMO_BMP pixels on each side, a depth and compression a

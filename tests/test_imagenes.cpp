@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <fstream>
 #include <tuple>
 #include <vector>
@@ -131,9 +132,11 @@ TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemor
     for (auto [o, v] : {std::pair{10, 54 + 1024}, {18, 16384}, {22, 16384}, {28, 8}, {30, 1}})
         for (int i = 0; i < 4; ++i) rle[o + i] = static_cast<uint8_t>(v >> (8 * i));
     bytes::Escribir(t + "rle.vki", rle);
+    bytes::Escribir(t + "largo.vki", bytes::Bmp24(1, 1, gris));  // 200 MB past a whole picture
+    std::filesystem::resize_file(t + "largo.vki", 200u << 20);
     platsdl::ImagenesSDL sdl;
     for (plat::ImageFiles* cargador : std::initializer_list<plat::ImageFiles*>{&fakes::Imagenes(), &sdl}) {
-        for (const char* nombre : {"nada.vki", "carpeta.vki", "texto.vki", "enorme.vki", "ancho.vki", "rle.vki"}) {
+        for (const char* nombre : {"nada.vki", "carpeta.vki", "texto.vki", "enorme.vki", "ancho.vki", "rle.vki", "largo.vki"}) {
             plat::S().imagenes = cargador;
             const int antes = fakes::VecesSalida();
             const long pico = PicoKB();

@@ -18,7 +18,7 @@ plat::SuperficiePtr ImagenesSDL::Cargar(const std::string& ruta) {
     // into 565 in one pass, several times faster than SDL's load and conversion (the
     // start-up batch of panel pieces must fit in one logic step). The same pixels
     // either way; anything that reader leaves out goes through SDL.
-    const std::optional<std::vector<uint8_t>> datos = plat::LeerArchivo(ruta);
+    const std::optional<std::vector<uint8_t>> datos = plat::LeerArchivoBMP(ruta);
     if (!datos) return nullptr;
     if (plat::SuperficiePtr rapida = plat::LeerBMP(*datos)) return rapida;
     // SDL takes and clears the memory of the whole picture before it reads a row: a
