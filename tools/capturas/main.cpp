@@ -24,9 +24,10 @@
 //   fennowick_capturas <build folder> <output folder> --screens
 //
 // Shoots every screen instead, each a while after it was entered, as <code>-<name>.bmp
-// (the state code in five digits)
-// (three profiles exist, the first one current), then play on the first level with one,
-// two and four paths (play-<n>-paths.bmp), with the pause and in-game menus over it.
+// (the state code in five digits; three profiles exist, the first one current; the
+// shipped high-score table; the encyclopedia on a level that has a page), then play on the
+// first level with one, two and four paths (play-<n>-paths.bmp), with the pause and
+// in-game menus over it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,7 @@
 
 #include "engine/frmKRSEWindow.h"
 #include "gameplay/mEstJugando.h"
+#include "gameplay/mEstOrlipedia.h"
 #include "framework/XF.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/bot/Bot.h"
@@ -166,6 +168,9 @@ std::string Codigo(int32_t estado) {
     return texto;
 }
 
+// The level whose encyclopedia page is shot (episode, level): it must have one.
+constexpr int16_t kPaginaOrlipedia[2] = {0, 0};
+
 // Every screen a while after it was entered, then play on levels of 1, 2 and 4 paths.
 void Pantallas(const fs::path& salida) {
     apoyo::PonerPerfil(2, "LUCY", 9, 3, 2345670, 2);
@@ -197,10 +202,19 @@ void Pantallas(const fs::path& salida) {
         {EST_FINAL_JUEGO, "game-finished", 150},  {EST_JUEGO_GUARDADO, "game-saved", 60},
     };
     for (const Toma& t : kTomas) {
+        // The encyclopedia shows a page only before the levels that have one: it is shot on
+        // the first level's, the story of the fairies (the progress stays as it is for the rest).
+        const int16_t episodio = J::Episodio, nivel = J::Nivel;
+        if (t.estado == EST_ORLIPEDIA) {
+            J::Episodio = kPaginaOrlipedia[0];
+            J::Nivel = kPaginaOrlipedia[1];
+        }
         mKRSE::CambiarEstado(t.estado, 0);
         Esperar(t.estado, 5);
         for (int i = 0; i < t.pasos && mKRSE::EstadoActual == t.estado; ++i) Paso();
         guardar(Codigo(t.estado) + "-" + t.nombre);
+        J::Episodio = episodio;
+        J::Nivel = nivel;
     }
     for (int caminos : {1, 2, 4})
         for (int16_t n = 0; n < 75; ++n) {
@@ -254,8 +268,9 @@ int main(int argc, char** argv) {
     fs::create_directories(destino / "Save");
     for (const char* d : {"Image", "Sound", "Music", "Levels"})
         if (fs::exists(origen / d)) fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
-    if (fs::exists(origen / "Save" / "Game.ini"))
-        fs::copy_file(origen / "Save" / "Game.ini", destino / "Save" / "Game.ini");
+    // The shipped settings and first high-score table, as a new player's game finds them.
+    for (const char* f : {"Game.ini", "HighScores.dat"})
+        if (fs::exists(origen / "Save" / f)) fs::copy_file(origen / "Save" / f, destino / "Save" / f);
     frmKRSEWindow::Reiniciar();
     frmKRSEWindow::Cargar();
     fakes::Reloj().FijarTick(1000);
@@ -266,6 +281,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3000 && J::BotonesCargandoDatos[0].Habilitado == FALSO; ++i) Paso();
     if (J::BotonesCargandoDatos[0].Habilitado == FALSO) return Fallar("the game-data loading did not finish");
     if (pantallas) {
+        if (!mEstOrlipedia::TienePagina(kPaginaOrlipedia[0], kPaginaOrlipedia[1]))
+            return Fallar("the level chosen for the encyclopedia shot has no page");
         Pantallas(salida);
         return 0;
     }

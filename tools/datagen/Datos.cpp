@@ -23,6 +23,12 @@ void Poner32(std::vector<uint8_t>& v, uint32_t x) {
     Poner16(v, x >> 16);
 }
 
+// The face of the contact sheet's labels.
+void ElegirLetraHoja(cairo_t* cr) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 11);
+}
+
 }  // namespace
 
 std::vector<uint8_t> CodificarBMP(const Imagen& im) {
@@ -145,12 +151,36 @@ const Imagen* Datos::Buscar(const std::string& rutaRelativa) const {
 
 void Datos::HojaDeContactos(const std::string& rutaRelativa, const std::string& paginas) const {
     const int anchoHoja = 1680, margen = 12, rotulo = 16;
-    // Shelf layout: pictures left to right, a new shelf when the row is full.
+    // Each picture's label: its file name, with the folder for the numbered decorations.
+    std::vector<std::string> nombres;
+    for (const Hecha& h : hechas_) {
+        std::string nombre = fs::path(h.nombre).filename().string();
+        std::string carpeta = fs::path(h.nombre).parent_path().filename().string();
+        if (carpeta == "BGTiles" || carpeta == "BGObjects") nombre = carpeta + "/" + nombre;
+        nombres.push_back(nombre);
+    }
+    // The labels' widths, measured in the face they are drawn in.
+    std::vector<int> anchosRotulo;
+    {
+        cairo_surface_t* m = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        cairo_t* c = cairo_create(m);
+        ElegirLetraHoja(c);
+        for (const std::string& n : nombres) {
+            cairo_text_extents_t e;
+            cairo_text_extents(c, n.c_str(), &e);
+            anchosRotulo.push_back(static_cast<int>(std::ceil(std::max(e.x_advance, e.x_bearing + e.width))));
+        }
+        cairo_destroy(c);
+        cairo_surface_destroy(m);
+    }
+    // Shelf layout: pictures left to right, a new shelf when the row is full. Each slot is as
+    // wide as its picture or its label, whichever is wider, so no label runs into the next.
     struct Lugar { int x, y; };
     std::vector<Lugar> lugares;
     int x = margen, y = margen, altoFila = 0;
-    for (const Hecha& h : hechas_) {
-        int w = std::max(h.im.ancho, 90), alto = h.im.alto + rotulo;
+    for (size_t i = 0; i < hechas_.size(); ++i) {
+        const Hecha& h = hechas_[i];
+        int w = std::max(h.im.ancho, anchosRotulo[i]), alto = h.im.alto + rotulo;
         if (x + w + margen > anchoHoja && x > margen) {
             x = margen;
             y += altoFila + margen;
@@ -165,19 +195,15 @@ void Datos::HojaDeContactos(const std::string& rutaRelativa, const std::string& 
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, 0.22, 0.22, 0.26);
     cairo_paint(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 11);
+    ElegirLetraHoja(cr);
     unsigned char* datos = cairo_image_surface_get_data(s);
     const int paso = cairo_image_surface_get_stride(s);
     for (size_t i = 0; i < hechas_.size(); ++i) {
         const Hecha& h = hechas_[i];
         const Lugar& l = lugares[i];
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.85);
-        std::string nombre = fs::path(h.nombre).filename().string();
-        std::string carpeta = fs::path(h.nombre).parent_path().filename().string();
-        if (carpeta == "BGTiles" || carpeta == "BGObjects") nombre = carpeta + "/" + nombre;
         cairo_move_to(cr, l.x, l.y + 11);
-        cairo_show_text(cr, nombre.c_str());
+        cairo_show_text(cr, nombres[i].c_str());
         cairo_surface_flush(s);
         for (int py = 0; py < h.im.alto; ++py) {
             uint32_t* fila = reinterpret_cast<uint32_t*>(datos + static_cast<size_t>(l.y + rotulo + py) * paso);

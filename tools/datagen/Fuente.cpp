@@ -9,7 +9,12 @@
 // strokes are two pixels wide, and outer curves and bars are two rows thick wherever the
 // counters keep a clear row. Rows: capitals and digits on rows 0-7 (baseline under row 7),
 // lower case x-height on rows 2-7, descenders on rows 8-9. Accented letters are built from
-// their base letter and a mark; accented capitals use a shortened body so the mark fits.
+// their base letter and a mark; accented capitals keep seven of their eight rows.
+//
+// Letters that look alike at a glance are drawn apart: Q's tail hangs below the baseline,
+// the zero is a digit's width (narrower than O) with a dot inside, and the narrow letters
+// (i, l, t, r, f, j, 1) have serifs and feet that spread them over the cell, so the fixed
+// pitch of the game's text looks even.
 #include "Fuente.h"
 #include "Generadores.h"
 
@@ -42,7 +47,7 @@ const Glifo kGlifos[] = {
     {'-', "........ ........ ........ ........ .######. .######."},
     {'.', "........ ........ ........ ........ ........ ........ ...##... ...##..."},
     {'/', "......## .....##. .....##. ....##.. ...##... ..##.... .##..... .##..... ##......"},
-    {'0', "..####.. .######. ###..### ##....## ##....## ###..### .######. ..####.."},
+    {'0', "..####.. .######. ###..### ##.##.## ##.##.## ###..### .######. ..####.."},
     {'1', "...##... ..###... .####... ...##... ...##... ...##... .######. .######."},
     {'2', ".######. ######## ##....## .....### ..#####. .###.... ######## ########"},
     {'3', ".######. ######## .....### ...####. ...####. .....### ######## .######."},
@@ -75,7 +80,7 @@ const Glifo kGlifos[] = {
     {'N', "##.....## ###....## ####...## ##.##..## ##..##.## ##...#### ##....### ##.....##"},
     {'O', "..#####.. .#######. ###...### ##.....## ##.....## ###...### .#######. ..#####.."},
     {'P', "#######.. ########. ##....### ##....### ########. #######.. ##....... ##......."},
-    {'Q', "..#####.. .#######. ###...### ##.....## ##..#..## ###..#### .#######. ..####.##"},
+    {'Q', "..#####.. .#######. ###...### ##.....## ##.....## ###...### .#######. ..######. ......### .......##"},
     {'R', "#######.. ########. ##....### ##....### ########. #######.. ##...###. ##....###"},
     {'S', ".#######. ######### ##....... ########. .######## .......## ######### .#######."},
     {'T', "######## ######## ...##... ...##... ...##... ...##... ...##... ...##..."},
@@ -96,21 +101,21 @@ const Glifo kGlifos[] = {
     {'c', "......... ......... ..######. .######## ###...... ###...... .######## ..######."},
     {'d', ".......## .......## ..####.## .######## ###...### ###...### .######## ..####.##"},
     {'e', "......... ......... ..#####.. .##...##. ######### ##....... .######## ..######."},
-    {'f', "....####. ...##.... .######.. ...##.... ...##.... ...##.... ...##.... ...##...."},
+    {'f', "....####. ...##..## .#######. ...##.... ...##.... ...##.... ...##.... .######.."},
     {'g', "......... ......... ..####.## .######## ###...### ###...### .######## ..####.## .......## .#######."},
     {'h', "##....... ##....... ##.####.. ########. ###...### ##.....## ##.....## ##.....##"},
-    {'i', "...##.... ......... ..###.... ...##.... ...##.... ...##.... ...####.. ....###.."},
-    {'j', ".....##.. ......... ....###.. .....##.. .....##.. .....##.. .....##.. .....##.. .....##.. .#####..."},
+    {'i', "...##.... ......... .####.... ...##.... ...##.... ...##.... ...##.... .######.."},
+    {'j', ".....##.. ......... ..#####.. .....##.. .....##.. .....##.. .....##.. .....##.. ##...##.. .#####..."},
     {'k', "##....... ##....... ##...###. ##..###.. ######... ##.###... ##..###.. ##...###."},
-    {'l', "..###.... ...##.... ...##.... ...##.... ...##.... ...##.... ...####.. ....###.."},
+    {'l', ".####.... ...##.... ...##.... ...##.... ...##.... ...##.... ...###... ....####."},
     {'m', "......... ......... ####.###. ######### ##..#..## ##..#..## ##..#..## ##..#..##"},
     {'n', "......... ......... ##.####.. ########. ###...### ##.....## ##.....## ##.....##"},
     {'o', "......... ......... ..#####.. .#######. ###...### ###...### .#######. ..#####.."},
     {'p', "......... ......... ##.####.. ########. ###...### ###...### ########. ##.####.. ##....... ##......."},
     {'q', "......... ......... ..####.## .######## ###...### ###...### .######## ..####.## .......## .......##"},
-    {'r', "......... ......... ##.####.. ########. ###...##. ##....... ##....... ##......."},
+    {'r', "......... ......... ###.####. .######## .###...## .##...... .##...... ####....."},
     {'s', "......... ......... .#######. ##....... .#######. .......## ########. .#######."},
-    {'t', "...##.... ...##.... .######.. .######.. ...##.... ...##.... ...#####. ....####."},
+    {'t', "..##..... ..##..... #######.. #######.. ..##..... ..##..... ..###..## ...#####."},
     {'u', "......... ......... ##.....## ##.....## ##.....## ###...### .######## ..####.##"},
     {'v', "......... ......... ##.....## ##.....## ###...### .###.###. ..#####.. ...###..."},
     {'w', "......... ......... ##.....## ##..#..## ##.###.## ######### ####.#### .##...##."},
@@ -146,13 +151,13 @@ const Glifo kGlifos[] = {
 };
 // clang-format on
 
-// The dotless bodies the accented i's are built on.
-const char* const kCuerpoI = "......... ......... ..###.... ...##.... ...##.... ...##.... ...####.. ....###..";
-const char* const kCuerpoIMayus = ".######. ...##... ...##... ...##... ...##... .######.";
+// The dotless body the accented i's are built on.
+const char* const kCuerpoI = "......... ......... .####.... ...##.... ...##.... ...##.... ...##.... .######..";
 
-// Marks over accented letters, on rows 0-1 above a body that starts on row 2.
-// A capital whose shortened body would match its lower case letter (O and o) keeps a taller
-// body instead and takes the one-row form of the mark.
+// Marks over accented letters. Lower case letters take the two-row form on rows 0-1, above
+// a body that starts on row 2. Capitals take the one-row form on row 0 over a body of seven
+// rows (1-7), nearly as tall as the other capitals, with the body's top row opened under
+// the mark so the two never touch end to end (Mayuscula7).
 struct Marca {
     char tipo;
     const char* filas;
@@ -160,11 +165,11 @@ struct Marca {
 };
 const Marca kMarcas[] = {
     {'a', "......##. .....##..", ".....##.."},  // acute
-    {'g', ".##...... ...##....", "...##...."},  // grave
-    {'c', "...###... ..##.##..", "..#####.."},  // circumflex
+    {'g', ".##...... ...##....", "..##....."},  // grave
+    {'c', "...###... ..##.##..", "..##.##.."},  // circumflex
     {'d', ".##...##. .........", ".##...##."},  // diaeresis
     {'t', "..###..#. .#..###..", ".###.###."},  // tilde
-    {'r', "...###... ..#...#..", "..#####.."},  // ring
+    {'r', "...###... ..#...#..", "...###..."},  // ring
 };
 
 struct Acentuada {
@@ -199,22 +204,34 @@ void Leer(const char* filas, Celda& m, int primeraFila = 0) {
     }
 }
 
-// A capital squeezed to `filas` rows ending on row 7: repeated rows (straight stems) go first,
-// those nearest the middle before the others.
-Celda Acortar(const Celda& m, int filas) {
-    std::vector<int> quedan = {0, 1, 2, 3, 4, 5, 6, 7};
-    while (static_cast<int>(quedan.size()) > filas) {
-        int mejor = -1, mejorDist = 100;
-        for (size_t k = 1; k < quedan.size(); ++k) {
-            if (m[quedan[k]] != m[quedan[k - 1]]) continue;
-            int dist = std::abs(2 * quedan[k] - 7);
-            if (dist < mejorDist) { mejorDist = dist; mejor = static_cast<int>(k); }
+// A capital squeezed to seven rows, on rows 1-7: a rounded top (a top row narrower than the
+// next, as in A and O) goes, so the body keeps its full width under the mark; otherwise a
+// repeated row (a straight stem) goes, the one nearest the middle.
+Celda Mayuscula7(const Celda& m) {
+    auto izquierda = [&m](int fila) {
+        int c = 0;
+        while (c < 9 && !m[fila][c]) ++c;
+        return c;
+    };
+    auto derecha = [&m](int fila) {
+        int c = 8;
+        while (c >= 0 && !m[fila][c]) --c;
+        return c;
+    };
+    int quitar = -1, mejorDist = 100;
+    if (izquierda(0) > izquierda(1) && derecha(0) < derecha(1)) {
+        quitar = 0;
+    } else {
+        for (int k = 1; k < 8; ++k) {
+            if (m[k] != m[k - 1]) continue;
+            const int dist = std::abs(2 * k - 7);
+            if (dist < mejorDist) { mejorDist = dist; quitar = k; }
         }
-        if (mejor < 0) mejor = static_cast<int>(quedan.size()) / 2;
-        quedan.erase(quedan.begin() + mejor);
+        if (quitar < 0) quitar = 4;
     }
     Celda r{};
-    for (int k = 0; k < filas; ++k) r[8 - filas + k] = m[quedan[k]];
+    for (int k = 0, fila = 1; k < 8; ++k)
+        if (k != quitar) r[fila++] = m[k];
     return r;
 }
 
@@ -227,16 +244,22 @@ std::map<int, Celda> GlifosFuente() {
         const Marca* marca = nullptr;
         for (const Marca& m : kMarcas)
             if (m.tipo == a.marca) marca = &m;
-        Celda m{};
-        const bool mayus = a.base >= 'A' && a.base <= 'Z';
-        if (a.base == 'i') Leer(kCuerpoI, m);
-        else if (a.base == 'I') Leer(kCuerpoIMayus, m, 2);
-        else m = mayus ? Acortar(g[a.base], 6) : g[a.base];
-        Celda arriba{};
-        if (mayus && m == g[a.base - 'A' + 'a']) {
-            m = Acortar(g[a.base], 7);
+        Celda m{}, arriba{};
+        if (a.base >= 'A' && a.base <= 'Z') {
+            m = Mayuscula7(g[a.base]);
             Leer(marca->unaFila, arriba);
+            // The top row opens under the mark; a lone pixel the opening leaves goes too.
+            std::array<bool, 9> abierta{};
+            for (int c = 0; c < 9; ++c)
+                if (arriba[0][c] && m[1][c]) m[1][c] = false, abierta[c] = true;
+            for (int c = 0; c < 9; ++c) {
+                const bool izq = c > 0 && m[1][c - 1], der = c < 8 && m[1][c + 1];
+                const bool junto = (c > 0 && abierta[c - 1]) || (c < 8 && abierta[c + 1]);
+                if (m[1][c] && !izq && !der && junto) m[1][c] = false;
+            }
         } else {
+            if (a.base == 'i') Leer(kCuerpoI, m);
+            else m = g[a.base];
             Leer(marca->filas, arriba);
         }
         for (int f = 0; f < 2; ++f)
@@ -300,6 +323,10 @@ void GenerarFuente(Datos& d) {
         "Score: 1,250,000  Level 12/75  \"OK\"  [50%] #1 @ $3 & *; <>",
         "\xA1Hola! \xBFQu\xE9 tal? A\xF1o, canci\xF3n, ping\xFCino, \xE1rbol, \xEDndigo, \xFAtil",
         "ESPA\xD1" "A \xC1" "FRICA \xC9XITO \xCDNDICE \xD3PERA \xDANICO \xDC \xC7 \xE7 \xE0 \xE8 \xA9 2005",
+        "QUENORLI  February 2, 2222  5000000  0  Help them to match! ANA LUCY TOM",
+        "Illinois: il li 1l lI Il1 | frijol, tilt, fifty rifts; 0O0o 10 100 1000",
+        "\xC1\xC9\xCD\xD3\xDA\xD1\xDC \xC0\xC2\xC3\xC4\xC5\xC8\xCA\xCB\xCC\xCE\xCF\xD2\xD4\xD5\xD6\xD9\xDB\xDD "
+        "\xE1\xE9\xED\xF3\xFA\xF1\xFC AEIOUN aeioun",
     };
     d.Mostrar("font-sample-1x", MuestraTexto(hoja, muestra, 2, 1, {120, 186, 250}));
     const std::vector<std::string> grande = {
@@ -307,6 +334,9 @@ void GenerarFuente(Datos& d) {
         "\xA1Hola! \xBFQu\xE9 tal? A\xF1o, ping\xFCino, \xE1rbol",
         "ESPA\xD1" "A \xC1" "FRICA \xC9XITO \xD3PERA \xDC \xA9 2005",
         "Score: 1,250,000 (12/75) gjpqy ~!?;",
+        "QUENORLI 5000000 0 O o Q 10 OLIO",
+        "if little rifts jilt fifty iron 1111",
+        "\xC1\xC9\xCD\xD3\xDA\xD1\xDC \xC0\xC2\xC3\xC4\xC5 A E I O U N",
     };
     d.Mostrar("font-sample-3x", MuestraTexto(hoja, grande, 2, 3, {255, 255, 255}));
 }

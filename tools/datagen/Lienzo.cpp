@@ -59,6 +59,23 @@ Color Apartar(Color c, const std::vector<Color>& prohibidos) {
     return c;
 }
 
+void Tramar565(Imagen& im, const std::vector<Color>& prohibidos, bool simetrico) {
+    static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (int y = 0; y < im.alto; ++y)
+        for (int x = 0; x < im.ancho; ++x) {
+            if (im.EsClave(x, y)) continue;
+            const int u = (simetrico ? std::min(x, im.ancho - 1 - x) : x) % 4;
+            const int v = (simetrico ? std::min(y, im.alto - 1 - y) : y) % 4;
+            const double umbral = (kBayer[v][u] + 0.5) / 16.0;
+            const Color c = im.Pixel(x, y);
+            auto tramar = [umbral](uint8_t canal, int paso) {
+                const int base = canal / paso * paso, resto = canal - base;
+                return static_cast<uint8_t>(std::min(255, resto >= umbral * paso ? base + paso : base));
+            };
+            im.Poner(x, y, Apartar({tramar(c.r, 8), tramar(c.g, 4), tramar(c.b, 8)}, prohibidos));
+        }
+}
+
 Imagen Lienzo::Terminar(bool conClave, const std::vector<Color>& marcadores) const {
     cairo_surface_flush(sup_);
     const unsigned char* datos = cairo_image_surface_get_data(sup_);

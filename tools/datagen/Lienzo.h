@@ -77,6 +77,15 @@ private:
 // Keeps c clear of the 16-bit packing of every colour in prohibidos.
 Color Apartar(Color c, const std::vector<Color>& prohibidos);
 
+// Ordered dithering to the game's 16-bit 5-6-5 colours, so smooth gradients show no bands
+// once the game packs them: every channel of every pixel that is not the key becomes one
+// of the two packed levels around it (red and blue in steps of 8, green in steps of 4),
+// the upper one where its remainder reaches a 4 x 4 Bayer threshold, and the result is
+// kept clear of prohibidos (Apartar). simetrico: the threshold pattern is mirrored about
+// the picture's middle lines, for pictures cut and mirrored at their centre (the panel
+// pieces), so every corner gets the same pattern.
+void Tramar565(Imagen& im, const std::vector<Color>& prohibidos, bool simetrico = false);
+
 // --- drawing helpers (all in final-pixel units) ---
 void Fuente(cairo_t* cr, Color c, double alfa = 1.0);
 void RectRedondo(cairo_t* cr, double x, double y, double w, double h, double r);

@@ -476,7 +476,11 @@ Imagen Mapa() {
     cairo_stroke(cr);
     ElegirLetra(cr, Letra::Jugueton, 30);
     TextoTitulo(cr, "The Fairy Lands", 400, 46, 34, {255, 250, 200}, {255, 180, 60}, kMorado, 3.5);
-    return lz.Terminar(true);
+    // The soft patches and the sea are wide, gentle gradients: dithered, as the panel pieces
+    // are, they show no rings once the game packs the map into 16 bits.
+    Imagen im = lz.Terminar(true);
+    Tramar565(im, {CLAVE, ROJO_PURO, VERDE_PURO, AZUL_PURO, NEGRO_PURO});
+    return im;
 }
 
 Imagen PuntoMapa(int tam, bool hecho) {
