@@ -196,19 +196,7 @@ void Tramar(Imagen& im, const std::vector<Color>& prohibidos) {
         for (int x = 0; x < im.ancho / 2; ++x) im.Poner(im.ancho - 1 - x, y, im.Pixel(x, y));
     for (int y = 10; y < im.alto / 2; ++y)
         for (int x = 0; x < im.ancho; ++x) im.Poner(x, im.alto - 1 - y, im.Pixel(x, y));
-    static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    for (int y = 0; y < im.alto; ++y)
-        for (int x = 0; x < im.ancho; ++x) {
-            if (im.EsClave(x, y)) continue;
-            const int u = std::min(x, im.ancho - 1 - x) % 4, v = std::min(y, im.alto - 1 - y) % 4;
-            const double umbral = (kBayer[v][u] + 0.5) / 16.0;
-            Color c = im.Pixel(x, y);
-            auto tramar = [umbral](uint8_t canal, int paso) {
-                const int base = canal / paso * paso, resto = canal - base;
-                return static_cast<uint8_t>(std::min(255, resto >= umbral * paso ? base + paso : base));
-            };
-            im.Poner(x, y, Apartar({tramar(c.r, 8), tramar(c.g, 4), tramar(c.b, 8)}, prohibidos));
-        }
+    Tramar565(im, prohibidos, true);
 }
 
 const std::vector<Color> kProhibidos = {CLAVE, ROJO_PURO, VERDE_PURO, AZUL_PURO, NEGRO_PURO};
