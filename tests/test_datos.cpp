@@ -165,6 +165,10 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
         if (p.bordeClave) { EXPECT_TRUE(b.Tiene(kClave)) << "should have transparent parts"; }
         SinColoresCercanos(b, p.ruta, {});
     }
+    // The play screen's sky starts at row 20 over black: the top bar covers every pixel above it.
+    Bmp barra = Imagen("Image/GUI/GameGUI_BarUp.vki");
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < barra.w; ++x) ASSERT_FALSE(barra.At(x, y) == kClave) << "see-through at " << x << "," << y;
 }
 
 TEST_F(Datos, PanelPiecesKeepTheirCornersRoundTheirMiddleSolidAndJoinWithoutASeam) {
