@@ -223,13 +223,10 @@ TEST_F(Opciones, UnAjusteQueNoSeGuardaSeAvisaUnaVezHastaQueSeGuardeDeNuevo) {
 }
 
 TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {
-    J::EstadoRetorno = EST_MENU_MINI;
-    EXPECT_EQ(DestinoDe(J::BotonesOpciones[0]), EST_MENU_MINI);
-    for (int32_t retorno : {EST_MENU_PRINCIPAL, EST_DIFICULTAD}) {
-        Entrar(EST_OPCIONES);
-        J::EstadoRetorno = retorno;
-        EXPECT_EQ(DestinoDe(J::BotonesOpciones[0]), EST_MENU_PRINCIPAL);
-    }
+    const auto [hecho, esperado] = DestinosSegunRetorno(EST_OPCIONES, J::BotonesOpciones[0],
+        {{EST_MENU_MINI, EST_MENU_MINI}, {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
+         {EST_DIFICULTAD, EST_MENU_PRINCIPAL}});
+    EXPECT_EQ(hecho, esperado);
 }
 
 // ---- High scores ----------------------------------------------------------------
@@ -326,17 +323,11 @@ TEST_F(Menus, LaPaginaDeOpinionSeAbreDesdeHablanos) {
 }
 
 TEST_F(Menus, CancelarDelAvisoWebVuelveAlFinalDelJuegoOAlMenu) {
-    const std::pair<int32_t, int32_t> casos[] = {{EST_FINAL_JUEGO, EST_FINAL_JUEGO},
-                                                 {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
-                                                 {EST_DIFICULTAD, EST_MENU_PRINCIPAL},
-                                                 {EST_JUGANDO, EST_MENU_PRINCIPAL},
-                                                 {EST_MENU_MINI, EST_MENU_PRINCIPAL}};
-    for (const auto& [retorno, destino] : casos) {
-        J::EstadoRetorno = retorno;
-        Entrar(EST_INTERNET_WEB);
-        EXPECT_EQ(DestinoDe(J::BotonesInternetWeb[1]), destino) << retorno;
-        EXPECT_EQ(J::EstadoRetorno, retorno);
-    }
+    const auto [hecho, esperado] = DestinosSegunRetorno(EST_INTERNET_WEB, J::BotonesInternetWeb[1],
+        {{EST_FINAL_JUEGO, EST_FINAL_JUEGO}, {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
+         {EST_DIFICULTAD, EST_MENU_PRINCIPAL}, {EST_JUGANDO, EST_MENU_PRINCIPAL},
+         {EST_MENU_MINI, EST_MENU_PRINCIPAL}});
+    EXPECT_EQ(hecho, esperado);
 }
 
 TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {

@@ -225,17 +225,11 @@ TEST_F(Pantallas, CadaDificultadEscribeSuIndiceYAbreLaAyuda) {
 // ---- Help -----------------------------------------------------------------------
 
 TEST_F(Pantallas, ElOkDeLaAyudaVaDondeDiceElEstadoDeRetorno) {
-    const std::pair<int32_t, int32_t> casos[] = {{EST_DIFICULTAD, EST_MAPA_PROGRESO},
-                                                 {EST_MENU_MINI, EST_MENU_MINI},
-                                                 {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
-                                                 {0, EST_MENU_PRINCIPAL},
-                                                 {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL}};
-    for (const auto& [retorno, destino] : casos) {
-        J::EstadoRetorno = retorno;
-        Entrar(EST_AYUDA);
-        EXPECT_EQ(DestinoDe(J::BotonesAyuda[0]), destino) << retorno;
-        EXPECT_EQ(J::EstadoRetorno, retorno);
-    }
+    const auto [hecho, esperado] = DestinosSegunRetorno(EST_AYUDA, J::BotonesAyuda[0],
+        {{EST_DIFICULTAD, EST_MAPA_PROGRESO}, {EST_MENU_MINI, EST_MENU_MINI},
+         {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL}, {0, EST_MENU_PRINCIPAL},
+         {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL}});
+    EXPECT_EQ(hecho, esperado);
 }
 
 TEST_F(Pantallas, ElRelojDeLaAyudaEmpiezaEn1YDaLaVueltaA50Negativo) {

@@ -113,16 +113,10 @@ TEST_F(Ruta, MenuPrincipalDesdeElJuegoNoGuardaNada) {
 TEST_F(Ruta, ElAvisoDePartidaGuardadaVaDondeDiceElEstadoDeRetorno) {
     PonerPerfil(0, "ANA");
     // Play's "Quit!" goes on to the quit screen, which then returns to play.
-    const std::pair<int32_t, int32_t> casos[] = {{EST_MENU_MINI, EST_MENU_PRINCIPAL},
-                                                 {EST_REPITE_NIVEL, EST_MENU_PRINCIPAL},
-                                                 {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL},
-                                                 {EST_JUGANDO, EST_SALIR}};
-    for (const auto& [retorno, destino] : casos) {
-        J::EstadoRetorno = retorno;
-        Entrar(EST_JUEGO_GUARDADO);
-        EXPECT_EQ(DestinoDe(J::BotonesJuegoGuardado[0]), destino) << retorno;
-        EXPECT_EQ(J::EstadoRetorno, retorno);
-    }
+    const auto [hecho, esperado] = DestinosSegunRetorno(EST_JUEGO_GUARDADO, J::BotonesJuegoGuardado[0],
+        {{EST_MENU_MINI, EST_MENU_PRINCIPAL}, {EST_REPITE_NIVEL, EST_MENU_PRINCIPAL},
+         {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL}, {EST_JUGANDO, EST_SALIR}});
+    EXPECT_EQ(hecho, esperado);
     // Any other value: "OK" does nothing and the notice stays.
     J::EstadoRetorno = EST_JUEGO_GUARDADO;
     Entrar(EST_JUEGO_GUARDADO);
