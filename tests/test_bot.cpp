@@ -73,10 +73,7 @@ tNivel NivelConcurrido() {
 
 TEST_F(Bot, PassesACrowdedLevelWithoutAMismatchAndCatchesTheStars) {
     const bot::Resultado r = Jugar(NivelConcurrido(), 1, 2);
-    EXPECT_EQ(r.Final, EST_FINAL_NIVEL);
-    EXPECT_EQ(r.Parejas, parejas_);
-    EXPECT_EQ(r.Incorrectas, 0);
-    EXPECT_EQ(r.Agua, total_);
+    EXPECT_EQ(std::tuple(r.Final, r.Parejas, r.Incorrectas, r.Agua), std::tuple(EST_FINAL_NIVEL, parejas_, 0, total_));
     EXPECT_GT(r.Clics, 0);
     EXPECT_GE(r.Estrellas, 4);
     EXPECT_EQ(r.Estrellas, r.EstrellasVistas);
@@ -85,8 +82,7 @@ TEST_F(Bot, PassesACrowdedLevelWithoutAMismatchAndCatchesTheStars) {
 
 TEST_F(Bot, APlayerWhoNeverClicksLosesEarly) {
     const bot::Resultado r = Jugar(NivelConcurrido(), 1, 2, false);
-    EXPECT_EQ(r.Final, EST_REPITE_NIVEL);
-    EXPECT_EQ(r.Clics, 0);
+    EXPECT_EQ(std::tuple(r.Final, r.Clics), std::tuple(EST_REPITE_NIVEL, 0));
     EXPECT_GT(r.Incorrectas, 0);
     EXPECT_LT(r.Parejas, parejas_);  // lost before the last pair met
 }
@@ -95,8 +91,7 @@ TEST_F(Bot, APlayerWhoNeverClicksLosesEarly) {
 // without a single pair: the campaign must not take that for a pass.
 TEST_F(Bot, AnEmptyLevelEndsWithoutAPairPlayed) {
     const bot::Resultado r = Jugar(tNivel{}, 1, 2);
-    EXPECT_EQ(r.Final, EST_FINAL_NIVEL);
-    EXPECT_EQ(r.Parejas, 0);
+    EXPECT_EQ(std::tuple(r.Final, r.Parejas), std::tuple(EST_FINAL_NIVEL, 0));
     EXPECT_LT(r.Pasos, 5);
 }
 

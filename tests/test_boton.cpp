@@ -183,8 +183,7 @@ TEST_F(Boton, SalirDuranteLaPulsacionDejaTerminarlaYVuelveAlReposo) {
         Paso(b);
         cuadros.push_back(vb::Int(b[0].AnimPaso));
     }
-    EXPECT_EQ(cuadros, (std::vector<int>{21, 21, 21, 21, 22, 22, 22, 22, 22, 1}));
-    EXPECT_EQ(Hover(), 0);
+    EXPECT_EQ(std::tuple(cuadros, Hover()), std::tuple(std::vector<int>{21, 21, 21, 21, 22, 22, 22, 22, 22, 1}, 0));
 }
 
 TEST_F(Boton, EnterPulsaElResaltadoYArribaAbajoEnUnPaso) {

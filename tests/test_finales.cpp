@@ -73,11 +73,10 @@ TEST_F(Finales, LaEnciclopediaLlevaAJugarYSuRelojDaLaVuelta) {
     J::Episodio = 1;
     J::Nivel = 2;
     prueba::Entrar(EST_ORLIPEDIA);
-    EXPECT_EQ(mEstOrlipedia::ContadorDemo, 1);
-    prueba::Pasos(299);
-    EXPECT_EQ(mEstOrlipedia::ContadorDemo, 300);
-    prueba::Paso();
-    EXPECT_EQ(mEstOrlipedia::ContadorDemo, -50);
+    for (auto [pasos, reloj] : {std::pair{0, 1}, {299, 300}, {1, -50}}) {
+        prueba::Pasos(pasos);
+        EXPECT_EQ(mEstOrlipedia::ContadorDemo, reloj) << pasos;
+    }
     Pulsar(150, 500);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUGANDO);
     Pulsar(150, 500);  // a second press during the delay asks for nothing more

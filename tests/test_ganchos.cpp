@@ -70,8 +70,7 @@ TEST_F(Ganchos, F2AbreElEstadoDeDepuracionSoloEnModoDepuracionYFueraDeEl) {
     mKRSE::ModoDebug = VERDADERO;
     mKRSE::Teclas[113] = 2;  // pressed and released between two steps
     mKRSE::PasoLogico();
-    EXPECT_EQ(J::EstadoRetorno, kSinPantalla);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_DEBUG);
+    EXPECT_EQ(std::tuple(J::EstadoRetorno, mKRSE::EstadoFuturo), std::tuple(kSinPantalla, EST_DEBUG));
     mKRSE::PasoLogico();
     EXPECT_EQ(mKRSE::EstadoActual, EST_DEBUG);
     mKRSE::Teclas[113] = 1;  // already there: nothing asked for

@@ -62,10 +62,10 @@ TEST_F(Pantallas, CadaIntroDura501PasosSinEntrada) {
         return n;
     };
     Entrar(EST_INTRO_QUENORLI);
-    EXPECT_EQ(pasosEn(EST_INTRO_QUENORLI), 501);
-    EXPECT_EQ(mKRSE::EstadoActual, EST_INTRO_KESTOVARLUN);
-    EXPECT_EQ(pasosEn(EST_INTRO_KESTOVARLUN), 501);
-    EXPECT_EQ(mKRSE::EstadoActual, EST_CARGANDO_DATOS);
+    for (auto [intro, siguiente] : {std::pair{EST_INTRO_QUENORLI, EST_INTRO_KESTOVARLUN}, {EST_INTRO_KESTOVARLUN, EST_CARGANDO_DATOS}}) {
+        const int pasos = pasosEn(intro);
+        EXPECT_EQ(std::tuple(pasos, mKRSE::EstadoActual), std::tuple(501, siguiente));
+    }
 }
 
 TEST_F(Pantallas, ElBotonOkAbreviaLaIntroYLosContadoresSiguenSinFoco) {
@@ -146,10 +146,10 @@ TEST_F(Pantallas, LaEntradaDelNombreFiltraYCortaA15) {
     Teclear("klmnopqrstuvwxyz");
     Paso();
     EXPECT_EQ(J::NombreTecleado, "AB1 XKLMNOPQRST");
-    Teclear(8);
-    EXPECT_EQ(J::NombreTecleado, "AB1 XKLMNOPQRS");
-    for (int i = 0; i < 20; ++i) Teclear(8);
-    EXPECT_EQ(J::NombreTecleado, "");
+    for (auto [borrados, nombre] : {std::pair{1, "AB1 XKLMNOPQRS"}, {20, ""}}) {
+        for (int i = 0; i < borrados; ++i) Teclear(8);
+        EXPECT_EQ(J::NombreTecleado, nombre) << borrados;
+    }
 }
 
 TEST_F(Pantallas, ElCampoPierdeElFocoConUnClicFueraYLoRecuperaConUnoDentro) {
@@ -234,14 +234,11 @@ TEST_F(Pantallas, ElOkDeLaAyudaVaDondeDiceElEstadoDeRetorno) {
 
 TEST_F(Pantallas, ElRelojDeLaAyudaEmpiezaEn1YDaLaVueltaA50Negativo) {
     Entrar(EST_AYUDA);
-    EXPECT_EQ(mEstAyuda::ContadorDemo, 1);
-    Paso(299);
-    EXPECT_EQ(mEstAyuda::ContadorDemo, 300);
-    fakes::Pantalla().FijarActiva(false);  // it runs on without the focus
-    Paso();
-    EXPECT_EQ(mEstAyuda::ContadorDemo, -50);
-    Paso(351);
-    EXPECT_EQ(mEstAyuda::ContadorDemo, -50);
+    for (auto [pasos, reloj] : {std::pair{0, 1}, {299, 300}, {1, -50}, {351, -50}}) {
+        Paso(pasos);
+        EXPECT_EQ(mEstAyuda::ContadorDemo, reloj) << pasos;
+        if (reloj == 300) fakes::Pantalla().FijarActiva(false);  // it runs on without the focus
+    }
 }
 
 // ---- Quit -----------------------------------------------------------------------

@@ -64,8 +64,7 @@ TEST_F(Ruta, LaPausaNoTerminaAlRecuperarElFoco) {
     Paso(10);
     fakes::Pantalla().FijarActiva(true);
     Paso(50);
-    EXPECT_EQ(mKRSE::EstadoActual, EST_JUEGO_PAUSADO);
-    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoActual, mKRSE::CuentaCambio), std::tuple(EST_JUEGO_PAUSADO, -1));
     EXPECT_EQ(DestinoDe(J::BotonesJuegoPausado[0]), EST_JUGANDO);
 }
 

@@ -49,8 +49,7 @@ TEST_F(Ventanas, WindowedStartUpPreparesTheEngine) {
     EXPECT_EQ(std::pair(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::pair(EST_CARGANDO_DATOS_BASICOS, 0));
     EXPECT_TRUE(d.TemporizadorActivo(frmKRSEWindow::TMR_CURSOR_VISIBLE) &&
                 d.TemporizadorActivo(frmKRSEWindow::TMR_SIEMPRE_VISIBLE));
-    EXPECT_EQ(d.RectRender(), (RECT{0, 0, 800, 600}));
-    EXPECT_EQ(d.Controles().size(), 8u);
+    EXPECT_EQ(std::tuple(d.RectRender(), d.Controles().size()), std::tuple(RECT{0, 0, 800, 600}, 8u));
     EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
 }
 
