@@ -192,13 +192,10 @@ TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
     // Held down: at once, then every 21 steps.
     mKRSO::Volumen = 50;
     Sostener(b[2].X, b[2].Y);
-    EXPECT_EQ(mKRSO::Volumen, 55);
-    Paso(20);
-    EXPECT_EQ(mKRSO::Volumen, 55);
-    Paso();
-    EXPECT_EQ(mKRSO::Volumen, 60);
-    Paso(21);
-    EXPECT_EQ(mKRSO::Volumen, 65);
+    for (auto [pasos, volumen] : {std::pair{0, 55}, {20, 55}, {1, 60}, {21, 65}}) {
+        Paso(pasos);
+        EXPECT_EQ(mKRSO::Volumen, volumen) << pasos;
+    }
 }
 
 // "-" held on a save folder that cannot be written: one box however long it is held;
