@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/frmKRSEWindow.h"
@@ -117,6 +119,22 @@ inline void Teclear(const std::string& texto) {
 inline int32_t DestinoDe(const clsBoton& b) {
     Clic(b);
     return mKRSE::EstadoFuturo;
+}
+
+// For each {return state, target}: `boton` pressed on `estado` entered with that return
+// state. {return state, target, return state after} as they came, and as they should be
+// (the return state left as it was).
+using Destinos = std::vector<std::array<int32_t, 3>>;
+inline std::pair<Destinos, Destinos> DestinosSegunRetorno(int32_t estado, const clsBoton& boton,
+                                                          std::initializer_list<std::pair<int32_t, int32_t>> casos) {
+    std::pair<Destinos, Destinos> r;
+    for (const auto& [retorno, destino] : casos) {
+        J::EstadoRetorno = retorno;
+        Entrar(estado);
+        r.first.push_back({retorno, DestinoDe(boton), J::EstadoRetorno});
+        r.second.push_back({retorno, destino, retorno});
+    }
+    return r;
 }
 
 // A profile in slot s.

@@ -25,8 +25,7 @@ protected:
     // Prepares the level at (episode, level) as the progress map does and enters play.
     bot::Resultado Jugar(const tNivel& n, int16_t episodio, int16_t nivel, bool clics = true) {
         N::Niveles[episodio][nivel] = n;
-        J::Episodio = episodio;
-        J::Nivel = nivel;
+        std::tie(J::Episodio, J::Nivel) = std::tuple(episodio, nivel);
         XF::CargarNivelActual(J::Episodio, J::Nivel);
         total_ = J::AguaPosible;
         parejas_ = 0;
@@ -73,10 +72,7 @@ tNivel NivelConcurrido() {
 
 TEST_F(Bot, PassesACrowdedLevelWithoutAMismatchAndCatchesTheStars) {
     const bot::Resultado r = Jugar(NivelConcurrido(), 1, 2);
-    EXPECT_EQ(r.Final, EST_FINAL_NIVEL);
-    EXPECT_EQ(r.Parejas, parejas_);
-    EXPECT_EQ(r.Incorrectas, 0);
-    EXPECT_EQ(r.Agua, total_);
+    EXPECT_EQ(std::tuple(r.Final, r.Parejas, r.Incorrectas, r.Agua), std::tuple(EST_FINAL_NIVEL, parejas_, 0, total_));
     EXPECT_GT(r.Clics, 0);
     EXPECT_GE(r.Estrellas, 4);
     EXPECT_EQ(r.Estrellas, r.EstrellasVistas);
@@ -85,8 +81,7 @@ TEST_F(Bot, PassesACrowdedLevelWithoutAMismatchAndCatchesTheStars) {
 
 TEST_F(Bot, APlayerWhoNeverClicksLosesEarly) {
     const bot::Resultado r = Jugar(NivelConcurrido(), 1, 2, false);
-    EXPECT_EQ(r.Final, EST_REPITE_NIVEL);
-    EXPECT_EQ(r.Clics, 0);
+    EXPECT_EQ(std::tuple(r.Final, r.Clics), std::tuple(EST_REPITE_NIVEL, 0));
     EXPECT_GT(r.Incorrectas, 0);
     EXPECT_LT(r.Parejas, parejas_);  // lost before the last pair met
 }
@@ -95,8 +90,7 @@ TEST_F(Bot, APlayerWhoNeverClicksLosesEarly) {
 // without a single pair: the campaign must not take that for a pass.
 TEST_F(Bot, AnEmptyLevelEndsWithoutAPairPlayed) {
     const bot::Resultado r = Jugar(tNivel{}, 1, 2);
-    EXPECT_EQ(r.Final, EST_FINAL_NIVEL);
-    EXPECT_EQ(r.Parejas, 0);
+    EXPECT_EQ(std::tuple(r.Final, r.Parejas), std::tuple(EST_FINAL_NIVEL, 0));
     EXPECT_LT(r.Pasos, 5);
 }
 

@@ -18,8 +18,7 @@ class Boton : public ::testing::Test {
 protected:
     void SetUp() override {
         limpio::Juego();
-        mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
-        mKRSO::Volumen = 100;
+        std::tie(mKRSE::AudioDisponible, mKRSO::Volumen) = std::tuple(mKRSO::AbrirDispositivo(), 100);
         // The two button sounds, so the prototypes load them.
         const std::string carpeta = fakes::CarpetaTemporal() + "Data/Sound/GUI/";
         std::filesystem::create_directories(carpeta);
@@ -183,8 +182,7 @@ TEST_F(Boton, SalirDuranteLaPulsacionDejaTerminarlaYVuelveAlReposo) {
         Paso(b);
         cuadros.push_back(vb::Int(b[0].AnimPaso));
     }
-    EXPECT_EQ(cuadros, (std::vector<int>{21, 21, 21, 21, 22, 22, 22, 22, 22, 1}));
-    EXPECT_EQ(Hover(), 0);
+    EXPECT_EQ(std::tuple(cuadros, Hover()), std::tuple(std::vector<int>{21, 21, 21, 21, 22, 22, 22, 22, 22, 1}, 0));
 }
 
 TEST_F(Boton, EnterPulsaElResaltadoYArribaAbajoEnUnPaso) {
@@ -215,8 +213,7 @@ TEST_F(Boton, EnterPulsaElResaltadoYArribaAbajoEnUnPaso) {
 }
 
 TEST_F(Boton, UnBotonInhabilitadoNiSeAnimaNiSeDibuja) {
-    mKRSE::AnchoPantalla = 800;
-    mKRSE::AltoPantalla = 600;
+    std::tie(mKRSE::AnchoPantalla, mKRSE::AltoPantalla) = std::tuple(800, 600);
     mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
     // A plain white normal image, so a drawn button shows.
     tImagen& normal = SPs::Prototipos[3].Imagenes[1];

@@ -48,12 +48,10 @@ protected:
 }  // namespace
 
 TEST_F(Editor, OpeningPlacesTheWindowAndFillsTheLists) {
-    EXPECT_EQ(std::tuple(ed.Top, ed.Left + ed.AnchoCliente), std::tuple(0, 1024));
-    EXPECT_EQ(ed.flbNiveles.Carpeta, Carpeta());
+    EXPECT_EQ(std::tuple(ed.Top, ed.Left + ed.AnchoCliente, ed.flbNiveles.Carpeta), std::tuple(0, 1024, Carpeta()));
     EXPECT_EQ(ed.lstConOlas.Elementos.size(), 22u);
     EXPECT_EQ(ed.lstConOlas.Elementos[21], "matOlas(0-9).matBonus(bonus4_tipobonus):(1,2,11,12,13)");
-    EXPECT_EQ(ed.lstConGeneral.ListIndex, -1);
-    EXPECT_EQ(ed.txtGraBaldosas[2], "1");
+    EXPECT_EQ(std::tuple(ed.lstConGeneral.ListIndex, ed.txtGraBaldosas[2]), std::tuple(-1, "1"));
     EXPECT_NE(ed.Boton("Command7"), nullptr);
     EXPECT_EQ(frmMenuDelEditorMiniGra.Boton("Command7"), nullptr);
     EXPECT_EQ(ed.Boton("cmdGraGeneralRGBs", 2)->Titulo, "RGBNieve");
@@ -62,8 +60,7 @@ TEST_F(Editor, OpeningPlacesTheWindowAndFillsTheLists) {
 TEST_F(Editor, NewLevelDefaultsAreSavedByteForByte) {
     ed.cmdNuevoNivel_Click();
     EXPECT_EQ(dlg().Mostrados().back().Texto, "\xBF" "Crear un nuevo nivel con valores por defecto?");
-    EXPECT_EQ(ed.txtNombreArchivo, "< NUEVO >");
-    EXPECT_EQ(ed.chkMuestraPareja.Valor, 1);
+    EXPECT_EQ(std::tuple(ed.txtNombreArchivo, ed.chkMuestraPareja.Valor), std::tuple("< NUEVO >", 1));
     GuardarComo("Nuevo");
     EXPECT_EQ(dlg().Mostrados()[1].PorDefecto, "< NUEVO > : E00L00");
 
@@ -140,8 +137,7 @@ TEST_F(Editor, SaveQuestionsAndOverwrite) {
     ed.txtNombreArchivo = "guardado";
     ed.cmdGuardar_Click();
     EXPECT_EQ(dlg().UltimoTexto(), "Ya existe 'Uno'. \xBF" "Sobrescribir? ");
-    EXPECT_EQ(I16(Bytes("Uno.lvl"), 206), 0);
-    EXPECT_EQ(ed.txtNombreArchivo, "guardado");
+    EXPECT_EQ(std::tuple(I16(Bytes("Uno.lvl"), 206), ed.txtNombreArchivo), std::tuple(0, "guardado"));
 
     // Answered Yes, it is overwritten.
     GuardarComo("Uno");
@@ -359,9 +355,7 @@ TEST_F(Editor, TwoWindowsKeepTheirOwnBoxes) {
 TEST_F(Editor, TestPlayCopiesTheLevelToTheGamePosition) {
     ed.cmdNuevoNivel_Click();
     N::Nivel.NumColorMax = 3;
-    J::Episodio = 2;
-    J::Nivel = 3;
-    J::Diamantes = 500;
+    std::tie(J::Episodio, J::Nivel, J::Diamantes) = std::tuple(2, 3, 500);
     dlg().EncolarTexto(std::string("1"));
     ed.cmdProbar_Click();
     EXPECT_EQ(Bytes("!AutoBackUp.lvl").size(), 36014u);

@@ -25,6 +25,7 @@
 #include "platform/TecladoCaja.h"
 #include "platform/sdl/EditorUISDL.h"
 #include "tests/ApoyoPantallas.h"
+#include "tests/ayuda_juego.h"
 #include "tests/fakes/FakeEditorUI.h"
 
 using plat::RespuestaMensaje;
@@ -115,16 +116,13 @@ TEST_F(EditorWin, RainbowAndBottleLightTheirShareOfTheStrip) {
     N::Nivel.UnidadesAguaLlenarBotella = 100;
     J::AguaConseguida = 50;
     mEstEditor::Dibujar();
-    EXPECT_EQ(Pantalla(110 + 65, 570), encendido);
-    EXPECT_EQ(Pantalla(110 + 66, 570), apagado);
-    EXPECT_EQ(Pantalla(290 + 109, 570), encendido);
-    EXPECT_EQ(Pantalla(290 + 110, 570), apagado);
+    EXPECT_EQ(std::tuple(Pantalla(110 + 65, 570), Pantalla(110 + 66, 570), Pantalla(290 + 109, 570), Pantalla(290 + 110, 570)),
+              std::tuple(encendido, apagado, encendido, apagado));
     for (auto [agua, necesaria, final] : {std::tuple(0, 100, apagado), {100, 100, encendido}, {3, 0, encendido}}) {
         J::AguaConseguida = static_cast<int16_t>(agua);
         N::Nivel.UnidadesAguaLlenarBotella = static_cast<int16_t>(necesaria);
         mEstEditor::Dibujar();
-        EXPECT_EQ(Pantalla(290 + 219, 570), final) << agua << "/" << necesaria;
-        EXPECT_EQ(Pantalla(290, 570), final);
+        EXPECT_EQ(std::tuple(Pantalla(290, 570), Pantalla(290 + 219, 570)), std::tuple(final, final)) << agua << "/" << necesaria;
     }
     N::Nivel.NumColorMax = 6;
     mEstEditor::Dibujar();
@@ -152,12 +150,11 @@ TEST_F(EditorWin, FairiesShowWhileWalkingAndBlinkAfterTheirMeeting) {
     // With the pair hint her partner's hover lights her too.
     h.Estado = VERDADERO;
     J::Hadas[1][1][2].Resaltada = VERDADERO;
-    J::MuestraPareja = VERDADERO;
-    mEstEditor::Dibujar();
-    EXPECT_EQ(Pantalla(511, 491), resalte);
-    J::MuestraPareja = FALSO;
-    mEstEditor::Dibujar();
-    EXPECT_NE(Pantalla(511, 491), resalte);
+    for (Boolean pista : {VERDADERO, FALSO}) {
+        J::MuestraPareja = pista;
+        mEstEditor::Dibujar();
+        EXPECT_EQ(Pantalla(511, 491) == resalte, pista == VERDADERO);
+    }
 }
 
 TEST_F(EditorWin, KeyboardSelectsAndPressesMainMenuOnlyWhileTheRenderWindowIsActive) {
@@ -177,14 +174,9 @@ TEST_F(EditorWin, KeyboardSelectsAndPressesMainMenuOnlyWhileTheRenderWindowIsAct
 // ---- Developer buttons ---------------------------------------------------------------
 
 TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindow) {
-    auto cadaHada = [](auto&& f) {
-        for (auto& lado : J::Hadas)
-            for (auto& c : lado)
-                for (tHada& h : c) f(h);
-    };
-    cadaHada([](tHada& h) { h.Activa = VERDADERO, h.Color = 3; });
+    prueba::CadaHada([](tHada& h) { h.Activa = VERDADERO, h.Color = 3; });
     mBotonesDesarrollo::Command1_Click();
-    cadaHada([](tHada& h) { EXPECT_EQ(std::tuple(h.Activa, h.Color), std::tuple(FALSO, 3)); });
+    prueba::CadaHada([](tHada& h) { EXPECT_EQ(std::tuple(h.Activa, h.Color), std::tuple(FALSO, 3)); });
     mVentanasEditor::Pasada();
     ASSERT_TRUE(Ui().Abierta(mVentanasEditor::ID_EDITOR));
     apoyo::Paso();
@@ -199,10 +191,10 @@ TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindo
     // The pair hint button flips the hint and flips it back; "borrar" puts "0" in both boxes.
     mBotonesDesarrollo::InstalarManejadores();
     J::MuestraPareja = FALSO;
-    frmKRSEWindow::Command2_Click();
-    EXPECT_EQ(J::MuestraPareja, VERDADERO);
-    frmKRSEWindow::Command2_Click();
-    EXPECT_EQ(J::MuestraPareja, FALSO);
+    for (Boolean luego : {VERDADERO, FALSO}) {
+        frmKRSEWindow::Command2_Click();
+        EXPECT_EQ(J::MuestraPareja, luego);
+    }
     frmKRSEWindow::txtTempMapa.Text = "12";
     frmKRSEWindow::ttt.Text = "x";
     frmKRSEWindow::Command6_Click();
@@ -210,10 +202,7 @@ TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindo
 }
 
 TEST_F(EditorWin, JumpToALevelThroughTheMap) {
-    J::Episodio = 5;
-    J::Diamantes = 1234;
-    XV::Segundos = 99;
-    XV::AguaPosibleTotal = 40;
+    std::tie(J::Episodio, J::Diamantes, XV::Segundos, XV::AguaPosibleTotal) = std::tuple(5, 1234, 99, 40);
     auto posicion = [] { return std::vector<int32_t>{J::Episodio, J::Nivel, J::Dificultad}; };
     mBotonesDesarrollo::Command3_Click();  // the three default answers
     EXPECT_EQ(posicion(), (std::vector<int32_t>{0, 0, 2}));
@@ -229,8 +218,7 @@ TEST_F(EditorWin, JumpToALevelThroughTheMap) {
     EXPECT_EQ(posicion(), (std::vector<int32_t>{14, 2, 0}));
 
     // A cancelled box or a word changes nothing.
-    XV::Segundos = 7;
-    J::Diamantes = 55;
+    std::tie(XV::Segundos, J::Diamantes) = std::tuple(7, 55);
     Dlg().EncolarTexto("3");
     Dlg().EncolarTexto(std::nullopt);
     mBotonesDesarrollo::Command3_Click();
@@ -247,27 +235,21 @@ TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
     };
     for (Caso c : {Caso{3, 4, 4, 0, EST_FINAL_NIVEL}, Caso{3, 2, 3, 3, EST_FINAL_NIVEL},
                    Caso{14, 4, 15, 0, EST_FINAL_JUEGO}}) {
-        J::Episodio = c.episodio;
-        J::Nivel = c.nivel;
+        std::tie(J::Episodio, J::Nivel) = std::tuple(c.episodio, c.nivel);
         mBotonesDesarrollo::Command4_Click();
-        EXPECT_EQ(std::tuple(J::EpisodioTerminado, J::NivelTerminado, J::Episodio, J::Nivel, mKRSE::EstadoFuturo),
-                  std::tuple(c.episodio, c.nivel, c.episodioLuego, c.nivelLuego, c.estado));
-        EXPECT_EQ(mKRSE::CuentaCambio, 0);
+        EXPECT_EQ(std::tuple(J::EpisodioTerminado, J::NivelTerminado, J::Episodio, J::Nivel, mKRSE::EstadoFuturo,
+                             mKRSE::CuentaCambio), std::tuple(c.episodio, c.nivel, c.episodioLuego, c.nivelLuego, c.estado, 0));
     }
     // Only Yes or No answers it: its box cannot be closed without choosing.
     EXPECT_EQ(std::pair(Dlg().UltimoTexto(), Dlg().Mostrados().back().Botones),
               std::pair(std::string("\xBFPasa nivel (Y) o Repite (N)?"), plat::BotonesMensaje::SiNoObligatorio));
 
-    J::Episodio = 6;
-    J::Nivel = 1;
-    J::OlaActual = 3;
-    J::Diamantes = 9000;
-    J::DiamantesInicioNivel = 4000;
+    std::tie(J::Episodio, J::Nivel, J::OlaActual, J::Diamantes, J::DiamantesInicioNivel) =
+        std::tuple(6, 1, 3, 9000, 4000);
     Dlg().EncolarRespuesta(RespuestaMensaje::No);
     mBotonesDesarrollo::Command4_Click();
-    EXPECT_EQ((std::vector<int32_t>{J::Episodio, J::Nivel, J::EpisodioTerminado, J::NivelTerminado}),
-              (std::vector<int32_t>{6, 1, 6, 1}));
-    EXPECT_EQ(std::tuple(J::OlaActual, J::Diamantes, mKRSE::EstadoFuturo), std::tuple(0, 4000, EST_REPITE_NIVEL));
+    EXPECT_EQ(std::tuple(J::Episodio, J::Nivel, J::EpisodioTerminado, J::NivelTerminado, J::OlaActual, J::Diamantes,
+                         mKRSE::EstadoFuturo), std::tuple(6, 1, 6, 1, 0, 4000, EST_REPITE_NIVEL));
 }
 
 TEST_F(EditorWin, BoxesAnswerTheButtonTheKeyboardFocusedAndMustBeAnsweredWhereTheyCannotClose) {
@@ -310,10 +292,7 @@ class LogDiseno : public EditorWin {
 protected:
     void SetUp() override {
         EditorWin::SetUp();
-        J::Episodio = 3;
-        J::Nivel = 3;
-        J::Dificultad = 1;
-        XV::AguaPosibleTotal = 120;
+        std::tie(J::Episodio, J::Nivel, J::Dificultad, XV::AguaPosibleTotal) = std::tuple(3, 3, 1, 120);
         N::Nivel.UnidadesAguaLlenarBotella = 85;
         J::AguaConseguida = 97;
         XV::ParejasIncorrectas = 4;
@@ -344,10 +323,10 @@ TEST_F(LogDiseno, SummaryEntryAndResetOnTheLevelFinishedScreen) {
               "agua necesaria total: 85\r\nagua que ha faltado (<0 -> ha sobrado): -12\r\n"
               "num PAREJAS incorrectas: 4\r\nsegundos: 24.68\r\nPuntos hadas: 5600\r\n"
               "Puntos bonus: 2000\r\nPuntos turbo: 130\r\n");
-    EXPECT_EQ(boxes[1].Texto, "\xBFQuieres guardar los datos en el LogNivelesDise\xF1o.ini?");
-    EXPECT_EQ(boxes[2].Texto, "\xBF" "El nivel est\xE1 PERFECTO, listo para publicar?");
-    EXPECT_EQ(boxes[3].Texto, "\xBF" "Alg\xFAn comentario?");
-    EXPECT_EQ(boxes[4].Texto, "Inicializar datos? (normalmente s\xED)");
+    EXPECT_EQ(std::tuple(boxes[1].Texto, boxes[2].Texto, boxes[3].Texto, boxes[4].Texto),
+              std::tuple("\xBFQuieres guardar los datos en el LogNivelesDise\xF1o.ini?",
+                         "\xBF" "El nivel est\xE1 PERFECTO, listo para publicar?", "\xBF" "Alg\xFAn comentario?",
+                         "Inicializar datos? (normalmente s\xED)"));
 
     const std::pair<std::string, std::string> claves[] = {
         {"epi(0-14)", "3"}, {"niv(0-4)", "2"}, {"agua que ha faltado (<0 -> ha sobrado)", "-12"},
@@ -356,12 +335,11 @@ TEST_F(LogDiseno, SummaryEntryAndResetOnTheLevelFinishedScreen) {
         {"Comentarios", "demasiado f\xC3\xA1" "cil"}, {std::string(10, '-'), std::string(40, '-')}};
     for (const auto& [clave, valor] : claves) EXPECT_EQ(Clave(clave), valor) << clave;
     // The level's counters are reset; the water got and the position stay.
-    EXPECT_EQ((std::vector<int32_t>{XV::Segundos, XV::PuntosHadas, XV::AguaPosibleTotal}), std::vector<int32_t>(3, 0));
-    EXPECT_EQ((std::vector<int32_t>{J::AguaConseguida, J::Episodio, J::Nivel}), (std::vector<int32_t>{97, 3, 3}));
+    EXPECT_EQ(std::tuple(XV::Segundos, XV::PuntosHadas, XV::AguaPosibleTotal, J::AguaConseguida, J::Episodio, J::Nivel),
+              std::tuple(0, 0, 0, 97, 3, 3));
 
     // After winning the last level of an episode the entry names that level.
-    J::Episodio = 4;
-    J::Nivel = 0;
+    std::tie(J::Episodio, J::Nivel) = std::tuple(4, 0);
     Dlg().Reiniciar();
     Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
     Dlg().EncolarRespuesta(RespuestaMensaje::No);
@@ -468,9 +446,8 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesAndKeepsTheLooks) {
               std::tuple(0, 0.4f, 0.0f, 5, 0, 1, 6, FALSO));
 
     n = Leer(6, 0);  // n = 30: two waves, base 30
-    EXPECT_EQ(n.NumOlaMax, 1);
+    EXPECT_EQ(std::tuple(n.NumOlaMax, n.MuestraPareja), std::tuple(1, VERDADERO));
     EXPECT_NE(mNumerosEditor::Recortar(n.NombreNivel).find(": THE home of DARK TREE"), std::string::npos);
-    EXPECT_EQ(n.MuestraPareja, VERDADERO);
 
     n = Leer(14, 4);  // n = 74: three waves over four paths, T = 25
     EXPECT_EQ(n.NumOlaMax, 2);
@@ -487,8 +464,8 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesAndKeepsTheLooks) {
                          n.matOlas[2].matBonus_tipobonus[0], n.matOlas[2].matBonus_tipobonus[1]),
               std::tuple(2, 11, 12, 1));
     // The looks and the untouched fields stay as they were.
-    EXPECT_EQ(std::tuple(n.NumEpisodio, n.SueloRGB.R), std::tuple(77, antes.SueloRGB.R));
-    EXPECT_EQ(n.matBaldosas_ArchivoID, antes.matBaldosas_ArchivoID);
+    EXPECT_EQ(std::tuple(n.NumEpisodio, n.SueloRGB.R, n.matBaldosas_ArchivoID),
+              std::tuple(77, antes.SueloRGB.R, antes.matBaldosas_ArchivoID));
     for (int c = 0; c < 4; ++c) EXPECT_EQ(n.matCaminos[c].matVertices[5].Y, antes.matCaminos[c].matVertices[5].Y);
 
     for (int e = 0; e <= 14; ++e)
@@ -522,12 +499,10 @@ TEST_F(Lotes, WaterNeededIsThePossibleWaterLessTheMargin) {
     frmMenuDelEditor.Command9_Click();
     const auto una = Todos();
     frmMenuDelEditor.Command9_Click();
-    EXPECT_EQ(Todos(), una);
-    EXPECT_EQ(Dlg().UltimoTexto(), "Niveles modificados");
-    tNivel n = Leer(9, 4);
-    EXPECT_EQ(n.UnidadesAguaLlenarBotella, mEditor::AguaPosible(n) - 9);
-    n = Leer(4, 0);
-    EXPECT_EQ(n.UnidadesAguaLlenarBotella, mEditor::AguaPosible(n));
+    EXPECT_EQ(std::tuple(Todos(), Dlg().UltimoTexto()), std::tuple(una, "Niveles modificados"));
+    const tNivel n = Leer(9, 4), m = Leer(4, 0);
+    EXPECT_EQ(std::tuple(n.UnidadesAguaLlenarBotella, m.UnidadesAguaLlenarBotella),
+              std::tuple(mEditor::AguaPosible(n) - 9, mEditor::AguaPosible(m)));
     EXPECT_EQ(N::Nivel.NumEpisodio, 77);  // the last level written stays under edit
 }
 
@@ -537,8 +512,7 @@ TEST_F(Lotes, AMissingLevelIsNamedAndNoFileIsTouched) {
     std::filesystem::remove(plat::RutaNativa(falta));
     frmMenuDelEditor.Command8_Click();
     EXPECT_NE(Dlg().UltimoTexto().find(falta), std::string::npos);
-    EXPECT_EQ(*plat::LeerArchivo(Ruta(0, 0)), antes[0]);
-    EXPECT_EQ(*plat::LeerArchivo(Ruta(14, 4)), antes[74]);
+    EXPECT_EQ(std::tuple(*plat::LeerArchivo(Ruta(0, 0)), *plat::LeerArchivo(Ruta(14, 4))), std::tuple(antes[0], antes[74]));
 }
 
 // ---- Presets -------------------------------------------------------------------------
@@ -569,9 +543,9 @@ TEST_F(EditorWin, HardestPresetFillsTheGameplayAndKeepsTheLooks) {
                          n.matOlas[0].ProbHadaBlanca, o.ProbHadaBlanca, o.matCaminos_NumParHadasNormales[3],
                          o.matCaminos_NumParHadasPrincesa[3], n.matCaminos[3].PuntoEncuentroX),
               std::tuple("el mas dificil", 2052, 0.1f, static_cast<float>(0.1 - 9 * 0.01), 23, 11, 550));
-    EXPECT_EQ(n.matCaminos[2].matVertices[3].Y, antes.matCaminos[2].matVertices[3].Y);
-    EXPECT_EQ(n.matBaldosas_ArchivoID, antes.matBaldosas_ArchivoID);
-    EXPECT_EQ(n.matOlas[4].matBonus_numparejashechas, antes.matOlas[4].matBonus_numparejashechas);
+    EXPECT_EQ(std::tuple(n.matCaminos[2].matVertices[3].Y, n.matBaldosas_ArchivoID, n.matOlas[4].matBonus_numparejashechas),
+              std::tuple(antes.matCaminos[2].matVertices[3].Y, antes.matBaldosas_ArchivoID,
+                         antes.matOlas[4].matBonus_numparejashechas));
 }
 
 // ---- The editor windows as the view receives them -----------------------------------
@@ -654,9 +628,9 @@ TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {
     mBotonesDesarrollo::Command1_Click();
     mVentanasEditor::Pasada();
     ASSERT_TRUE(Ui().Pulsar(ID_EDITOR, "cmdNuevoNivel"));
-    EXPECT_EQ(frmMenuDelEditor.txtNombreArchivo, "< NUEVO >");
     mVentanasEditor::Pasada();  // the timer refreshes the counters
-    EXPECT_EQ(frmMenuDelEditor.lblNumAguaPosible, "AguaPosible:240\r\nAguaNecesaria:100");
+    EXPECT_EQ(std::tuple(frmMenuDelEditor.txtNombreArchivo, frmMenuDelEditor.lblNumAguaPosible),
+              std::tuple("< NUEVO >", "AguaPosible:240\r\nAguaNecesaria:100"));
 
     ASSERT_TRUE(Ui().Elegir(ID_EDITOR, "lstConGeneral", 2));
     EXPECT_EQ(frmMenuDelEditor.txtConGeneralValor, "Nombre Nivel");
@@ -666,12 +640,10 @@ TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {
 
     ASSERT_TRUE(Ui().Pulsar(ID_EDITOR, "Command7"));  // "MiniEditor Gráfico"
     mVentanasEditor::Pasada();
-    EXPECT_TRUE(Ui().Abierta(ID_MINI_EDITOR));
-    EXPECT_EQ(Ui().Control(ID_MINI_EDITOR, "Command8"), nullptr);
+    EXPECT_EQ(std::tuple(Ui().Abierta(ID_MINI_EDITOR), Ui().Control(ID_MINI_EDITOR, "Command8") == nullptr), std::tuple(true, true));
 
     // A test play from the narrow window closes only that one.
-    J::Episodio = 2;
-    J::Nivel = 3;
+    std::tie(J::Episodio, J::Nivel) = std::tuple(2, 3);
     ASSERT_TRUE(Ui().Pulsar(ID_MINI_EDITOR, "cmdProbar"));
     mVentanasEditor::Pasada();
     EXPECT_EQ(std::tuple(Ui().Abierta(ID_MINI_EDITOR), Ui().Abierta(ID_EDITOR), mKRSE::EstadoFuturo),
@@ -682,8 +654,7 @@ TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {
     EXPECT_FALSE(frmMenuDelEditor.Abierta);
     mBotonesDesarrollo::Command1_Click();
     mVentanasEditor::Pasada();
-    EXPECT_TRUE(Ui().Abierta(ID_EDITOR));
-    EXPECT_EQ(frmMenuDelEditor.txtNombreArchivo, "");
+    EXPECT_EQ(std::tuple(Ui().Abierta(ID_EDITOR), frmMenuDelEditor.txtNombreArchivo), std::tuple(true, ""));
 }
 
 }  // namespace

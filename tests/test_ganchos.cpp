@@ -70,8 +70,7 @@ TEST_F(Ganchos, F2AbreElEstadoDeDepuracionSoloEnModoDepuracionYFueraDeEl) {
     mKRSE::ModoDebug = VERDADERO;
     mKRSE::Teclas[113] = 2;  // pressed and released between two steps
     mKRSE::PasoLogico();
-    EXPECT_EQ(J::EstadoRetorno, kSinPantalla);
-    EXPECT_EQ(mKRSE::EstadoFuturo, EST_DEBUG);
+    EXPECT_EQ(std::tuple(J::EstadoRetorno, mKRSE::EstadoFuturo), std::tuple(kSinPantalla, EST_DEBUG));
     mKRSE::PasoLogico();
     EXPECT_EQ(mKRSE::EstadoActual, EST_DEBUG);
     mKRSE::Teclas[113] = 1;  // already there: nothing asked for
@@ -163,8 +162,7 @@ TEST_F(Ganchos, LasLineasDeDepuracionYElCursorDelSistema) {
     mKRSE::AppActiva = VERDADERO;
     J::JugadorActual.Id = 3;
     J::JugadorActual.Nombre = vb::Fijo("ANA", 15);
-    J::Dificultad = 1;
-    J::OlaActual = 4;
+    std::tie(J::Dificultad, J::OlaActual) = std::tuple(1, 4);
     N::Nivel.NumOlaMax = 9;
     mKRUS::DibujarEstado();
     const std::vector<std::string> esperadas = {"KRSE v05.11.11", "FPS: 57", "800x600", "Total Mem: 65536KB",

@@ -83,23 +83,21 @@ TEST_F(Generadores, FlattenAndBendsFollowTheirProfiles) {
     ed.cmdConCaminosNumCamino_Click(2);
     EXPECT_EQ(ed.txtConCaminos[0], "2");
     N::Nivel.matCaminos[2].matVertices[5].Y = 111;
-    ed.cmdConCaminosRecto_Click();
-    EXPECT_EQ(Ys(2), std::vector<int16_t>(11, 300));
-    ed.cmdConCaminosCurvarAbajo_Click();
-    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 310, 315, 318, 320, 318, 315, 310, 300, 300}));
-    ed.cmdConCaminosCurvarAbajo_Click();
-    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 310, 315, 318, 320, 318, 315, 310, 300, 300}));
-    ed.cmdConCaminosCurvarArriba_Click();
-    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 290, 285, 282, 280, 282, 285, 290, 300, 300}));
-    ed.Command6_Click();
-    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 315, 322, 327, 330, 327, 322, 315, 300, 300}));
-    ed.Command5_Click();
-    EXPECT_EQ(Ys(2), (std::vector<int16_t>{300, 300, 285, 278, 273, 270, 273, 278, 285, 300, 300}));
+    using Y = std::vector<int16_t>;
+    const Y abajo = {300, 300, 310, 315, 318, 320, 318, 315, 310, 300, 300};  // bending down twice stays
+    for (auto [boton, ys] : {std::pair{&clsMenuDelEditor::cmdConCaminosRecto_Click, Y(11, 300)},
+                             {&clsMenuDelEditor::cmdConCaminosCurvarAbajo_Click, abajo},
+                             {&clsMenuDelEditor::cmdConCaminosCurvarAbajo_Click, abajo},
+                             {&clsMenuDelEditor::cmdConCaminosCurvarArriba_Click, Y{300, 300, 290, 285, 282, 280, 282, 285, 290, 300, 300}},
+                             {&clsMenuDelEditor::Command6_Click, Y{300, 300, 315, 322, 327, 330, 327, 322, 315, 300, 300}},
+                             {&clsMenuDelEditor::Command5_Click, Y{300, 300, 285, 278, 273, 270, 273, 278, 285, 300, 300}}}) {
+        (ed.*boton)();
+        EXPECT_EQ(Ys(2), ys);
+    }
     // Beyond the playfield and every X stay; other paths stay; the height table is not recomputed.
     EXPECT_EQ(N::Nivel.matCaminos[2].matVertices[11].Y, 300);
     EXPECT_EQ(N::Nivel.matCaminos[2].matVertices[3].X, 200);
-    EXPECT_EQ(Ys(1), std::vector<int16_t>(11, 300));
-    EXPECT_EQ(N::Nivel.matCaminos[2].matYPorX[500], 0);
+    EXPECT_EQ(std::tuple(Ys(1), N::Nivel.matCaminos[2].matYPorX[500]), std::tuple(std::vector<int16_t>(11, 300), 0));
 
     // The leading number of the path box, rounded; anything outside 0..3 does nothing.
     ed.txtConCaminos[0] = " 1.4 caminos";
@@ -126,8 +124,7 @@ TEST_F(Generadores, RougheningRangesAndDrawCount) {
             for (int i = 0; i <= 10; ++i) vistos.insert(N::Nivel.matCaminos[0].matVertices[i].Y - 300);
             EXPECT_EQ(N::Nivel.matCaminos[0].matVertices[11].Y, 300);
         }
-        EXPECT_EQ(*vistos.begin(), -ancho / 2);
-        EXPECT_EQ(*vistos.rbegin(), ancho / 2 - 1);
+        EXPECT_EQ(std::tuple(*vistos.begin(), *vistos.rbegin()), std::tuple(-ancho / 2, ancho / 2 - 1));
         EXPECT_EQ(static_cast<int>(vistos.size()), ancho);
     }
 }
@@ -146,8 +143,7 @@ TEST_F(Generadores, VertexMovers) {
     ed.chkConCaminosMoverTodos.Valor = 0;
     ed.txtConCaminosInc = "5";
     ed.cmdConCaminosMover_Click(1);
-    EXPECT_EQ(ed.lstConCaminos.ListIndex, 2);
-    EXPECT_EQ(ed.txtConCaminos[2], "200");
+    EXPECT_EQ(std::tuple(ed.lstConCaminos.ListIndex, ed.txtConCaminos[2]), std::tuple(2, "200"));
     EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[3].X, 200);
     ed.cmdConCaminosMover_Click(0);
     EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[3].Y, 300);
@@ -166,8 +162,7 @@ TEST_F(Generadores, VertexMovers) {
 
 TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     ed.cmdGraGeneralRGBs_Click(0);
-    EXPECT_EQ(N::Nivel.SueloRGB.G, 222);
-    EXPECT_EQ(ed.txtGraGeneralValor, "57");
+    EXPECT_EQ(std::tuple(N::Nivel.SueloRGB.G, ed.txtGraGeneralValor), std::tuple(222, "57"));
     ed.cmdGraGeneralRGBs_Click(3);
     EXPECT_EQ(N::Nivel.SueloRGB.B, 57);
 
@@ -295,8 +290,7 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
     ed.cmdGuardar_Click();
     plat::Randomize(5);
     ASSERT_TRUE(ed.cmdCrearNivelesBase_Click());
-    EXPECT_EQ(fakes::Dialogos().UltimoTexto(), "Niveles creados");
-    EXPECT_EQ(ed.txtConCaminos[0], "3");
+    EXPECT_EQ(std::tuple(fakes::Dialogos().UltimoTexto(), ed.txtConCaminos[0]), std::tuple("Niveles creados", "3"));
     std::vector<std::vector<uint8_t>> primera;
     const std::string carpeta = clsMenuDelEditor::CarpetaNiveles();
     {

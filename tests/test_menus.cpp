@@ -124,9 +124,7 @@ TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElPerfilBorradoNoVuelve) {
     };
     arrancar();
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, J::JugadorActual.EnUso), std::tuple(0, VERDADERO));
-    J::Episodio = 3;
-    J::Nivel = 1;
-    J::Diamantes = 700;
+    std::tie(J::Episodio, J::Nivel, J::Diamantes) = std::tuple(3, 1, 700);
     Entrar(EST_REPITE_NIVEL);
     EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[1]), EST_JUEGO_GUARDADO);
     const tRegistro a = RegistroDe(LeerFichero(FicheroJugadores()), 0);
@@ -194,13 +192,10 @@ TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
     // Held down: at once, then every 21 steps.
     mKRSO::Volumen = 50;
     Sostener(b[2].X, b[2].Y);
-    EXPECT_EQ(mKRSO::Volumen, 55);
-    Paso(20);
-    EXPECT_EQ(mKRSO::Volumen, 55);
-    Paso();
-    EXPECT_EQ(mKRSO::Volumen, 60);
-    Paso(21);
-    EXPECT_EQ(mKRSO::Volumen, 65);
+    for (auto [pasos, volumen] : {std::pair{0, 55}, {20, 55}, {1, 60}, {21, 65}}) {
+        Paso(pasos);
+        EXPECT_EQ(mKRSO::Volumen, volumen) << pasos;
+    }
 }
 
 // "-" held on a save folder that cannot be written: one box however long it is held;
@@ -223,13 +218,10 @@ TEST_F(Opciones, UnAjusteQueNoSeGuardaSeAvisaUnaVezHastaQueSeGuardeDeNuevo) {
 }
 
 TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {
-    J::EstadoRetorno = EST_MENU_MINI;
-    EXPECT_EQ(DestinoDe(J::BotonesOpciones[0]), EST_MENU_MINI);
-    for (int32_t retorno : {EST_MENU_PRINCIPAL, EST_DIFICULTAD}) {
-        Entrar(EST_OPCIONES);
-        J::EstadoRetorno = retorno;
-        EXPECT_EQ(DestinoDe(J::BotonesOpciones[0]), EST_MENU_PRINCIPAL);
-    }
+    const auto [hecho, esperado] = DestinosSegunRetorno(EST_OPCIONES, J::BotonesOpciones[0],
+        {{EST_MENU_MINI, EST_MENU_MINI}, {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
+         {EST_DIFICULTAD, EST_MENU_PRINCIPAL}});
+    EXPECT_EQ(hecho, esperado);
 }
 
 // ---- High scores ----------------------------------------------------------------
@@ -326,17 +318,11 @@ TEST_F(Menus, LaPaginaDeOpinionSeAbreDesdeHablanos) {
 }
 
 TEST_F(Menus, CancelarDelAvisoWebVuelveAlFinalDelJuegoOAlMenu) {
-    const std::pair<int32_t, int32_t> casos[] = {{EST_FINAL_JUEGO, EST_FINAL_JUEGO},
-                                                 {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
-                                                 {EST_DIFICULTAD, EST_MENU_PRINCIPAL},
-                                                 {EST_JUGANDO, EST_MENU_PRINCIPAL},
-                                                 {EST_MENU_MINI, EST_MENU_PRINCIPAL}};
-    for (const auto& [retorno, destino] : casos) {
-        J::EstadoRetorno = retorno;
-        Entrar(EST_INTERNET_WEB);
-        EXPECT_EQ(DestinoDe(J::BotonesInternetWeb[1]), destino) << retorno;
-        EXPECT_EQ(J::EstadoRetorno, retorno);
-    }
+    const auto [hecho, esperado] = DestinosSegunRetorno(EST_INTERNET_WEB, J::BotonesInternetWeb[1],
+        {{EST_FINAL_JUEGO, EST_FINAL_JUEGO}, {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
+         {EST_DIFICULTAD, EST_MENU_PRINCIPAL}, {EST_JUGANDO, EST_MENU_PRINCIPAL},
+         {EST_MENU_MINI, EST_MENU_PRINCIPAL}});
+    EXPECT_EQ(hecho, esperado);
 }
 
 TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {
@@ -360,8 +346,7 @@ TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {
 // ---- Debug state ----------------------------------------------------------------
 
 TEST_F(Menus, F2GuardaLaPantallaYVolverRegresaAElla) {
-    mKRSE::ModoDebug = VERDADERO;
-    J::EstadoRetorno = EST_MENU_PRINCIPAL;
+    std::tie(mKRSE::ModoDebug, J::EstadoRetorno) = std::tuple(VERDADERO, EST_MENU_PRINCIPAL);
     Entrar(EST_OPCIONES);
     Tecla(113);
     EXPECT_EQ(J::EstadoRetorno, EST_OPCIONES);

@@ -104,72 +104,42 @@ private:
 
 // The buttons of the screen a state shows, so that some clicks land where a person aims.
 std::span<clsBoton> BotonesDe(int32_t estado) {
-    switch (estado) {
-        case EST_INTRO_QUENORLI: return J::BotonesIntroQuenorli;
-        case EST_INTRO_KESTOVARLUN: return J::BotonesIntroKestoVarlun;
-        case EST_MENU_PRINCIPAL: return J::BotonesMenuPrincipal;
-        case EST_CAMBIO_USUARIO: return J::BotonesCambioUsuario;
-        case EST_NUEVO_JUEGO_CARGAR_JUEGO: return J::BotonesNuevoJuegoCargarJuego;
-        case EST_DIFICULTAD: return J::BotonesDificultad;
-        case EST_AYUDA: return J::BotonesAyuda;
-        case EST_CREDITOS: return J::BotonesCreditos;
-        case EST_SALIR: return J::BotonesSalir;
-        case EST_PUNTUACIONES_MAXIMAS: return J::BotonesPuntuacionesMaximas;
-        case EST_HABLANOS: return J::BotonesHablanos;
-        case EST_OPCIONES: return J::BotonesOpciones;
-        case EST_MAPA_PROGRESO: return J::BotonesMapaProgreso;
-        case EST_ORLIPEDIA: return J::BotonesOrlipedia;
-        case EST_INTERNET_WEB: return J::BotonesInternetWeb;
-        case EST_INTERNET_TALK: return J::BotonesInternetTalk;
-        case EST_JUGANDO: return J::BotonesJugando;
-        case EST_FINAL_NIVEL: return J::BotonesFinalNivel;
-        case EST_FINAL_JUEGO: return J::BotonesFinalJuego;
-        case EST_REPITE_NIVEL: return J::BotonesRepiteNivel;
-        case EST_CARGANDO_DATOS: return J::BotonesCargandoDatos;
-        case EST_DEBUG: return J::BotonesDebug;
-        case EST_EDITOR: return J::BotonesEditor;
-        case EST_CAMBIO_USUARIO_NUEVO: return J::BotonesCambioUsuarioNuevo;
-        case EST_CAMBIO_USUARIO_BORRAR: return J::BotonesCambioUsuarioBorrar;
-        case EST_CAMBIO_USUARIO_ACEPTAR: return J::BotonesCambioUsuarioAceptar;
-        case EST_JUEGO_PAUSADO: return J::BotonesJuegoPausado;
-        case EST_MENU_MINI: return J::BotonesMenuMini;
-        case EST_JUEGO_GUARDADO: return J::BotonesJuegoGuardado;
-        case EST_CAMBIO_USUARIO_LISTA_LLENA: return J::BotonesCambioUsuarioListaLlena;
-        default: return {};
-    }
+    const std::pair<int32_t, std::span<clsBoton>> tabla[] = {
+        {EST_INTRO_QUENORLI, J::BotonesIntroQuenorli}, {EST_INTRO_KESTOVARLUN, J::BotonesIntroKestoVarlun},
+        {EST_MENU_PRINCIPAL, J::BotonesMenuPrincipal}, {EST_CAMBIO_USUARIO, J::BotonesCambioUsuario},
+        {EST_NUEVO_JUEGO_CARGAR_JUEGO, J::BotonesNuevoJuegoCargarJuego}, {EST_DIFICULTAD, J::BotonesDificultad},
+        {EST_AYUDA, J::BotonesAyuda}, {EST_CREDITOS, J::BotonesCreditos}, {EST_SALIR, J::BotonesSalir},
+        {EST_PUNTUACIONES_MAXIMAS, J::BotonesPuntuacionesMaximas}, {EST_HABLANOS, J::BotonesHablanos},
+        {EST_OPCIONES, J::BotonesOpciones}, {EST_MAPA_PROGRESO, J::BotonesMapaProgreso},
+        {EST_ORLIPEDIA, J::BotonesOrlipedia}, {EST_INTERNET_WEB, J::BotonesInternetWeb},
+        {EST_INTERNET_TALK, J::BotonesInternetTalk}, {EST_JUGANDO, J::BotonesJugando},
+        {EST_FINAL_NIVEL, J::BotonesFinalNivel}, {EST_FINAL_JUEGO, J::BotonesFinalJuego},
+        {EST_REPITE_NIVEL, J::BotonesRepiteNivel}, {EST_CARGANDO_DATOS, J::BotonesCargandoDatos},
+        {EST_DEBUG, J::BotonesDebug}, {EST_EDITOR, J::BotonesEditor},
+        {EST_CAMBIO_USUARIO_NUEVO, J::BotonesCambioUsuarioNuevo},
+        {EST_CAMBIO_USUARIO_BORRAR, J::BotonesCambioUsuarioBorrar},
+        {EST_CAMBIO_USUARIO_ACEPTAR, J::BotonesCambioUsuarioAceptar}, {EST_JUEGO_PAUSADO, J::BotonesJuegoPausado},
+        {EST_MENU_MINI, J::BotonesMenuMini}, {EST_JUEGO_GUARDADO, J::BotonesJuegoGuardado},
+        {EST_CAMBIO_USUARIO_LISTA_LLENA, J::BotonesCambioUsuarioListaLlena}};
+    for (const auto& [e, botones] : tabla)
+        if (e == estado) return botones;
+    return {};
 }
 
 // Every module back to its start values, as a new run of the program finds them.
 void ReiniciarModulos() {
     ReiniciarTodo();
-    frmModoVideo::Reiniciar();
-    mEstMenuPrincipal::Reiniciar();
-    mEstCambioUsuario::Reiniciar();
-    mEstCambioUsuarioNuevo::Reiniciar();
-    mEstCambioUsuarioBorrar::Reiniciar();
-    mEstCambioUsuarioAceptar::Reiniciar();
-    mEstCambioUsuarioListaLlena::Reiniciar();
-    mEstNuevoJuegoCargarJuego::Reiniciar();
-    mEstDificultad::Reiniciar();
-    mEstCreditos::Reiniciar();
-    mEstSalir::Reiniciar();
-    mEstPuntuacionesMaximas::Reiniciar();
-    mEstHablanos::Reiniciar();
-    mEstOpciones::Reiniciar();
-    mEstInternetWeb::Reiniciar();
-    mEstInternetTalk::Reiniciar();
-    mEstDebug::Reiniciar();
-    mEstMapaProgreso::Reiniciar();
-    mEstOrlipedia::Reiniciar();
-    mEstJugando::Reiniciar();
-    mEstFinalNivel::Reiniciar();
-    mEstFinalJuego::Reiniciar();
-    mEstRepiteNivel::Reiniciar();
-    mEstJuegoPausado::Reiniciar();
-    mEstMenuMini::Reiniciar();
-    mEstJuegoGuardado::Reiniciar();
-    mVentanasEditor::Reiniciar();
-    mEditor::Reiniciar();
+    for (void (*reiniciar)() : {&frmModoVideo::Reiniciar, &mEstMenuPrincipal::Reiniciar, &mEstCambioUsuario::Reiniciar,
+                                &mEstCambioUsuarioNuevo::Reiniciar, &mEstCambioUsuarioBorrar::Reiniciar,
+                                &mEstCambioUsuarioAceptar::Reiniciar, &mEstCambioUsuarioListaLlena::Reiniciar,
+                                &mEstNuevoJuegoCargarJuego::Reiniciar, &mEstDificultad::Reiniciar, &mEstCreditos::Reiniciar,
+                                &mEstSalir::Reiniciar, &mEstPuntuacionesMaximas::Reiniciar, &mEstHablanos::Reiniciar,
+                                &mEstOpciones::Reiniciar, &mEstInternetWeb::Reiniciar, &mEstInternetTalk::Reiniciar,
+                                &mEstDebug::Reiniciar, &mEstMapaProgreso::Reiniciar, &mEstOrlipedia::Reiniciar,
+                                &mEstJugando::Reiniciar, &mEstFinalNivel::Reiniciar, &mEstFinalJuego::Reiniciar,
+                                &mEstRepiteNivel::Reiniciar, &mEstJuegoPausado::Reiniciar, &mEstMenuMini::Reiniciar,
+                                &mEstJuegoGuardado::Reiniciar, &mVentanasEditor::Reiniciar, &mEditor::Reiniciar})
+        reiniciar();
 }
 
 // The bytes of a file, or nothing when it is not there.

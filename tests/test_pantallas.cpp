@@ -62,10 +62,10 @@ TEST_F(Pantallas, CadaIntroDura501PasosSinEntrada) {
         return n;
     };
     Entrar(EST_INTRO_QUENORLI);
-    EXPECT_EQ(pasosEn(EST_INTRO_QUENORLI), 501);
-    EXPECT_EQ(mKRSE::EstadoActual, EST_INTRO_KESTOVARLUN);
-    EXPECT_EQ(pasosEn(EST_INTRO_KESTOVARLUN), 501);
-    EXPECT_EQ(mKRSE::EstadoActual, EST_CARGANDO_DATOS);
+    for (auto [intro, siguiente] : {std::pair{EST_INTRO_QUENORLI, EST_INTRO_KESTOVARLUN}, {EST_INTRO_KESTOVARLUN, EST_CARGANDO_DATOS}}) {
+        const int pasos = pasosEn(intro);
+        EXPECT_EQ(std::tuple(pasos, mKRSE::EstadoActual), std::tuple(501, siguiente));
+    }
 }
 
 TEST_F(Pantallas, ElBotonOkAbreviaLaIntroYLosContadoresSiguenSinFoco) {
@@ -100,8 +100,7 @@ TEST_F(Pantallas, JugarEmpiezaUnJuegoNuevoOPreguntaSiContinuar) {
     EXPECT_EQ(J::Diamantes, 123);
     // A game saved at episode 0, level 0 is no saved game.
     PonerPerfil(2, "ANA", 0, 0, 5000);
-    J::Episodio = 4;
-    J::Nivel = 3;
+    std::tie(J::Episodio, J::Nivel) = std::tuple(4, 3);
     Entrar(EST_MENU_PRINCIPAL);
     EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[0]), EST_DIFICULTAD);
     EXPECT_EQ(J::Episodio + J::Nivel + J::Diamantes, 0);
@@ -146,10 +145,10 @@ TEST_F(Pantallas, LaEntradaDelNombreFiltraYCortaA15) {
     Teclear("klmnopqrstuvwxyz");
     Paso();
     EXPECT_EQ(J::NombreTecleado, "AB1 XKLMNOPQRST");
-    Teclear(8);
-    EXPECT_EQ(J::NombreTecleado, "AB1 XKLMNOPQRS");
-    for (int i = 0; i < 20; ++i) Teclear(8);
-    EXPECT_EQ(J::NombreTecleado, "");
+    for (auto [borrados, nombre] : {std::pair{1, "AB1 XKLMNOPQRS"}, {20, ""}}) {
+        for (int i = 0; i < borrados; ++i) Teclear(8);
+        EXPECT_EQ(J::NombreTecleado, nombre) << borrados;
+    }
 }
 
 TEST_F(Pantallas, ElCampoPierdeElFocoConUnClicFueraYLoRecuperaConUnoDentro) {
@@ -225,29 +224,20 @@ TEST_F(Pantallas, CadaDificultadEscribeSuIndiceYAbreLaAyuda) {
 // ---- Help -----------------------------------------------------------------------
 
 TEST_F(Pantallas, ElOkDeLaAyudaVaDondeDiceElEstadoDeRetorno) {
-    const std::pair<int32_t, int32_t> casos[] = {{EST_DIFICULTAD, EST_MAPA_PROGRESO},
-                                                 {EST_MENU_MINI, EST_MENU_MINI},
-                                                 {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
-                                                 {0, EST_MENU_PRINCIPAL},
-                                                 {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL}};
-    for (const auto& [retorno, destino] : casos) {
-        J::EstadoRetorno = retorno;
-        Entrar(EST_AYUDA);
-        EXPECT_EQ(DestinoDe(J::BotonesAyuda[0]), destino) << retorno;
-        EXPECT_EQ(J::EstadoRetorno, retorno);
-    }
+    const auto [hecho, esperado] = DestinosSegunRetorno(EST_AYUDA, J::BotonesAyuda[0],
+        {{EST_DIFICULTAD, EST_MAPA_PROGRESO}, {EST_MENU_MINI, EST_MENU_MINI},
+         {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL}, {0, EST_MENU_PRINCIPAL},
+         {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL}});
+    EXPECT_EQ(hecho, esperado);
 }
 
 TEST_F(Pantallas, ElRelojDeLaAyudaEmpiezaEn1YDaLaVueltaA50Negativo) {
     Entrar(EST_AYUDA);
-    EXPECT_EQ(mEstAyuda::ContadorDemo, 1);
-    Paso(299);
-    EXPECT_EQ(mEstAyuda::ContadorDemo, 300);
-    fakes::Pantalla().FijarActiva(false);  // it runs on without the focus
-    Paso();
-    EXPECT_EQ(mEstAyuda::ContadorDemo, -50);
-    Paso(351);
-    EXPECT_EQ(mEstAyuda::ContadorDemo, -50);
+    for (auto [pasos, reloj] : {std::pair{0, 1}, {299, 300}, {1, -50}, {351, -50}}) {
+        Paso(pasos);
+        EXPECT_EQ(mEstAyuda::ContadorDemo, reloj) << pasos;
+        if (reloj == 300) fakes::Pantalla().FijarActiva(false);  // it runs on without the focus
+    }
 }
 
 // ---- Quit -----------------------------------------------------------------------

@@ -64,8 +64,7 @@ TEST_F(Ruta, LaPausaNoTerminaAlRecuperarElFoco) {
     Paso(10);
     fakes::Pantalla().FijarActiva(true);
     Paso(50);
-    EXPECT_EQ(mKRSE::EstadoActual, EST_JUEGO_PAUSADO);
-    EXPECT_EQ(mKRSE::CuentaCambio, -1);
+    EXPECT_EQ(std::tuple(mKRSE::EstadoActual, mKRSE::CuentaCambio), std::tuple(EST_JUEGO_PAUSADO, -1));
     EXPECT_EQ(DestinoDe(J::BotonesJuegoPausado[0]), EST_JUGANDO);
 }
 
@@ -88,8 +87,7 @@ TEST_F(Ruta, ElMenuDeJuegoLlevaAlJuegoALasOpcionesYALaAyuda) {
 
 TEST_F(Ruta, MenuPrincipalDesdeElJuegoNoGuardaNada) {
     PonerPerfil(0, "ANA", 1, 2, 3000, 1);
-    J::Episodio = 1;
-    J::Nivel = 2;
+    std::tie(J::Episodio, J::Nivel) = std::tuple(1, 2);
     J::Diamantes = 99999;  // won in the level being left: not saved
     Entrar(EST_MENU_MINI);
     EXPECT_EQ(DestinoDe(J::BotonesMenuMini[3]), EST_JUEGO_GUARDADO);
@@ -100,9 +98,7 @@ TEST_F(Ruta, MenuPrincipalDesdeElJuegoNoGuardaNada) {
     EXPECT_EQ(J::JugadorActual.Diamantes, 3000);
 
     // On the first level there is no notice and the return state is left alone.
-    J::Episodio = 0;
-    J::Nivel = 0;
-    J::EstadoRetorno = 0;
+    std::tie(J::Episodio, J::Nivel, J::EstadoRetorno) = std::tuple(0, 0, 0);
     Entrar(EST_MENU_MINI);
     EXPECT_EQ(DestinoDe(J::BotonesMenuMini[3]), EST_MENU_PRINCIPAL);
     EXPECT_EQ(J::EstadoRetorno, 0);
@@ -113,16 +109,10 @@ TEST_F(Ruta, MenuPrincipalDesdeElJuegoNoGuardaNada) {
 TEST_F(Ruta, ElAvisoDePartidaGuardadaVaDondeDiceElEstadoDeRetorno) {
     PonerPerfil(0, "ANA");
     // Play's "Quit!" goes on to the quit screen, which then returns to play.
-    const std::pair<int32_t, int32_t> casos[] = {{EST_MENU_MINI, EST_MENU_PRINCIPAL},
-                                                 {EST_REPITE_NIVEL, EST_MENU_PRINCIPAL},
-                                                 {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL},
-                                                 {EST_JUGANDO, EST_SALIR}};
-    for (const auto& [retorno, destino] : casos) {
-        J::EstadoRetorno = retorno;
-        Entrar(EST_JUEGO_GUARDADO);
-        EXPECT_EQ(DestinoDe(J::BotonesJuegoGuardado[0]), destino) << retorno;
-        EXPECT_EQ(J::EstadoRetorno, retorno);
-    }
+    const auto [hecho, esperado] = DestinosSegunRetorno(EST_JUEGO_GUARDADO, J::BotonesJuegoGuardado[0],
+        {{EST_MENU_MINI, EST_MENU_PRINCIPAL}, {EST_REPITE_NIVEL, EST_MENU_PRINCIPAL},
+         {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL}, {EST_JUGANDO, EST_SALIR}});
+    EXPECT_EQ(hecho, esperado);
     // Any other value: "OK" does nothing and the notice stays.
     J::EstadoRetorno = EST_JUEGO_GUARDADO;
     Entrar(EST_JUEGO_GUARDADO);

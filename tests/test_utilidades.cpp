@@ -181,12 +181,12 @@ TEST_F(Paneles, OddSizesLoseAPixelAndTheLargestDrawsWholePieces) {
 
 TEST_F(Utilidades, DisplayModeTestComparesSizeAndDepthExactly) {
     fakes::Pantalla().FijarModos({{1024, 768, 16}, {800, 600, 32}, {800, 600, 24}});
-    EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 16), FALSO);
-    EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 24), VERDADERO);
-    fakes::Pantalla().FijarModos({{640, 480, 16}, {800, 600, 16}});
-    EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 16), VERDADERO);
-    fakes::Pantalla().FijarModos({});
-    EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 16), FALSO);
+    EXPECT_EQ(std::tuple(XF::ModoDeVideoDisponible(800, 600, 16), XF::ModoDeVideoDisponible(800, 600, 24)),
+              std::tuple(FALSO, VERDADERO));
+    for (auto [modos, hay] : {std::pair{std::vector<plat::ModoPantalla>{{640, 480, 16}, {800, 600, 16}}, VERDADERO}, {{}, FALSO}}) {
+        fakes::Pantalla().FijarModos(modos);
+        EXPECT_EQ(XF::ModoDeVideoDisponible(800, 600, 16), hay) << modos.size();
+    }
 }
 
 TEST_F(Utilidades, RandomPickIsUniformAndEmptyGivesZero) {

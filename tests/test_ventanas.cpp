@@ -36,6 +36,11 @@ protected:
         std::ofstream(frmModoVideo::RutaGameIni()) << contenido;
     }
     std::string Modo() { return mKRUT::LeerINI(frmModoVideo::RutaGameIni(), "VideoMode", "LastVideoModeId"); }
+    // The timers' ticks of `ms` milliseconds.
+    void Tic(uint32_t ms = 50) {
+        fakes::Reloj().Avanzar(ms);
+        d.DoEvents();
+    }
 };
 
 // ---- Start-up of the render windows ----
@@ -49,8 +54,7 @@ TEST_F(Ventanas, WindowedStartUpPreparesTheEngine) {
     EXPECT_EQ(std::pair(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::pair(EST_CARGANDO_DATOS_BASICOS, 0));
     EXPECT_TRUE(d.TemporizadorActivo(frmKRSEWindow::TMR_CURSOR_VISIBLE) &&
                 d.TemporizadorActivo(frmKRSEWindow::TMR_SIEMPRE_VISIBLE));
-    EXPECT_EQ(d.RectRender(), (RECT{0, 0, 800, 600}));
-    EXPECT_EQ(d.Controles().size(), 8u);
+    EXPECT_EQ(std::tuple(d.RectRender(), d.Controles().size()), std::tuple(RECT{0, 0, 800, 600}, 8u));
     EXPECT_TRUE(fakes::Dialogos().Mostrados().empty());
 }
 
@@ -247,54 +251,45 @@ TEST_F(Ventanas, WindowedWindowRefusesToCloseFullScreenEndsTheGame) {
 
 TEST_F(Ventanas, CursorShowsOutsideThePictureAndHidesInside) {
     frmKRSEWindow::Cargar();
-    auto tic = [&] {
-        fakes::Reloj().Avanzar(50);
-        d.DoEvents();
-    };
     mKRSE::Raton[4] = 800;
     mKRSE::Raton[5] = 600;
-    tic();
+    Tic();
     EXPECT_FALSE(d.CursorVisible());  // the edges count as inside
     mKRSE::Raton[4] = 801;
-    tic();
+    Tic();
     EXPECT_TRUE(d.CursorVisible());
     EXPECT_GE(d.CuentaCursor(), 1);
     int antes = d.CuentaCursor();
-    tic();
+    Tic();
     EXPECT_EQ(d.CuentaCursor(), antes + 1);  // each tick moves the count at least one step
     mKRSE::Raton[4] = 0;
-    tic();
+    Tic();
     EXPECT_LT(d.CuentaCursor(), 0);
     mKRSE::Raton[4] = -1;
-    tic();
+    Tic();
     EXPECT_TRUE(d.CursorVisible());
     mKRSE::Raton[4] = 400;
     mKRSE::CursorWindows = VERDADERO;
-    tic();
+    Tic();
     EXPECT_TRUE(d.CursorVisible());
 }
 
 TEST_F(Ventanas, KeepOnTopOnlyInFullScreenWhileActive) {
     frmKRSEWindow::Cargar();
-    fakes::Reloj().Avanzar(50);
-    d.DoEvents();
+    Tic();
     EXPECT_EQ(d.LlamadasEncima(), 0);
 
     SetUp();
     frmKRSEFullScreen::Cargar();
-    mKRSE::AppActiva = VERDADERO;
-    fakes::Reloj().Avanzar(50);
-    d.DoEvents();
-    EXPECT_TRUE(d.Encima());
-    mKRSE::AppActiva = FALSO;
-    fakes::Reloj().Avanzar(50);
-    d.DoEvents();
-    EXPECT_FALSE(d.Encima());
+    for (Boolean activa : {VERDADERO, FALSO}) {
+        mKRSE::AppActiva = activa;
+        Tic();
+        EXPECT_EQ(d.Encima(), activa == VERDADERO);
+    }
     // Stopped around a web page: no calls until it runs again.
     frmKRSEFullScreen::HabilitarSiempreVisible(FALSO);
     int llamadas = d.LlamadasEncima();
-    fakes::Reloj().Avanzar(200);
-    d.DoEvents();
+    Tic(200);
     EXPECT_EQ(d.LlamadasEncima(), llamadas);
 }
 
