@@ -25,7 +25,8 @@ protected:
     // Prepares the level at (episode, level) as the progress map does and enters play.
     bot::Resultado Jugar(const tNivel& n, int16_t episodio, int16_t nivel, bool clics = true) {
         N::Niveles[episodio][nivel] = n;
-        std::tie(J::Episodio, J::Nivel) = std::tuple(episodio, nivel);
+        J::Episodio = episodio;
+        J::Nivel = nivel;
         XF::CargarNivelActual(J::Episodio, J::Nivel);
         total_ = J::AguaPosible;
         parejas_ = 0;

@@ -18,7 +18,8 @@ class Boton : public ::testing::Test {
 protected:
     void SetUp() override {
         limpio::Juego();
-        std::tie(mKRSE::AudioDisponible, mKRSO::Volumen) = std::tuple(mKRSO::AbrirDispositivo(), 100);
+        mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
+        mKRSO::Volumen = 100;
         // The two button sounds, so the prototypes load them.
         const std::string carpeta = fakes::CarpetaTemporal() + "Data/Sound/GUI/";
         std::filesystem::create_directories(carpeta);
@@ -213,7 +214,8 @@ TEST_F(Boton, EnterPulsaElResaltadoYArribaAbajoEnUnPaso) {
 }
 
 TEST_F(Boton, UnBotonInhabilitadoNiSeAnimaNiSeDibuja) {
-    std::tie(mKRSE::AnchoPantalla, mKRSE::AltoPantalla) = std::tuple(800, 600);
+    mKRSE::AnchoPantalla = 800;
+    mKRSE::AltoPantalla = 600;
     mKRIM::CrearImagenVacia(mKRSE::BackBuffer, 800, 600, -1, -1, -1, 0, 0);
     // A plain white normal image, so a drawn button shows.
     tImagen& normal = SPs::Prototipos[3].Imagenes[1];

@@ -355,7 +355,9 @@ TEST_F(Editor, TwoWindowsKeepTheirOwnBoxes) {
 TEST_F(Editor, TestPlayCopiesTheLevelToTheGamePosition) {
     ed.cmdNuevoNivel_Click();
     N::Nivel.NumColorMax = 3;
-    std::tie(J::Episodio, J::Nivel, J::Diamantes) = std::tuple(2, 3, 500);
+    J::Episodio = 2;
+    J::Nivel = 3;
+    J::Diamantes = 500;
     dlg().EncolarTexto(std::string("1"));
     ed.cmdProbar_Click();
     EXPECT_EQ(Bytes("!AutoBackUp.lvl").size(), 36014u);

@@ -202,7 +202,10 @@ TEST_F(EditorWin, EditorClearsTheFairiesStartsThePreviewAndOpensOrRaisesTheWindo
 }
 
 TEST_F(EditorWin, JumpToALevelThroughTheMap) {
-    std::tie(J::Episodio, J::Diamantes, XV::Segundos, XV::AguaPosibleTotal) = std::tuple(5, 1234, 99, 40);
+    J::Episodio = 5;
+    J::Diamantes = 1234;
+    XV::Segundos = 99;
+    XV::AguaPosibleTotal = 40;
     auto posicion = [] { return std::vector<int32_t>{J::Episodio, J::Nivel, J::Dificultad}; };
     mBotonesDesarrollo::Command3_Click();  // the three default answers
     EXPECT_EQ(posicion(), (std::vector<int32_t>{0, 0, 2}));
@@ -218,7 +221,8 @@ TEST_F(EditorWin, JumpToALevelThroughTheMap) {
     EXPECT_EQ(posicion(), (std::vector<int32_t>{14, 2, 0}));
 
     // A cancelled box or a word changes nothing.
-    std::tie(XV::Segundos, J::Diamantes) = std::tuple(7, 55);
+    XV::Segundos = 7;
+    J::Diamantes = 55;
     Dlg().EncolarTexto("3");
     Dlg().EncolarTexto(std::nullopt);
     mBotonesDesarrollo::Command3_Click();
@@ -235,7 +239,8 @@ TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
     };
     for (Caso c : {Caso{3, 4, 4, 0, EST_FINAL_NIVEL}, Caso{3, 2, 3, 3, EST_FINAL_NIVEL},
                    Caso{14, 4, 15, 0, EST_FINAL_JUEGO}}) {
-        std::tie(J::Episodio, J::Nivel) = std::tuple(c.episodio, c.nivel);
+        J::Episodio = c.episodio;
+        J::Nivel = c.nivel;
         mBotonesDesarrollo::Command4_Click();
         EXPECT_EQ(std::tuple(J::EpisodioTerminado, J::NivelTerminado, J::Episodio, J::Nivel, mKRSE::EstadoFuturo,
                              mKRSE::CuentaCambio), std::tuple(c.episodio, c.nivel, c.episodioLuego, c.nivelLuego, c.estado, 0));
@@ -244,8 +249,11 @@ TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
     EXPECT_EQ(std::pair(Dlg().UltimoTexto(), Dlg().Mostrados().back().Botones),
               std::pair(std::string("\xBFPasa nivel (Y) o Repite (N)?"), plat::BotonesMensaje::SiNoObligatorio));
 
-    std::tie(J::Episodio, J::Nivel, J::OlaActual, J::Diamantes, J::DiamantesInicioNivel) =
-        std::tuple(6, 1, 3, 9000, 4000);
+    J::Episodio = 6;
+    J::Nivel = 1;
+    J::OlaActual = 3;
+    J::Diamantes = 9000;
+    J::DiamantesInicioNivel = 4000;
     Dlg().EncolarRespuesta(RespuestaMensaje::No);
     mBotonesDesarrollo::Command4_Click();
     EXPECT_EQ(std::tuple(J::Episodio, J::Nivel, J::EpisodioTerminado, J::NivelTerminado, J::OlaActual, J::Diamantes,
@@ -292,7 +300,10 @@ class LogDiseno : public EditorWin {
 protected:
     void SetUp() override {
         EditorWin::SetUp();
-        std::tie(J::Episodio, J::Nivel, J::Dificultad, XV::AguaPosibleTotal) = std::tuple(3, 3, 1, 120);
+        J::Episodio = 3;
+        J::Nivel = 3;
+        J::Dificultad = 1;
+        XV::AguaPosibleTotal = 120;
         N::Nivel.UnidadesAguaLlenarBotella = 85;
         J::AguaConseguida = 97;
         XV::ParejasIncorrectas = 4;
@@ -339,7 +350,8 @@ TEST_F(LogDiseno, SummaryEntryAndResetOnTheLevelFinishedScreen) {
               std::tuple(0, 0, 0, 97, 3, 3));
 
     // After winning the last level of an episode the entry names that level.
-    std::tie(J::Episodio, J::Nivel) = std::tuple(4, 0);
+    J::Episodio = 4;
+    J::Nivel = 0;
     Dlg().Reiniciar();
     Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
     Dlg().EncolarRespuesta(RespuestaMensaje::No);
@@ -643,7 +655,8 @@ TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {
     EXPECT_EQ(std::tuple(Ui().Abierta(ID_MINI_EDITOR), Ui().Control(ID_MINI_EDITOR, "Command8") == nullptr), std::tuple(true, true));
 
     // A test play from the narrow window closes only that one.
-    std::tie(J::Episodio, J::Nivel) = std::tuple(2, 3);
+    J::Episodio = 2;
+    J::Nivel = 3;
     ASSERT_TRUE(Ui().Pulsar(ID_MINI_EDITOR, "cmdProbar"));
     mVentanasEditor::Pasada();
     EXPECT_EQ(std::tuple(Ui().Abierta(ID_MINI_EDITOR), Ui().Abierta(ID_EDITOR), mKRSE::EstadoFuturo),

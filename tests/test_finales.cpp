@@ -36,7 +36,10 @@ protected:
 };
 
 TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
-    std::tie(J::Episodio, J::Nivel, J::Diamantes, J::Dificultad) = std::tuple(3, 3, 777, 1);
+    J::Episodio = 3;
+    J::Nivel = 3;
+    J::Diamantes = 777;
+    J::Dificultad = 1;
     N::Niveles[3][3] = prueba::NivelDePrueba(2, 5, 1);
     prueba::Entrar(EST_MAPA_PROGRESO);
     EXPECT_EQ(std::tuple(J::AguaPosible, N::Nivel.NumEpisodio, J::Jugadores[3].Diamantes, Tamano("Players.dat")),
@@ -67,7 +70,8 @@ TEST_F(Finales, LaMarcaDelMapaDaLaVueltaEn51PasosYNoSeReinicia) {
 }
 
 TEST_F(Finales, LaEnciclopediaLlevaAJugarYSuRelojDaLaVuelta) {
-    std::tie(J::Episodio, J::Nivel) = std::tuple(1, 2);
+    J::Episodio = 1;
+    J::Nivel = 2;
     prueba::Entrar(EST_ORLIPEDIA);
     for (auto [pasos, reloj] : {std::pair{0, 1}, {299, 300}, {1, -50}}) {
         prueba::Pasos(pasos);
@@ -106,7 +110,8 @@ protected:
 };
 
 TEST_F(EscenasAnimadas, LaEscenaDeLaParejaResaltaAmbasHadasEnSusFases) {
-    std::tie(J::Episodio, J::Nivel) = std::tuple(2, 1);
+    J::Episodio = 2;
+    J::Nivel = 1;
     // Origin (400, 300): the pointer on the right-hand fairy at (590, 360), away at (625, 375).
     for (int16_t reloj : {50, 99, 150, 250, 299, 300}) {
         DibujarA(reloj);
@@ -131,7 +136,9 @@ TEST_F(Finales, NivelTerminadoGuardaYVaAlAvisoQueNoMienteSiFalla) {
         const std::vector<uint8_t> antes = apoyo::LeerFichero(J::RutaGuardado + "Players.dat");
         plat::FijarRechazoDeEscritura([rechazo](const std::string&) { return rechazo; });
         J::Episodio = 4;  // already the next level
-        std::tie(J::Nivel, J::Diamantes, J::Dificultad) = std::tuple(0, 4321, 2);
+        J::Nivel = 0;
+        J::Diamantes = 4321;
+        J::Dificultad = 2;
         prueba::Entrar(EST_FINAL_NIVEL);
         Pulsar(400, 540);
         EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, J::EstadoRetorno, J::Jugadores[3].Episodio),

@@ -162,7 +162,8 @@ TEST_F(Ganchos, LasLineasDeDepuracionYElCursorDelSistema) {
     mKRSE::AppActiva = VERDADERO;
     J::JugadorActual.Id = 3;
     J::JugadorActual.Nombre = vb::Fijo("ANA", 15);
-    std::tie(J::Dificultad, J::OlaActual) = std::tuple(1, 4);
+    J::Dificultad = 1;
+    J::OlaActual = 4;
     N::Nivel.NumOlaMax = 9;
     mKRUS::DibujarEstado();
     const std::vector<std::string> esperadas = {"KRSE v05.11.11", "FPS: 57", "800x600", "Total Mem: 65536KB",

@@ -27,7 +27,8 @@ protected:
     }
     // One step after the given water and pairs.
     static void Tras(int16_t agua, int16_t parejas) {
-        std::tie(J::AguaConseguida, J::ParejasHechas) = std::tuple(agua, parejas);
+        J::AguaConseguida = agua;
+        J::ParejasHechas = parejas;
         prueba::Paso();
     }
 };
@@ -103,7 +104,8 @@ TEST_F(Jugando, UnNivelPerdidoSeJuzgaDeNuevoAlVolver) {
     J::Diamantes = 50000;
     EmpezarNivel();
     N::Nivel.UnidadesAguaLlenarBotella = 70;
-    std::tie(J::AguaConseguida, J::AguaPosible) = std::tuple(20, 30);
+    J::AguaConseguida = 20;
+    J::AguaPosible = 30;
     prueba::Paso();
     ASSERT_EQ(std::tuple(mKRSE::EstadoFuturo, J::Diamantes), std::tuple(EST_REPITE_NIVEL, 20000));
     J::Diamantes += 600;  // a match during the countdown

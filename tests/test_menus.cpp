@@ -124,7 +124,9 @@ TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElPerfilBorradoNoVuelve) {
     };
     arrancar();
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, J::JugadorActual.EnUso), std::tuple(0, VERDADERO));
-    std::tie(J::Episodio, J::Nivel, J::Diamantes) = std::tuple(3, 1, 700);
+    J::Episodio = 3;
+    J::Nivel = 1;
+    J::Diamantes = 700;
     Entrar(EST_REPITE_NIVEL);
     EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[1]), EST_JUEGO_GUARDADO);
     const tRegistro a = RegistroDe(LeerFichero(FicheroJugadores()), 0);
@@ -346,7 +348,8 @@ TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {
 // ---- Debug state ----------------------------------------------------------------
 
 TEST_F(Menus, F2GuardaLaPantallaYVolverRegresaAElla) {
-    std::tie(mKRSE::ModoDebug, J::EstadoRetorno) = std::tuple(VERDADERO, EST_MENU_PRINCIPAL);
+    mKRSE::ModoDebug = VERDADERO;
+    J::EstadoRetorno = EST_MENU_PRINCIPAL;
     Entrar(EST_OPCIONES);
     Tecla(113);
     EXPECT_EQ(J::EstadoRetorno, EST_OPCIONES);

@@ -100,7 +100,8 @@ TEST_F(Pantallas, JugarEmpiezaUnJuegoNuevoOPreguntaSiContinuar) {
     EXPECT_EQ(J::Diamantes, 123);
     // A game saved at episode 0, level 0 is no saved game.
     PonerPerfil(2, "ANA", 0, 0, 5000);
-    std::tie(J::Episodio, J::Nivel) = std::tuple(4, 3);
+    J::Episodio = 4;
+    J::Nivel = 3;
     Entrar(EST_MENU_PRINCIPAL);
     EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[0]), EST_DIFICULTAD);
     EXPECT_EQ(J::Episodio + J::Nivel + J::Diamantes, 0);

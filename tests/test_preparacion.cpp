@@ -49,8 +49,11 @@ TEST_F(Preparacion, OlasPasadasDelMaximoQuedanVacias) {
 }
 
 TEST_F(Preparacion, ContadoresYPuntuacionDeRepeticion) {
-    std::tie(J::Diamantes, J::Dificultad, J::OlaActual, J::ParejasIncorrectas, J::AcumuladorTurbo) =
-        std::tuple(5000, 1, 7, 4, 0.5f);
+    J::Diamantes = 5000;
+    J::Dificultad = 1;
+    J::OlaActual = 7;
+    J::ParejasIncorrectas = 4;
+    J::AcumuladorTurbo = 0.5f;
     prueba::Preparar(prueba::NivelDePrueba(1, 1, 0));
     // The repeat score has no floor; the speed-mode remainder is carried over.
     EXPECT_EQ(std::tuple(J::DiamantesMostrados, J::DiamantesInicioNivel, J::OlaActual, J::ParejasIncorrectas),

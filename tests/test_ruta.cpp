@@ -87,7 +87,8 @@ TEST_F(Ruta, ElMenuDeJuegoLlevaAlJuegoALasOpcionesYALaAyuda) {
 
 TEST_F(Ruta, MenuPrincipalDesdeElJuegoNoGuardaNada) {
     PonerPerfil(0, "ANA", 1, 2, 3000, 1);
-    std::tie(J::Episodio, J::Nivel) = std::tuple(1, 2);
+    J::Episodio = 1;
+    J::Nivel = 2;
     J::Diamantes = 99999;  // won in the level being left: not saved
     Entrar(EST_MENU_MINI);
     EXPECT_EQ(DestinoDe(J::BotonesMenuMini[3]), EST_JUEGO_GUARDADO);
@@ -98,7 +99,9 @@ TEST_F(Ruta, MenuPrincipalDesdeElJuegoNoGuardaNada) {
     EXPECT_EQ(J::JugadorActual.Diamantes, 3000);
 
     // On the first level there is no notice and the return state is left alone.
-    std::tie(J::Episodio, J::Nivel, J::EstadoRetorno) = std::tuple(0, 0, 0);
+    J::Episodio = 0;
+    J::Nivel = 0;
+    J::EstadoRetorno = 0;
     Entrar(EST_MENU_MINI);
     EXPECT_EQ(DestinoDe(J::BotonesMenuMini[3]), EST_MENU_PRINCIPAL);
     EXPECT_EQ(J::EstadoRetorno, 0);

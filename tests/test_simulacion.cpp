@@ -78,7 +78,8 @@ TEST_F(Simulacion, PremioDeParejasPorDificultadYPrincesas) {
                    Caso{0, 1, 1, 2, 400, 4, 4}, Caso{2, 1, 0, 2, 900, 3, 3}, Caso{0, 1, 0, 3, 0, 0, 3}}) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.dif << ", colour " << c.colorB);
         SetUp();
-        std::tie(J::Dificultad, J::AguaPosible) = std::tuple(c.dif, 10);
+        J::Dificultad = c.dif;
+        J::AguaPosible = 10;
         Poner(0, 1, 0, 365, 2, c.princesaA);
         Poner(1, 1, 0, 435, c.colorB, c.princesaB);
         Paso(0, 0);
