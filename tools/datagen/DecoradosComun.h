@@ -46,6 +46,13 @@ void ArbolAncho(cairo_t* cr, double x, double base, double ancho, double alto, C
                 bool frutos);
 void PinoAncho(cairo_t* cr, double x, double base, double ancho, double alto, Color copa, bool nieve);
 void PalmeraBaja(cairo_t* cr, double x, double base, double ancho, double alto, Color copa);
+// A palm's six fronds round (cx, cy) and the two coconuts under them. The shape's numbers,
+// as fractions: how far the side fronds turn down, the reach (of `ancho`), the fronds'
+// spread and drop, and the lift of their upper and lower edges (all of `alto`).
+struct tPenacho {
+    double giro, alcance, abertura, caida, arco, punta, vuelta, raiz;
+};
+void Penacho(cairo_t* cr, double cx, double cy, double ancho, double alto, Color copa, const tPenacho& p);
 
 // A moving decoration: its ID, picture size and drawing.
 struct Deco {

@@ -98,22 +98,13 @@ void PinoAncho(cairo_t* cr, double x, double base, double ancho, double alto, Co
     }
 }
 
-// A palm bending over the sand, its fronds spread wide and low.
-void PalmeraBaja(cairo_t* cr, double x, double base, double ancho, double alto, Color copa) {
-    const double cx = x + ancho * 0.1, cy = base - alto * 0.72;
-    cairo_move_to(cr, x - 3, base);
-    cairo_curve_to(cr, x - 2, base - alto * 0.35, cx - 3, cy + alto * 0.2, cx - 2.5, cy);
-    cairo_line_to(cr, cx + 2.5, cy);
-    cairo_curve_to(cr, cx + 3, cy + alto * 0.2, x + 4, base - alto * 0.35, x + 5, base);
-    cairo_close_path(cr);
-    Borde(cr, kTroncoBorde, 1.4);
-    RellenarDegradado(cr, cy, base, {214, 160, 96}, {170, 114, 64});
+void Penacho(cairo_t* cr, double cx, double cy, double ancho, double alto, Color copa, const tPenacho& p) {
     for (int i = 0; i < 6; ++i) {
-        const double a = -M_PI + i * M_PI / 5 + (i > 2 ? 0.25 : -0.25);
-        const double ex = cx + std::cos(a) * ancho * 0.46, ey = cy + std::sin(a) * alto * 0.22 + alto * 0.2;
+        const double a = -M_PI + i * M_PI / 5 + (i > 2 ? p.giro : -p.giro);
+        const double ex = cx + std::cos(a) * ancho * p.alcance, ey = cy + std::sin(a) * alto * p.abertura + alto * p.caida;
         cairo_move_to(cr, cx, cy);
-        cairo_curve_to(cr, cx + (ex - cx) * 0.5, cy - alto * 0.2, ex, ey - alto * 0.06, ex, ey);
-        cairo_curve_to(cr, ex - (ex - cx) * 0.2, ey - alto * 0.03, cx + (ex - cx) * 0.4, cy - alto * 0.05, cx, cy);
+        cairo_curve_to(cr, cx + (ex - cx) * 0.5, cy - alto * p.arco, ex, ey - alto * p.punta, ex, ey);
+        cairo_curve_to(cr, ex - (ex - cx) * 0.2, ey - alto * p.vuelta, cx + (ex - cx) * 0.4, cy - alto * p.raiz, cx, cy);
         cairo_close_path(cr);
     }
     Borde(cr, Oscurecer(copa, 0.45), 1.4);
@@ -124,6 +115,19 @@ void PalmeraBaja(cairo_t* cr, double x, double base, double ancho, double alto, 
         Fuente(cr, {130, 84, 40});
         cairo_fill(cr);
     }
+}
+
+// A palm bending over the sand, its fronds spread wide and low.
+void PalmeraBaja(cairo_t* cr, double x, double base, double ancho, double alto, Color copa) {
+    const double cx = x + ancho * 0.1, cy = base - alto * 0.72;
+    cairo_move_to(cr, x - 3, base);
+    cairo_curve_to(cr, x - 2, base - alto * 0.35, cx - 3, cy + alto * 0.2, cx - 2.5, cy);
+    cairo_line_to(cr, cx + 2.5, cy);
+    cairo_curve_to(cr, cx + 3, cy + alto * 0.2, x + 4, base - alto * 0.35, x + 5, base);
+    cairo_close_path(cr);
+    Borde(cr, kTroncoBorde, 1.4);
+    RellenarDegradado(cr, cy, base, {214, 160, 96}, {170, 114, 64});
+    Penacho(cr, cx, cy, ancho, alto, copa, {0.25, 0.46, 0.22, 0.2, 0.2, 0.06, 0.03, 0.05});
 }
 
 

@@ -109,23 +109,7 @@ void Arbol(cairo_t* cr, double x, double base, double alto, Color copa, int esti
         cairo_close_path(cr);
         Borde(cr, kTroncoBorde, 1.4);
         RellenarDegradado(cr, base - alto, base, {214, 160, 96}, {170, 114, 64});
-        double cx = x + 6.5, cy = base - alto * 0.8;
-        for (int i = 0; i < 6; ++i) {
-            double a = -M_PI + i * M_PI / 5 + (i > 2 ? 0.2 : -0.2);
-            double ex = cx + std::cos(a) * w * 0.62, ey = cy + std::sin(a) * alto * 0.2 + alto * 0.12;
-            cairo_move_to(cr, cx, cy);
-            cairo_curve_to(cr, cx + (ex - cx) * 0.5, cy - alto * 0.18, ex, ey - alto * 0.05, ex, ey);
-            cairo_curve_to(cr, ex - (ex - cx) * 0.2, ey - alto * 0.02, cx + (ex - cx) * 0.4, cy - alto * 0.04, cx, cy);
-            cairo_close_path(cr);
-        }
-        Borde(cr, Oscurecer(copa, 0.45), 1.4);
-        Fuente(cr, copa);
-        cairo_fill(cr);
-        for (double dx : {-3.0, 3.0}) {
-            cairo_arc(cr, cx + dx, cy + 3, 3.2, 0, 2 * M_PI);
-            Fuente(cr, {130, 84, 40});
-            cairo_fill(cr);
-        }
+        deco::Penacho(cr, x + 6.5, base - alto * 0.8, w, alto, copa, {0.2, 0.62, 0.2, 0.12, 0.18, 0.05, 0.02, 0.04});
         return;
     }
     // Round tree (3: the dark tree with a twisted trunk).
