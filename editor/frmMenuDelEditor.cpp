@@ -201,20 +201,20 @@ void clsMenuDelEditor::LlenarListas() {
 
 // Every button's handler tells a file it cannot save in the editor's words.
 void clsMenuDelEditor::CrearBotones() {
-    auto uno = [this](const char* nombre, const char* titulo, void (clsMenuDelEditor::*h)()) {
-        Botones.push_back({nombre, -1, titulo, [this, h] {
+    auto boton = [this](const char* nombre, int16_t indice, const std::string& titulo, std::function<void()> h) {
+        Botones.push_back({nombre, indice, titulo, [h = std::move(h)] {
                                mKRUT::tAvisosDelEditor voz;
-                               (this->*h)();
+                               h();
                            }});
     };
-    auto serie = [this](const char* nombre, std::vector<std::string> titulos,
-                        void (clsMenuDelEditor::*h)(int16_t)) {
+    auto uno = [this, boton](const char* nombre, const char* titulo, void (clsMenuDelEditor::*h)()) {
+        boton(nombre, -1, titulo, [this, h] { (this->*h)(); });
+    };
+    auto serie = [this, boton](const char* nombre, std::vector<std::string> titulos,
+                               void (clsMenuDelEditor::*h)(int16_t)) {
         for (size_t i = 0; i < titulos.size(); ++i) {
-            int16_t indice = static_cast<int16_t>(i);
-            Botones.push_back({nombre, indice, titulos[i], [this, h, indice] {
-                                   mKRUT::tAvisosDelEditor voz;
-                                   (this->*h)(indice);
-                               }});
+            const int16_t indice = static_cast<int16_t>(i);
+            boton(nombre, indice, titulos[i], [this, h, indice] { (this->*h)(indice); });
         }
     };
     // File block and test play.
@@ -250,10 +250,7 @@ void clsMenuDelEditor::CrearBotones() {
     serie("cmdGraMovilesMover", {"^", ">", "v", "<"}, &clsMenuDelEditor::cmdGraMovilesMover_Click);
     uno("Command3", "Cambiar dise\xF1o de baldosas", &clsMenuDelEditor::Command3_Click);
     // Generators.
-    Botones.push_back({"cmdCrearNivelesBase", -1, "Crear Niveles Base", [this] {
-                           mKRUT::tAvisosDelEditor voz;
-                           cmdCrearNivelesBase_Click();
-                       }});
+    boton("cmdCrearNivelesBase", -1, "Crear Niveles Base", [this] { cmdCrearNivelesBase_Click(); });
     // Batch tools and presets.
     if (!EsMini) {
         uno("Command8", "Modificar parte conceptual", &clsMenuDelEditor::Command8_Click);

@@ -87,21 +87,10 @@ private:
 };
 
 // The folder part of a file path (up to its last separator), "" when there is none.
-std::string CarpetaDe(const std::string& ruta) {
-    const size_t barra = ruta.find_last_of("/\\");
-    return barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
-}
-
-// A missing save folder is made, so the profiles and scores can still be kept.
-void AsegurarCarpeta(const std::string& ruta) {
-    const std::string carpeta = CarpetaDe(ruta);
-    if (!carpeta.empty() && !plat::ExisteCarpeta(carpeta)) plat::CrearCarpeta(carpeta);
-}
-
-// Creates an empty file when none exists (as opening for binary access does).
+// Creates an empty file when none exists (as opening for binary access does); the
+// safe writer makes a missing save folder.
 void CrearSiFalta(const std::string& ruta) {
     if (plat::ExisteArchivo(ruta)) return;
-    AsegurarCarpeta(ruta);
     plat::EscribirArchivoSeguro(ruta, {});
 }
 
@@ -164,7 +153,6 @@ bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> byt
             *motivo = std::string("it is there but cannot be read: ") + std::strerror(errno != 0 ? errno : EIO);
         return false;
     }
-    AsegurarCarpeta(ruta);
     std::vector<uint8_t> contenido = std::move(previo).value_or(std::vector<uint8_t>{});
     if (contenido.size() < bytes.size()) contenido.resize(bytes.size(), 0);
     std::copy(bytes.begin(), bytes.end(), contenido.begin());

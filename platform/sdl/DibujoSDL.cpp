@@ -24,7 +24,8 @@ plat::SuperficiePtr ImagenesSDL::Cargar(const std::string& ruta) {
     // SDL takes and clears the memory of the whole picture before it reads a row: a
     // header that claims more than the file holds never reaches it. It reads the very
     // bytes checked here.
-    if (!plat::CabeceraBMPCabe(*datos) || datos->size() > static_cast<size_t>(INT_MAX)) return nullptr;
+    static_assert(plat::TAMANO_MAXIMO_BMP <= INT_MAX, "a picture file's size fits SDL's int");
+    if (!plat::CabeceraBMPCabe(*datos)) return nullptr;
     SDL_Surface* s = SDL_LoadBMP_RW(SDL_RWFromConstMem(datos->data(), static_cast<int>(datos->size())), 1);
     if (!s) return nullptr;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
