@@ -124,23 +124,30 @@ std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::s
     return nombres;
 }
 
-std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta) {
+std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta, uint64_t maximo) {
     // Only an ordinary file has contents: a folder of that name reads as missing.
     if (!ExisteArchivo(ruta)) return std::nullopt;
-    std::ifstream f(RutaNativa(ruta), std::ios::binary | std::ios::ate);
+    std::ifstream f(RutaNativa(ruta), std::ios::binary);
     if (!f) return std::nullopt;
-    // Room for the whole file at once; the reads below still take whatever is there.
-    const std::streamoff largo = f.tellg();
-    f.seekg(0);
     std::vector<uint8_t> datos;
-    if (largo > 0) datos.reserve(static_cast<size_t>(largo));
     char trozo[65536];
-    while (f.read(trozo, sizeof trozo) || f.gcount() > 0) {
+    while (datos.size() < maximo) {
+        const uint64_t falta = std::min<uint64_t>(sizeof trozo, maximo - datos.size());
+        f.read(trozo, static_cast<std::streamsize>(falta));
         datos.insert(datos.end(), trozo, trozo + f.gcount());
         if (!f) break;
     }
     if (f.bad()) return std::nullopt;
     return datos;
+}
+
+std::optional<uint64_t> TamanoArchivo(const std::string& ruta) {
+    std::error_code ec;
+    const fs::path p(RutaNativa(ruta));
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    const uintmax_t largo = fs::file_size(p, ec);
+    if (ec) return std::nullopt;
+    return static_cast<uint64_t>(largo);
 }
 
 std::string RutaTemporal(const std::string& ruta) { return RutaNativa(ruta) + ".tmp"; }

@@ -39,8 +39,12 @@ bool EsArchivoCargable(const std::string& ruta, uint64_t maximo);
 // With an extension (".lvl"), only the files that end in it (any case).
 std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& extension = "");
 
-// The whole file, or std::nullopt when it cannot be read.
-std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta);
+// The file's first `maximo` bytes (all of it when shorter), or std::nullopt when it
+// cannot be read. No more than `maximo` bytes are read or held, whatever the file's size.
+std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta, uint64_t maximo = UINT64_MAX);
+
+// The size of a regular file (or of the one a link names), std::nullopt for anything else.
+std::optional<uint64_t> TamanoArchivo(const std::string& ruta);
 
 // Replaces a file safely: the bytes go to the file's temporary (RutaTemporal), which
 // is flushed to disk and renamed over the old file, so a crash leaves either the old
