@@ -5,6 +5,8 @@
 // cancelled answer, a file that is not a level or a name the editor cannot save
 // under end the operation before anything of the level, the files or the game
 // changes (Save has copied the pair-hint box into the record by then).
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/frmMenuDelEditor.h"
@@ -42,6 +44,10 @@ bool NombreValido(const std::string& n) {
     return true;
 }
 
+// A file longer than this is no level, not even one with all the bytes a save keeps
+// past its record.
+constexpr uint64_t kMayorFicheroNivel = 1u << 20;
+
 }  // namespace
 
 void clsMenuDelEditor::cmdActualizarFLB_Click() { flbNiveles.Refrescar(); }
@@ -54,13 +60,16 @@ void clsMenuDelEditor::cmdCargar_Click() {
     }
     if (!Pregunta("\xBF" "Cargar '" + f + "' ?")) return;
     std::string ruta = CarpetaNiveles() + f;
-    auto bytes = plat::LeerArchivo(ruta);
+    // A level is one record at the start of its file: no more is read, whatever its size.
+    const std::optional<uint64_t> tamano = plat::TamanoArchivo(ruta);
+    auto bytes = tamano ? plat::LeerArchivo(ruta, N::TAMANO_FICHERO_NIVEL) : std::nullopt;
     if (!bytes) {
         Aviso("No se puede leer: " + ruta);
         return;
     }
-    if (static_cast<int32_t>(bytes->size()) < N::TAMANO_FICHERO_NIVEL) {
-        Aviso("'" + f + "' no es un nivel: tiene " + std::to_string(bytes->size()) + " bytes y un nivel tiene " +
+    if (*tamano < static_cast<uint64_t>(N::TAMANO_FICHERO_NIVEL) || *tamano > kMayorFicheroNivel ||
+        bytes->size() < static_cast<size_t>(N::TAMANO_FICHERO_NIVEL)) {
+        Aviso("'" + f + "' no es un nivel: tiene " + std::to_string(*tamano) + " bytes y un nivel tiene " +
               std::to_string(N::TAMANO_FICHERO_NIVEL) + ".");
         return;
     }
@@ -79,12 +88,18 @@ void clsMenuDelEditor::cmdGuardar_Click() {
     auto respuesta = d->InputBox("Nombre (sin terminaci\xF3n)", "", propuesta);
     if (!respuesta || respuesta->empty()) return;
     std::string n = *respuesta;
-    if (!Pregunta("\xBF" "Guardar '" + n + "' ?")) return;
+    // A name the editor cannot save under is refused before any question.
     if (!NombreValido(n)) {
         Aviso("No se puede guardar con el nombre '" + n + "': un nombre no lleva \\ / : * ? \" < > |");
         return;
     }
     std::string p = CarpetaNiveles() + n + ".lvl";
+    if (!plat::NombreCabe(p)) {
+        Aviso("No se puede guardar con el nombre '" + n + "': es demasiado largo para el sistema. "
+              "Escribe un nombre m\xE1s corto.");
+        return;
+    }
+    if (!Pregunta("\xBF" "Guardar '" + n + "' ?")) return;
     if (plat::ExisteArchivo(p) && !Pregunta("Ya existe '" + n + "'. \xBF" "Sobrescribir? ")) return;
     // A failed write has shown its box (file and reason) already.
     if (!XF::EscribirNivel(p, N::Nivel)) return;

@@ -119,7 +119,7 @@ void Command4_Click() {
 
 // ---- "LogNivelesDiseño": the design log ----
 
-std::string RutaLog() { return plat::RutaNativa(plat::CarpetaPrograma()) + "LogNivelesDise\xC3\xB1o.ini"; }
+std::string RutaLog() { return plat::CarpetaPrograma() + "LogNivelesDise\xF1o.ini"; }
 
 char SeparadorDecimal() {
     try {

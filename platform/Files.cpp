@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ std::string CarpetaEjecutable() {
     std::error_code ec;
     fs::path p = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "./";
-    std::string r = p.parent_path().string();
+    std::string r = TextoDeNombre(p.parent_path().string());
     if (r.empty() || r.back() != '/') r += '/';
     return r;
 }
@@ -54,7 +55,7 @@ std::string CarpetaPrograma() {
 }
 
 void FijarCarpetaPrograma(const std::string& carpeta) {
-    carpetaFijada = RutaNativa(carpeta);
+    carpetaFijada = TextoDeNombre(carpeta);
     if (!carpetaFijada.empty() && carpetaFijada.back() != '/') carpetaFijada += '/';
 }
 
@@ -68,12 +69,7 @@ std::string RutaNativa(const std::string& ruta) {
         if (d == '/' && !r.empty() && r.back() == '/') continue;
         r += d;
     }
-    bool ascii = std::all_of(r.begin(), r.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return r;
-    // A path that is valid UTF-8 already is kept as it is.
-    std::string ida = Utf8AWin1252(r);
-    if (Win1252AUtf8(ida) == r && ida.find('?') == std::string::npos) return r;
-    return Win1252AUtf8(r);
+    return NombreDelSistema(r);
 }
 
 bool ExisteArchivo(const std::string& ruta) {
@@ -118,7 +114,7 @@ std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::s
             std::transform(fin.begin(), fin.end(), fin.begin(), [](unsigned char c) { return std::tolower(c); });
             if (fin != ext) continue;
         }
-        nombres.push_back(Utf8AWin1252(nombre));
+        nombres.push_back(TextoDeNombre(nombre));
     }
     std::sort(nombres.begin(), nombres.end());
     return nombres;
@@ -182,6 +178,20 @@ bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& 
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
+    }
+    return true;
+}
+
+bool NombreCabe(const std::string& ruta) {
+    for (const fs::path p : {fs::path(RutaNativa(ruta)), fs::path(RutaTemporal(ruta))}) {
+        fs::path carpeta = p.parent_path();
+        if (carpeta.empty()) carpeta = ".";
+        long nombre = ::pathconf(carpeta.c_str(), _PC_NAME_MAX);
+        if (nombre <= 0) nombre = NAME_MAX;
+        long largo = ::pathconf(carpeta.c_str(), _PC_PATH_MAX);
+        if (largo <= 0) largo = PATH_MAX;
+        if (p.filename().native().size() > static_cast<size_t>(nombre) || p.native().size() >= static_cast<size_t>(largo))
+            return false;
     }
     return true;
 }

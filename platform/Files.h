@@ -1,9 +1,11 @@
 // Files and folders of the game.
 //
-// Paths inside the game are written the way the game's data names them, with
-// backslashes ("\Data\Save\Game.ini" after the program folder) and Windows-1252
-// letters; RutaNativa() turns them into the path of this system (slashes, UTF-8).
-// Every procedure here accepts either form.
+// Paths inside the game are game text, written the way the game's data names them,
+// with backslashes or slashes ("\Data\Save\Game.ini" after the program folder) and
+// Windows-1252 letters; the names the system gives (the program folder, the files of
+// a folder) come in as game text that keeps their every byte (platform/Texto.h).
+// RutaNativa() turns such a path into this system's bytes, once, where it reaches
+// the system: every procedure here takes game paths.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +16,16 @@
 
 namespace plat {
 
-// The program folder, ending in '/'. By default the folder of the executable;
-// tests point it at a temporary folder.
+// The program folder as game text, ending in '/'. By default the folder of the
+// executable; tests and tools point it at a folder of the system, given as the
+// system names it.
 std::string CarpetaPrograma();
 void FijarCarpetaPrograma(const std::string& carpeta);
 // Back to the executable's folder.
 void ReiniciarCarpetaPrograma();
 
 // A game path as a path of this system: '\' becomes '/', doubled separators
-// collapse, Windows-1252 letters become UTF-8.
+// collapse, Windows-1252 letters become UTF-8 and carried names their own bytes.
 std::string RutaNativa(const std::string& ruta);
 
 // Exact-name tests (case matters, as it does on this system).
@@ -35,7 +38,7 @@ bool CrearCarpeta(const std::string& ruta);
 // finish on a device such as /dev/zero and wait for ever on a pipe.
 bool EsArchivoCargable(const std::string& ruta, uint64_t maximo);
 
-// Names (not paths) of the regular files in a folder, sorted, Windows-1252.
+// Names (not paths) of the regular files in a folder, sorted, as game text.
 // With an extension (".lvl"), only the files that end in it (any case).
 std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& extension = "");
 
@@ -54,6 +57,10 @@ std::optional<uint64_t> TamanoArchivo(const std::string& ruta);
 // on device").
 bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos,
                            std::string* motivo = nullptr);
+
+// Whether the system can name a file at `ruta` and its temporary: each name within
+// the folder's longest name, each path within the longest path.
+bool NombreCabe(const std::string& ruta);
 
 // The one temporary name of a file ("Players.dat.tmp"): a save killed half-way leaves
 // at most this one behind, and the next save of the file writes over it.

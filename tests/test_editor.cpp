@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "framework/N.h"
 #include "framework/XF.h"
 #include "platform/Files.h"
+#include "platform/Texto.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
 
@@ -186,6 +188,63 @@ TEST_F(Editor, LoadFollowsTheFileAndRefusesWhatIsNotALevel) {
     ed.flbNiveles.ListIndex = -1;
     ed.cmdCargar_Click();
     EXPECT_EQ(N::Nivel.NumColorMax, 4);
+
+    // Nor does a file far larger than any level: its true size is told, and only a
+    // level's worth of it is read (the second one is sparse, 4 GiB and a level).
+    for (const uint64_t tamano : {uint64_t{2} << 20, (uint64_t{4} << 30) + 36014}) {
+        std::filesystem::copy_file(Carpeta() + "Dos.lvl", Carpeta() + "grande.lvl",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::resize_file(Carpeta() + "grande.lvl", tamano);
+        ed.cmdActualizarFLB_Click();
+        ed.flbNiveles.SeleccionarNombre("grande.lvl");
+        N::Nivel.NumColorMax = 1;
+        ed.cmdCargar_Click();
+        EXPECT_EQ(std::tuple(N::Nivel.NumColorMax, dlg().UltimoTexto()),
+                  std::tuple(1, "'grande.lvl' no es un nivel: tiene " + std::to_string(tamano) +
+                                    " bytes y un nivel tiene 36014."));
+    }
+}
+
+TEST_F(Editor, LevelFilesKeepTheirNamesInAnyFolder) {
+    namespace fs = std::filesystem;
+    // The game installed in a folder with an accent, as a home folder often is.
+    const std::string sistema = fakes::CarpetaTemporal() + "Ca\xC3\xB1" "a dir/";
+    const std::string niveles = sistema + "NivelesTemp/";
+    fs::create_directories(niveles);
+    plat::FijarCarpetaPrograma(sistema);
+    ed.Cerrar();
+    ed.Mostrar();
+    N::Nivel.NumColorMax = 5;
+    GuardarComo("Nivel\xF3");
+    EXPECT_TRUE(fs::is_regular_file(niveles + "Nivel\xC3\xB3.lvl"));
+    EXPECT_EQ(plat::Win1252AUtf8(dlg().UltimoTexto()), "Nivel guardado: " + niveles + "Nivel\xC3\xB3.lvl");
+
+    // Files put there under any name are listed as the system names them, and load.
+    const std::string japones = "\xE6\x97\xA5\xE6\x9C\xAC.lvl", latin1 = "A\xF1" "ejo.lvl";
+    for (const std::string& n : {japones, latin1}) fs::copy_file(niveles + "Nivel\xC3\xB3.lvl", niveles + n);
+    ed.cmdActualizarFLB_Click();
+    std::vector<std::string> vistos;
+    for (const std::string& a : ed.flbNiveles.Archivos) vistos.push_back(plat::Win1252AUtf8(a));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"A\xEF\xBF\xBD" "ejo.lvl", "Nivel\xC3\xB3.lvl", japones}));
+    for (size_t i = 0; i < vistos.size(); ++i) {
+        N::Nivel.NumColorMax = 1;
+        ed.flbNiveles.ListIndex = static_cast<int16_t>(i);
+        ed.cmdCargar_Click();
+        EXPECT_EQ(std::tuple(N::Nivel.NumColorMax, plat::Win1252AUtf8(dlg().UltimoTexto())),
+                  std::tuple(5, "Nivel cargado: " + niveles + vistos[i]));
+    }
+    // Saved again under the loaded name, the file keeps that name.
+    ed.flbNiveles.ListIndex = 2;
+    ed.cmdCargar_Click();
+    GuardarComo(ed.txtNombreArchivo.substr(0, ed.txtNombreArchivo.size() - 4) + " bis");
+    EXPECT_TRUE(fs::is_regular_file(niveles + "\xE6\x97\xA5\xE6\x9C\xAC bis.lvl"));
+
+    // A name whose file or temporary the system cannot hold is refused before any question.
+    const size_t antes = dlg().Mostrados().size();
+    GuardarComo(std::string(251, 'n'));
+    EXPECT_EQ(dlg().Mostrados().size(), antes + 2);
+    EXPECT_NE(dlg().UltimoTexto().find("demasiado largo"), std::string::npos);
+    EXPECT_EQ(ed.flbNiveles.Archivos.size(), 4u);
 }
 
 TEST_F(Editor, ListClicksShowTheFieldFormatted) {

@@ -68,13 +68,25 @@ TEST_F(Plataforma, TimersFireOncePerCallAndSurviveTheTickWrap) {
     EXPECT_TRUE(t.Vencidos(0x00009000u).empty());
 }
 
-TEST_F(Plataforma, GamePathsBecomeNativePaths) {
+TEST_F(Plataforma, SystemNamesCrossTheGameUnchanged) {
     EXPECT_EQ(plat::RutaNativa("C:\\x\\\\Data\\Save\\Game.ini"), "C:/x/Data/Save/Game.ini");
-    // Windows-1252 letters become UTF-8; UTF-8 stays as it is.
+    // The game's own texts become UTF-8 where they meet a path, and only there.
     EXPECT_EQ(plat::RutaNativa("LogNivelesDise\xF1o.ini"), "LogNivelesDise\xC3\xB1o.ini");
-    EXPECT_EQ(plat::RutaNativa("LogNivelesDise\xC3\xB1o.ini"), "LogNivelesDise\xC3\xB1o.ini");
-    EXPECT_EQ(plat::Win1252AUtf8("\x80"), "\xE2\x82\xAC");
     EXPECT_EQ(plat::Utf8AWin1252("\xE2\x82\xAC \xC3\xB1 \xE4\xB8\x80"), "\x80 \xF1 ?");
+    // A name of the system, whatever its bytes, comes back from the game as it was and
+    // is shown as the system shows it; letters Windows-1252 has read as the game's own.
+    EXPECT_EQ(plat::TextoDeNombre("Ca\xC3\xB1" "a dir"), "Ca\xF1" "a dir");
+    struct Caso { std::string nombre, visto; };
+    for (const Caso& c : std::vector<Caso>{
+             {"Ca\xC3\xB1" "a dir/Nivel\xC3\xB3.lvl", "Ca\xC3\xB1" "a dir/Nivel\xC3\xB3.lvl"},
+             {"\xE6\x97\xA5\xE6\x9C\xAC.lvl", "\xE6\x97\xA5\xE6\x9C\xAC.lvl"},  // Japanese
+             {"\xF0\x9F\x8C\xB8 \xE2\x82\xAC \xC2\x80", "\xF0\x9F\x8C\xB8 \xE2\x82\xAC \xC2\x80"},
+             {"a\\b \xC2\x81" "000041", "a\\b \xC2\x81" "000041"},  // a backslash, the carrying byte
+             {"caf\xE9 \xC0\xAF \xED\xA0\x80", "caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+         }) {
+        const std::string texto = plat::TextoDeNombre(c.nombre);
+        EXPECT_EQ(std::tuple(plat::RutaNativa(texto), plat::Win1252AUtf8(texto)), std::tuple(c.nombre, c.visto));
+    }
 }
 
 TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothing) {

@@ -15,6 +15,7 @@
 #include "platform/TecladoCaja.h"
 #include "platform/Texto.h"
 #include "platform/sdl/Eventos.h"
+#include "platform/sdl/FuentesSDL.h"
 #include "platform/sdl/SinCierre.h"
 
 namespace platsdl {
@@ -34,8 +35,9 @@ using AlTeclear = std::function<Fin(const SDL_KeyboardEvent&)>;
 // Runs one modal box: `contenido` draws its widgets every frame and returns how the
 // box ended (Ninguno while it stays open). Closing the window answers Cancelar; a
 // box without `conCierre` has no close box and ignores the request.
+// `textosUtf8` are the texts it shows, for the letters its font needs.
 Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenido, bool conCierre = true,
-             const AlTeclear& alTeclear = nullptr) {
+             const AlTeclear& alTeclear = nullptr, const std::string& textosUtf8 = "") {
     ImGuiContext* anterior = ImGui::GetCurrentContext();
     // The window that had the keyboard gets it back when the box closes, as the
     // owner of a modal box does. Without a window manager nobody else would give
@@ -58,10 +60,8 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-    if (SDL_RWops* f = SDL_RWFromFile(kFuente, "rb")) {
-        SDL_RWclose(f);
-        io.Fonts->AddFontFromFileTTF(kFuente, 15.0f, nullptr, io.Fonts->GetGlyphRangesDefault());
-    }
+    FuenteConRespaldo fuente;
+    fuente.Cargar(kFuente, 15.0f, tituloUtf8 + textosUtf8);
     ImGui::StyleColorsLight();
     // Grey buttons with a thin frame, so the focused one stands out.
     ImGuiStyle& estilo = ImGui::GetStyle();
@@ -267,7 +267,8 @@ plat::RespuestaMensaje DialogosSDL::Mensaje(const std::string& texto, plat::Boto
         [&](const SDL_KeyboardEvent& k) {
             plat::TecladoCaja::Tecla t;
             return TeclaDeCaja(k, t) ? responder(teclado.Pulsar(t)) : Fin::Ninguno;
-        });
+        },
+        cuerpo);
     if (fin == Fin::Cancelar) elegido = teclado.Pulsar(plat::TecladoCaja::Tecla::Cierre);
     return plat::RespuestaDe(botones, elegido == plat::TecladoCaja::NINGUNO ? n - 1 : elegido);
 }
@@ -302,9 +303,10 @@ std::optional<std::string> DialogosSDL::Entrada(const std::string& prompt, const
         if (ImGui::Button("Cancel", ImVec2(80, 0)) || Tecla(ImGuiKey_Escape)) f = Fin::Cancelar;
         ImGui::Dummy(ImVec2(0, 4));
         return f;
-    });
+    }, true, nullptr, cuerpo + texto.data());
     if (fin != Fin::Aceptar) return std::nullopt;
-    return plat::Utf8AWin1252(texto.data());
+    // What was typed is kept whole, letters outside Windows-1252 too: it may name a file.
+    return plat::TextoDeNombre(texto.data());
 }
 
 }  // namespace platsdl

@@ -18,6 +18,7 @@
 #include "platform/Plataforma.h"
 #include "platform/Texto.h"
 #include "platform/sdl/Eventos.h"
+#include "platform/sdl/FuentesSDL.h"
 
 namespace platsdl {
 
@@ -68,6 +69,18 @@ RECT MarcoComo(uint32_t id) {
 std::string Utf8(const std::string& s) {
     std::string r = plat::Win1252AUtf8(s);
     r.erase(std::remove(r.begin(), r.end(), '\r'), r.end());
+    return r;
+}
+
+// Every text the window shows, for the letters its font needs.
+std::string TextosDe(const plat::VentanaEditor& v) {
+    std::string r;
+    for (const plat::ControlEditor& c : v.Controles) {
+        r += Utf8(c.Titulo);
+        if (c.Texto) r += Utf8(*c.Texto);
+        if (c.Elementos)
+            for (const std::string& e : *c.Elementos) r += Utf8(e);
+    }
     return r;
 }
 
@@ -198,6 +211,7 @@ struct EditorUISDL::VentanaSDL {
     uint32_t UltimoCuadro = 0;
     std::map<std::string, Caja> Cajas;
     std::map<std::string, int16_t> SeleccionVista;  // the selection each list showed last
+    FuenteConRespaldo Fuente;
     uint32_t IdAnterior = 0;  // the window that had the keyboard when this one opened
 
     ~VentanaSDL() {
@@ -270,10 +284,7 @@ struct EditorUISDL::VentanaSDL {
         io.IniFilename = nullptr;
         io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
         const float tamano = TamanoFuente(Escala);
-        if (SDL_RWops* f = SDL_RWFromFile(kFuente, "rb")) {
-            SDL_RWclose(f);
-            io.Fonts->AddFontFromFileTTF(kFuente, tamano, nullptr, io.Fonts->GetGlyphRangesDefault());
-        }
+        Fuente.Cargar(kFuente, tamano, TextosDe(Descripcion));
         ImGui::StyleColorsLight();
         ImGuiStyle& estilo = ImGui::GetStyle();
         estilo.WindowPadding = ImVec2(0, 0);
@@ -428,6 +439,8 @@ struct EditorUISDL::VentanaSDL {
         ImGuiIO& io = ImGui::GetIO();
         // Where the game hides the system pointer the window draws its own.
         io.MouseDrawCursor = SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE;
+        // A file list refreshed with names in other scripts brings their letters in.
+        if (Fuente.Ampliar(TextosDe(Descripcion))) ImGui_ImplSDLRenderer_DestroyFontsTexture();
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();

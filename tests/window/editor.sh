@@ -6,7 +6,9 @@
 # that level's ground colour in the preview; the ground's red part changed through
 # the graphic "General" panel shows in the preview at once; "Guardar" under a new
 # name (name typed, Yes, OK) writes a 36,014-byte level into NivelesTemp/ that is
-# E00L00.lvl with only that field changed.
+# E00L00.lvl with only that field changed. The game runs from a folder whose name
+# has an accent and a blank, as a home folder often has; the new name has an accent
+# too, and a level named in Japanese loads from the list.
 #
 # Usage: bash editor.sh <path-to-fennowick> <build-dir>
 set -u
@@ -15,23 +17,35 @@ BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
 NOMBRE=WINEDIT
-NUEVO=PruebaVentana
+NUEVO="Niveló"
+JAPONES="日本.lvl"
 # SueloRGB (R, G, B) of a level file: three 16-bit numbers from this offset.
 SUELO=9508
 # The red part the test gives the ground: far from E00L00's.
 ROJO=40
 
 preparar_entorno
+# The game's real folder is "Caña dir"; the names the helpers use lead there.
+CARPETA="$TRABAJO/Caña dir"
+mkdir "$CARPETA"
+mv "$TRABAJO/fennowick" "$TRABAJO/Data" "$CARPETA/"
+ln -s "$CARPETA/fennowick" "$TRABAJO/fennowick"
+ln -s "$CARPETA/Data" "$TRABAJO/Data"
 # The editor works on the levels of NivelesTemp/ beside the game.
 [ -f "$BUILD/NivelesTemp/E00L00.lvl" ] || fallo "no NivelesTemp/E00L00.lvl in $BUILD"
-cp -r "$BUILD/NivelesTemp" "$TRABAJO/NivelesTemp"
-ORIGEN="$TRABAJO/NivelesTemp/E00L00.lvl"
+NIVELES="$CARPETA/NivelesTemp"
+mkdir "$NIVELES"
+cp "$BUILD/NivelesTemp/E00L00.lvl" "$NIVELES/"
+ORIGEN="$NIVELES/E00L00.lvl"
 [ "$(stat -c %s "$ORIGEN")" = 36014 ] || fallo "E00L00.lvl of the build is not 36,014 bytes"
 entero_de() { od -An -td2 -j "$2" -N2 "$1" | tr -d ' '; }
 SUELO_R=$(entero_de "$ORIGEN" $SUELO)
 SUELO_G=$(entero_de "$ORIGEN" $((SUELO + 2)))
 SUELO_B=$(entero_de "$ORIGEN" $((SUELO + 4)))
 echo "E00L00 ground: $SUELO_R $SUELO_G $SUELO_B"
+# The Japanese level: E00L00 on a ground of its own colour.
+cp "$ORIGEN" "$NIVELES/$JAPONES"
+printf '\xc8\x00\x28\x00\xc8\x00' | dd of="$NIVELES/$JAPONES" bs=1 seek=$SUELO conv=notrunc status=none
 
 arrancar_juego editor
 
@@ -275,8 +289,8 @@ sigue_vivo "after saving a level"
 
 # The new level: a whole record, and the game's own E00L00 (the base level after the
 # preview's pass on its paths and tiles) with only the ground's red part changed.
-GUARDADO_NIVEL="$TRABAJO/NivelesTemp/$NUEVO.lvl"
-[ -f "$GUARDADO_NIVEL" ] || fallo "no NivelesTemp/$NUEVO.lvl after \"Guardar\" (there: $(ls "$TRABAJO/NivelesTemp" | tr '\n' ' '))"
+GUARDADO_NIVEL="$NIVELES/$NUEVO.lvl"
+[ -f "$GUARDADO_NIVEL" ] || fallo "no NivelesTemp/$NUEVO.lvl after \"Guardar\" (there: $(ls "$NIVELES" | tr '\n' ' '); beside the game: $(ls "$CARPETA" | tr '\n' ' '))"
 TAMANO=$(stat -c %s "$GUARDADO_NIVEL")
 [ "$TAMANO" = 36014 ] || fallo "NivelesTemp/$NUEVO.lvl has $TAMANO bytes, not 36014"
 [ "$(entero_de "$GUARDADO_NIVEL" $SUELO)" = "$ROJO" ] || fallo "the saved level's ground red is not $ROJO"
@@ -284,6 +298,20 @@ REFERENCIA="$BUILD/Data/Levels/E00L00.lvl"
 OTROS=$(cmp -l "$REFERENCIA" "$GUARDADO_NIVEL" | awk -v a=$((SUELO + 1)) '$1 != a && $1 != a + 1' | wc -l)
 [ "$OTROS" = 0 ] || fallo "the saved level differs from the game's E00L00.lvl in $OTROS more bytes"
 [ "$(huella "$ORIGEN")" = "$HUELLA_ORIGEN" ] || fallo "saving under a new name wrote to E00L00.lvl"
+
+# The list now reads E00L00.lvl, Niveló.lvl, 日本.lvl: the third one loads, and the
+# preview shows its ground.
+clic $(fila 312 22 2) fila
+captura editor-japanese-chosen.png
+clic_en 548 31
+CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Cargar\" of $JAPONES asked nothing"
+captura editor-japanese-question.png
+responder "$CAJA" Return
+CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Cargar\" of $JAPONES gave no message after Yes"
+captura editor-japanese-loaded.png
+responder "$CAJA" Return
+esperar_que $PLAZO en_pantalla mucho_de 200 40 200 || fallo "after \"Cargar\" of $JAPONES the preview does not show its ground"
+sigue_vivo "after loading $JAPONES"
 
 echo "editor window test passed"
 exit 0
