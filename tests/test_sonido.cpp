@@ -1,16 +1,21 @@
 // Sound effects and music: the values the devices receive for volume, pan and
-// frequency, the pool of 32 slots, the master volumes, and the music slots.
+// frequency, the pool of 32 slots, the master volumes, the music slots, and what
+// a sound may cost the real mixer.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
+#include <vector>
 
 #include "engine/mKRBASSBASE.h"
 #include "framework/XF.h"
 #include "platform/MusicDevice.h"
+#include "platform/sdl/AudioSDL.h"
 #include "tests/fakes/FakeMusicDevice.h"
 #include "tests/fakes/FakeSoundDevice.h"
 #include "tests/Limpio.h"
@@ -199,6 +204,68 @@ TEST_F(Musica, MusicByNameDoesNotRestartTheSameFile) {
               std::tuple(h, 50, 1));
     XF::ReproducirMusica(b, 1, 0, 100, 0, 100, -1);
     EXPECT_TRUE(mKRBASS::Canales[0].Handle != h && mKRBASS::Canales[0].Fichero == b);
+}
+
+// ---- The real mixer, on SDL's silent dummy driver ----------------------------------
+
+// An 8-bit mono wave of `muestras` samples at `hz`.
+std::string Onda(const std::string& nombre, uint32_t hz, uint32_t muestras) {
+    std::vector<uint8_t> b(44, 0);
+    b.resize(44 + muestras, 0x80);
+    auto u32 = [&b](size_t o, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[o + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    std::memcpy(&b[0], "RIFF", 4);
+    u32(4, static_cast<uint32_t>(b.size() - 8));
+    std::memcpy(&b[8], "WAVEfmt ", 8);
+    u32(16, 16);
+    b[20] = 1;  // integer samples
+    b[22] = 1;  // mono
+    u32(24, hz);
+    u32(28, hz);
+    b[32] = 1;
+    b[34] = 8;
+    std::memcpy(&b[36], "data", 4);
+    u32(40, muestras);
+    const std::string ruta = fakes::CarpetaTemporal() + nombre;
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    EXPECT_TRUE(f.good()) << ruta;
+    return ruta;
+}
+
+class Mezclador : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::InstalarHeadless();
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(d.Abrir());
+    }
+    platsdl::SonidoSDL d;
+};
+
+TEST_F(Mezclador, ASoundLongerThanTheBoundOnceDecodedStaysSilent) {
+    // 1.5 minutes at the base rate; 90 s at 2000 Hz, each sample read 22 times at the output rate.
+    EXPECT_EQ(d.Cargar(Onda("Largo.vks", 11025, 1u << 20)), 0);
+    EXPECT_EQ(d.Cargar(Onda("Lento.vks", 2000, 200000)), 0);
+    EXPECT_EQ(d.BytesDecodificados(), 0u);
+}
+
+TEST_F(Mezclador, CopiesPerRateStayFewAndBoundedWhileAPlayingOneIsKept) {
+    const int32_t s = d.Cargar(Onda("Segundo.vks", 11025, 11025));
+    ASSERT_NE(s, 0);
+    const uint64_t original = d.BytesDecodificados();
+    // Played at 100 Hz the second lasts nearly two minutes: its copy keeps only the bound's worth.
+    const int32_t lento = d.Duplicar(s), otro = d.Duplicar(s);
+    d.PonerFrecuencia(lento, 100);
+    d.Reproducir(lento, true);
+    for (int32_t hz = 11100; hz < 11100 + 40 * 50; hz += 50) {
+        d.PonerFrecuencia(otro, hz);
+        d.Reproducir(otro, false);
+        d.Parar(otro);
+    }
+    EXPECT_TRUE(d.Sonando(lento));
+    EXPECT_LE(d.BytesDecodificados(), original * (1 + platsdl::COPIAS_POR_SONIDO) + platsdl::BYTES_MAXIMOS_SONIDO);
 }
 
 }  // namespace
