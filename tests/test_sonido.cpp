@@ -6,11 +6,9 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
-#include <vector>
 
 #include "engine/mKRBASSBASE.h"
 #include "framework/XF.h"
@@ -210,52 +208,35 @@ TEST_F(Musica, MusicByNameDoesNotRestartTheSameFile) {
 
 // An 8-bit mono wave of `muestras` samples at `hz`.
 std::string Onda(const std::string& nombre, uint32_t hz, uint32_t muestras) {
-    std::vector<uint8_t> b(44, 0);
-    b.resize(44 + muestras, 0x80);
-    auto u32 = [&b](size_t o, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[o + i] = static_cast<uint8_t>(v >> (8 * i));
+    std::string b = "RIFF";
+    auto u32 = [&b](uint32_t v) {
+        for (int i = 0; i < 32; i += 8) b += static_cast<char>(v >> i);
     };
-    std::memcpy(&b[0], "RIFF", 4);
-    u32(4, static_cast<uint32_t>(b.size() - 8));
-    std::memcpy(&b[8], "WAVEfmt ", 8);
-    u32(16, 16);
-    b[20] = 1;  // integer samples
-    b[22] = 1;  // mono
-    u32(24, hz);
-    u32(28, hz);
-    b[32] = 1;
-    b[34] = 8;
-    std::memcpy(&b[36], "data", 4);
-    u32(40, muestras);
+    u32(36 + muestras);
+    b += "WAVEfmt ";
+    for (uint32_t v : {16u, 0x10001u, hz, hz, 0x80001u}) u32(v);  // integer samples, mono; 1 byte, 8 bits a frame
+    b += "data";
+    u32(muestras);
+    b.append(muestras, '\x80');
     const std::string ruta = fakes::CarpetaTemporal() + nombre;
-    std::ofstream f(ruta, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    EXPECT_TRUE(f.good()) << ruta;
+    EXPECT_TRUE(std::ofstream(ruta, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size())).good());
     return ruta;
 }
 
-class Mezclador : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fakes::InstalarHeadless();
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_TRUE(d.Abrir());
-    }
+TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
+    fakes::InstalarHeadless();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     platsdl::SonidoSDL d;
-};
-
-TEST_F(Mezclador, ASoundLongerThanTheBoundOnceDecodedStaysSilent) {
-    // 1.5 minutes at the base rate; 90 s at 2000 Hz, each sample read 22 times at the output rate.
-    EXPECT_EQ(d.Cargar(Onda("Largo.vks", 11025, 1u << 20)), 0);
-    EXPECT_EQ(d.Cargar(Onda("Lento.vks", 2000, 200000)), 0);
-    EXPECT_EQ(d.BytesDecodificados(), 0u);
-}
-
-TEST_F(Mezclador, CopiesPerRateStayFewAndBoundedWhileAPlayingOneIsKept) {
+    ASSERT_TRUE(d.Abrir());
     const int32_t s = d.Cargar(Onda("Segundo.vks", 11025, 11025));
     ASSERT_NE(s, 0);
     const uint64_t original = d.BytesDecodificados();
-    // Played at 100 Hz the second lasts nearly two minutes: its copy keeps only the bound's worth.
+    // 1.5 minutes at the base rate, and 90 s at 2000 Hz (each sample read 22 times at the output rate).
+    EXPECT_EQ(d.Cargar(Onda("Largo.vks", 11025, 1u << 20)), 0);
+    EXPECT_EQ(d.Cargar(Onda("Lento.vks", 2000, 200000)), 0);
+
+    // Played at 100 Hz the second lasts nearly two minutes: its copy keeps the bound's worth,
+    // and is kept while it plays however many other rates come after it.
     const int32_t lento = d.Duplicar(s), otro = d.Duplicar(s);
     d.PonerFrecuencia(lento, 100);
     d.Reproducir(lento, true);
