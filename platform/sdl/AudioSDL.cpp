@@ -80,8 +80,8 @@ int64_t LongitudDecodificada(SDL_RWops* rw) {
             case 1: case 3: case 6: case 7:  // integer, float, A-law and mu-law samples
                 tramas = datos / (canales * std::max<uint32_t>(1, bits / 8));
                 break;
-            case 2: case 0x11:  // ADPCM: 4 bits a sample, and a few more in each block's header
-                tramas = datos * 3 / canales;
+            case 2: case 0x11:  // ADPCM: 4 bits a sample, and one or two more in each block's header
+                tramas = datos * 5 / (2 * static_cast<uint64_t>(canales));
                 break;
             default:
                 return -1;
