@@ -1,9 +1,11 @@
 // Sound effects and music: the values the devices receive for volume, pan and
-// frequency, the pool of 32 slots, the master volumes, and the music slots.
+// frequency, the pool of 32 slots, the master volumes, the music slots, and what
+// a sound may cost the real mixer.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
@@ -11,6 +13,7 @@
 #include "engine/mKRBASSBASE.h"
 #include "framework/XF.h"
 #include "platform/MusicDevice.h"
+#include "platform/sdl/AudioSDL.h"
 #include "tests/fakes/FakeMusicDevice.h"
 #include "tests/fakes/FakeSoundDevice.h"
 #include "tests/Limpio.h"
@@ -199,6 +202,51 @@ TEST_F(Musica, MusicByNameDoesNotRestartTheSameFile) {
               std::tuple(h, 50, 1));
     XF::ReproducirMusica(b, 1, 0, 100, 0, 100, -1);
     EXPECT_TRUE(mKRBASS::Canales[0].Handle != h && mKRBASS::Canales[0].Fichero == b);
+}
+
+// ---- The real mixer, on SDL's silent dummy driver ----------------------------------
+
+// An 8-bit mono wave of `muestras` samples at `hz`.
+std::string Onda(const std::string& nombre, uint32_t hz, uint32_t muestras) {
+    std::string b = "RIFF";
+    auto u32 = [&b](uint32_t v) {
+        for (int i = 0; i < 32; i += 8) b += static_cast<char>(v >> i);
+    };
+    u32(36 + muestras);
+    b += "WAVEfmt ";
+    for (uint32_t v : {16u, 0x10001u, hz, hz, 0x80001u}) u32(v);  // integer samples, mono; 1 byte, 8 bits a frame
+    b += "data";
+    u32(muestras);
+    b.append(muestras, '\x80');
+    const std::string ruta = fakes::CarpetaTemporal() + nombre;
+    EXPECT_TRUE(std::ofstream(ruta, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size())).good());
+    return ruta;
+}
+
+TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
+    fakes::InstalarHeadless();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platsdl::SonidoSDL d;
+    ASSERT_TRUE(d.Abrir());
+    const int32_t s = d.Cargar(Onda("Segundo.vks", 11025, 11025));
+    ASSERT_NE(s, 0);
+    const uint64_t original = d.BytesDecodificados();
+    // 1.5 minutes at the base rate, and 90 s at 2000 Hz (each sample read 22 times at the output rate).
+    EXPECT_EQ(d.Cargar(Onda("Largo.vks", 11025, 1u << 20)), 0);
+    EXPECT_EQ(d.Cargar(Onda("Lento.vks", 2000, 200000)), 0);
+
+    // Played at 100 Hz the second lasts nearly two minutes: its copy keeps the bound's worth,
+    // and is kept while it plays however many other rates come after it.
+    const int32_t lento = d.Duplicar(s), otro = d.Duplicar(s);
+    d.PonerFrecuencia(lento, 100);
+    d.Reproducir(lento, true);
+    for (int32_t hz = 11100; hz < 11100 + 40 * 50; hz += 50) {
+        d.PonerFrecuencia(otro, hz);
+        d.Reproducir(otro, false);
+        d.Parar(otro);
+    }
+    EXPECT_TRUE(d.Sonando(lento));
+    EXPECT_LE(d.BytesDecodificados(), original * (1 + platsdl::COPIAS_POR_SONIDO) + platsdl::BYTES_MAXIMOS_SONIDO);
 }
 
 }  // namespace

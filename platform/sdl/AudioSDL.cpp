@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -17,13 +18,129 @@ constexpr int32_t FRECUENCIA_BASE = 11025;  // the rate every effect is made at
 bool mezcladorAbierto = false;
 bool mezcladorIntentado = false;
 
+// The format the mixer holds every sound in, as the device gave it.
+struct Formato {
+    int hercios = FRECUENCIA_SALIDA;
+    Uint16 muestra = AUDIO_S16SYS;
+    int canales = 2;
+    uint32_t BytesTrama() const { return SDL_AUDIO_BITSIZE(muestra) / 8 * canales; }
+};
+Formato salida;
+
 bool IntentarAbrir() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(FRECUENCIA_SALIDA, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    Formato f;
+    if (Mix_QuerySpec(&f.hercios, &f.muestra, &f.canales) && f.hercios > 0 && f.canales > 0) salida = f;
     return true;
+}
+
+uint16_t Le16(const Uint8* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t Le32(const Uint8* p) { return Le16(p) | static_cast<uint32_t>(Le16(p + 2)) << 16; }
+
+// The bytes a wave file decodes to at the mixer's format, told by its header
+// alone; -1 when the file is no RIFF wave of a kind the mixer reads. A data chunk
+// that claims more than the file holds counts as far as the file goes, as the
+// mixer reads it. Leaves the file at no particular place.
+int64_t LongitudDecodificada(SDL_RWops* rw) {
+    const Sint64 total = SDL_RWsize(rw);
+    Uint8 riff[12];
+    if (total < 12 || SDL_RWread(rw, riff, 1, 12) != 12 || SDL_memcmp(riff, "RIFF", 4) != 0 ||
+        SDL_memcmp(riff + 8, "WAVE", 4) != 0)
+        return -1;
+    uint32_t tipo = 0, canales = 0, hercios = 0, bits = 0;
+    bool conFormato = false;
+    for (Sint64 pos = 12; pos + 8 <= total;) {
+        Uint8 cabecera[8];
+        if (SDL_RWseek(rw, pos, RW_SEEK_SET) != pos || SDL_RWread(rw, cabecera, 1, 8) != 8) return -1;
+        const uint32_t largo = Le32(cabecera + 4);
+        pos += 8;
+        if (SDL_memcmp(cabecera, "fmt ", 4) == 0) {
+            // Up to the tag of an extensible format's sub-format.
+            Uint8 f[26] = {};
+            const size_t n = SDL_RWread(rw, f, 1, largo < sizeof f ? largo : sizeof f);
+            if (n < 16) return -1;
+            tipo = Le16(f);
+            canales = Le16(f + 2);
+            hercios = Le32(f + 4);
+            bits = Le16(f + 14);
+            if (tipo == 0xFFFE) {
+                if (n < 26) return -1;
+                tipo = Le16(f + 24);
+            }
+            conFormato = true;
+        } else if (SDL_memcmp(cabecera, "data", 4) == 0) {
+            if (!conFormato || canales == 0 || hercios == 0) return -1;
+            const uint64_t datos = std::min<uint64_t>(largo, static_cast<uint64_t>(total - pos));
+            uint64_t tramas = 0;
+            switch (tipo) {
+            case 1: case 3: case 6: case 7:  // integer, float, A-law and mu-law samples
+                tramas = datos / (canales * std::max<uint32_t>(1, bits / 8));
+                break;
+            case 2: case 0x11:  // ADPCM: 4 bits a sample, and one or two more in each block's header
+                tramas = datos * 5 / (2 * static_cast<uint64_t>(canales));
+                break;
+            default:
+                return -1;
+            }
+            const uint64_t fuera = (tramas * static_cast<uint64_t>(salida.hercios) + hercios - 1) / hercios;
+            return static_cast<int64_t>(fuera * salida.BytesTrama());
+        }
+        pos += static_cast<Sint64>(largo) + (largo & 1);
+    }
+    return -1;
+}
+
+// A copy of `original` (at the mixer's format) that sounds at hz where the
+// original sounds at the base rate, made piece by piece and cut at the bound, so a
+// sound slowed far down never holds more than BYTES_MAXIMOS_SONIDO; null when the
+// mixer cannot convert.
+Mix_Chunk* Remuestrear(const Mix_Chunk& original, int32_t hz) {
+    // Playing at hz means reading the sound as if it were recorded at
+    // output x hz / base and converting that back to the output rate.
+    const int origen = static_cast<int>(static_cast<int64_t>(salida.hercios) * hz / FRECUENCIA_BASE);
+    SDL_AudioStream* s = SDL_NewAudioStream(salida.muestra, salida.canales, origen, salida.muestra, salida.canales,
+                                            salida.hercios);
+    if (!s) return nullptr;
+    const uint32_t trama = salida.BytesTrama();
+    const uint64_t esperado = static_cast<uint64_t>(original.alen) * FRECUENCIA_BASE / hz + 1024 * trama;
+    const uint32_t capacidad =
+        static_cast<uint32_t>(std::min<uint64_t>(esperado, BYTES_MAXIMOS_SONIDO) / trama * trama);
+    auto* datos = static_cast<Uint8*>(SDL_malloc(capacidad));
+    auto* c = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!datos || !c) {
+        SDL_free(datos);
+        SDL_free(c);
+        SDL_FreeAudioStream(s);
+        return nullptr;
+    }
+    const uint32_t pieza = 16384 * trama;
+    uint32_t dado = 0, hecho = 0;
+    while (hecho < capacidad) {
+        if (dado < original.alen) {
+            const uint32_t n = std::min(pieza, original.alen - dado);
+            if (SDL_AudioStreamPut(s, original.abuf + dado, static_cast<int>(n)) != 0) break;
+            dado += n;
+            if (dado == original.alen) SDL_AudioStreamFlush(s);
+        }
+        const int leidos = SDL_AudioStreamGet(s, datos + hecho, static_cast<int>(capacidad - hecho));
+        if (leidos < 0) break;
+        hecho += static_cast<uint32_t>(leidos);
+        if (leidos == 0 && dado == original.alen) break;
+    }
+    SDL_FreeAudioStream(s);
+    if (hecho < capacidad)
+        if (auto* menos = static_cast<Uint8*>(SDL_realloc(datos, hecho > 0 ? hecho : trama))) datos = menos;
+    // Owned by the mixer's own release (Mix_FreeChunk frees both allocations and
+    // stops any channel still playing the copy).
+    c->allocated = 1;
+    c->abuf = datos;
+    c->alen = hecho;
+    c->volume = MIX_MAX_VOLUME;
+    return c;
 }
 }  // namespace
 
@@ -43,13 +160,16 @@ bool AbrirMezclador() {
 // ---- Sound effects ------------------------------------------------------------------
 
 struct SonidoSDL::Onda {
+    struct Copia {
+        int32_t hercios;
+        Mix_Chunk* chunk;
+        uint64_t uso;  // when it was last asked for: higher is later
+    };
     Mix_Chunk* original = nullptr;
-    std::map<int32_t, Mix_Chunk*> porFrecuencia;  // resampled copies, owned
+    std::vector<Copia> copias;  // resampled copies, owned
+    uint64_t usos = 0;
     ~Onda() {
-        for (auto& [hz, c] : porFrecuencia) {
-            SDL_free(c->abuf);
-            delete c;
-        }
+        for (const Copia& c : copias) Mix_FreeChunk(c.chunk);
         if (original) Mix_FreeChunk(original);
     }
 };
@@ -76,8 +196,23 @@ int32_t SonidoSDL::CrearVacio() {
 
 int32_t SonidoSDL::Cargar(const std::string& ruta) {
     if (!abierto_) return 0;
-    Mix_Chunk* c = Mix_LoadWAV(plat::RutaNativa(ruta).c_str());
-    if (!c) return 0;  // a missing or unreadable file: that sound stays silent
+    SDL_RWops* rw = SDL_RWFromFile(plat::RutaNativa(ruta).c_str(), "rb");
+    if (!rw) return 0;  // a missing or unreadable file: that sound stays silent
+    // The mixer decodes a sound whole, so its length is judged from the header first:
+    // a few kilobytes of compressed silence could decode to gigabytes.
+    const int64_t bytes = LongitudDecodificada(rw);
+    if (bytes < 0 || static_cast<uint64_t>(bytes) > BYTES_MAXIMOS_SONIDO) {
+        std::fprintf(stderr, "Fennowick: %s %s; that sound stays silent\n", ruta.c_str(),
+                     bytes < 0 ? "is no wave file the game can read" : "is longer than a sound may be");
+        SDL_RWclose(rw);
+        return 0;
+    }
+    if (SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(rw);
+        return 0;
+    }
+    Mix_Chunk* c = Mix_LoadWAV_RW(rw, 1);
+    if (!c) return 0;
     Buffer b;
     b.onda = std::make_shared<Onda>();
     b.onda->original = c;
@@ -129,27 +264,54 @@ void SonidoSDL::PonerFrecuencia(int32_t buffer, int32_t hz) {
 
 Mix_Chunk* SonidoSDL::ChunkPara(Buffer& b) {
     if (!b.onda || !b.onda->original) return nullptr;
-    if (b.hercios == FRECUENCIA_BASE) return b.onda->original;
-    auto encontrado = b.onda->porFrecuencia.find(b.hercios);
-    if (encontrado != b.onda->porFrecuencia.end()) return encontrado->second;
-    // The mixer holds the sound at its own output rate: playing it at hz means
-    // reading it as if it were recorded at output x hz / base and converting back.
-    const int origen = static_cast<int>(static_cast<int64_t>(FRECUENCIA_SALIDA) * b.hercios / FRECUENCIA_BASE);
-    SDL_AudioStream* s = SDL_NewAudioStream(AUDIO_S16SYS, 2, origen, AUDIO_S16SYS, 2, FRECUENCIA_SALIDA);
-    if (!s) return b.onda->original;
-    SDL_AudioStreamPut(s, b.onda->original->abuf, static_cast<int>(b.onda->original->alen));
-    SDL_AudioStreamFlush(s);
-    const int n = SDL_AudioStreamAvailable(s);
-    Uint8* datos = static_cast<Uint8*>(SDL_malloc(n > 0 ? n : 4));
-    const int leidos = n > 0 ? SDL_AudioStreamGet(s, datos, n) : 0;
-    SDL_FreeAudioStream(s);
-    auto* c = new Mix_Chunk{};
-    c->allocated = 0;
-    c->abuf = datos;
-    c->alen = static_cast<Uint32>(leidos > 0 ? leidos : 0);
-    c->volume = MIX_MAX_VOLUME;
-    b.onda->porFrecuencia[b.hercios] = c;
+    Onda& o = *b.onda;
+    if (b.hercios == FRECUENCIA_BASE || b.hercios <= 0) return o.original;
+    Mix_Chunk* c = nullptr;
+    for (Onda::Copia& copia : o.copias)
+        if (copia.hercios == b.hercios) {
+            copia.uso = ++o.usos;
+            c = copia.chunk;
+        }
+    if (!c) {
+        c = Remuestrear(*o.original, b.hercios);
+        if (!c) return o.original;
+        o.copias.push_back({b.hercios, c, ++o.usos});
+    }
+    Podar(o, c);
     return c;
+}
+
+bool SonidoSDL::EnUso(const Mix_Chunk* c) const {
+    for (int i = 0; i < canales_; ++i)
+        if (Mix_Playing(i) && Mix_GetChunk(i) == c) return true;
+    return false;
+}
+
+void SonidoSDL::Podar(Onda& o, const Mix_Chunk* guardar) {
+    // The copies of the rates played longest ago go first; one that a channel
+    // still plays stays until a later play finds it silent.
+    while (o.copias.size() > static_cast<size_t>(COPIAS_POR_SONIDO)) {
+        auto viejo = o.copias.end();
+        for (auto it = o.copias.begin(); it != o.copias.end(); ++it)
+            if (it->chunk != guardar && (viejo == o.copias.end() || it->uso < viejo->uso) && !EnUso(it->chunk))
+                viejo = it;
+        if (viejo == o.copias.end()) return;
+        Mix_FreeChunk(viejo->chunk);
+        o.copias.erase(viejo);
+    }
+}
+
+uint64_t SonidoSDL::BytesDecodificados() const {
+    std::vector<const Onda*> contadas;
+    uint64_t total = 0;
+    for (const auto& [h, b] : buffers_) {
+        const Onda* o = b.onda.get();
+        if (!o || std::find(contadas.begin(), contadas.end(), o) != contadas.end()) continue;
+        contadas.push_back(o);
+        if (o->original) total += o->original->alen;
+        for (const Onda::Copia& c : o->copias) total += c.chunk->alen;
+    }
+    return total;
 }
 
 int SonidoSDL::CanalLibre() {

@@ -3,6 +3,7 @@
 // the game runs silent.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,15 @@ namespace platsdl {
 
 // Opens the mixer output once; true when it is open.
 bool AbrirMezclador();
+
+// The most decoded audio one sound may take at the mixer's format: 8 MB, some 47 s
+// at 44100 Hz 16-bit stereo (the game's longest sound takes 0.3 MB). A sound that
+// would take more is refused before it is decoded; a copy played slower than its
+// own rate keeps at most this much of its start.
+constexpr uint64_t BYTES_MAXIMOS_SONIDO = 8u << 20;
+// The resampled copies a sound keeps besides the ones playing: those of the rates
+// it played at last.
+constexpr int COPIAS_POR_SONIDO = 4;
 
 class SonidoSDL : public plat::SoundDevice {
 public:
@@ -35,6 +45,9 @@ public:
     void PonerPosicion(int32_t buffer, int32_t posicion) override;
     bool Sonando(int32_t buffer) override;
 
+    // The decoded audio held now, in bytes: each loaded sound once, with its copies.
+    uint64_t BytesDecodificados() const;
+
 private:
     struct Onda;  // one loaded sound and its copies resampled per rate
     struct Buffer {
@@ -44,6 +57,8 @@ private:
         Mix_Chunk* sonando = nullptr;
     };
     Mix_Chunk* ChunkPara(Buffer& b);
+    bool EnUso(const Mix_Chunk* c) const;
+    void Podar(Onda& onda, const Mix_Chunk* guardar);
     int CanalLibre();
     bool abierto_ = false;
     int32_t siguiente_ = 1;

@@ -6,6 +6,8 @@
 # pointer entering a button makes a sound; with the effects slider at 0 it makes
 # none; the music slider back at 50 brings the music back. Each stretch is taken
 # from the file's growth while the game runs, so no fixed offsets are assumed.
+# The click sound is replaced by ten minutes of silence in a 10 KB FLAC, which the
+# game refuses before decoding it: the main menu opens at the game's usual memory.
 #
 # Usage: bash sonido.sh <path-to-fennowick> <build-dir>
 set -u
@@ -16,6 +18,51 @@ source "$(dirname "$0")/comun.bash"
 command -v od >/dev/null 2>&1 || fallo "od is not installed"
 preparar_entorno
 copiar_ajustes
+
+# Writes to $1 a FLAC file of $2 seconds (at most 2047) of silence, 44100 Hz 16-bit
+# stereo, one second a frame, each channel of each frame a constant subframe: a few
+# bytes a second, as an encoder stores silence.
+flac_silencio() {
+    local salida="$1" segundos="$2" total=$(($2 * 44100)) i j c n b s
+    local -a crc8 crc16 t
+    for ((i = 0; i < 256; i++)); do
+        c=$i
+        for ((j = 0; j < 8; j++)); do ((c = c & 0x80 ? (c << 1 ^ 0x07) & 0xFF : c << 1 & 0xFF)); done
+        crc8[i]=$c
+        c=$((i << 8))
+        for ((j = 0; j < 8; j++)); do ((c = c & 0x8000 ? (c << 1 ^ 0x8005) & 0xFFFF : c << 1 & 0xFFFF)); done
+        crc16[i]=$c
+    done
+    # "fLaC" and its one metadata block, the stream information: block sizes 44100,
+    # frame sizes unknown, 44100 Hz, 2 channels, 16 bits, the sample count, no MD5.
+    s='fLaC\x80\x00\x00\x22\xac\x44\xac\x44\x00\x00\x00\x00\x00\x00'
+    s+=$(printf '\\x%02x' 0x0a 0xc4 0x42 $((0xf0 | total >> 32 & 0x0f)) $((total >> 24 & 255)) \
+        $((total >> 16 & 255)) $((total >> 8 & 255)) $((total & 255)))
+    s+=$(printf '\\x00%.0s' {1..16})
+    for ((n = 0; n < segundos; n++)); do
+        # Sync, fixed block size; block size at the header's end, 44.1 kHz; left and
+        # right, 16 bits; the frame number in UTF-8 form; the block size - 1; CRC-8.
+        t=(0xff 0xf8 0x79 0x18)
+        if ((n < 128)); then t+=($n); else t+=($((0xc0 | n >> 6)) $((0x80 | n & 63))); fi
+        t+=(0xac 0x43)
+        c=0
+        for b in "${t[@]}"; do ((c = crc8[(c ^ b) & 255])); done
+        # Two constant subframes of value 0, then the frame's CRC-16.
+        t+=($c 0 0 0 0 0 0)
+        c=0
+        for b in "${t[@]}"; do ((c = (c << 8 & 0xFFFF) ^ crc16[(c >> 8 ^ b) & 255])); done
+        t+=($((c >> 8)) $((c & 255)))
+        s+=$(printf '\\x%02x' "${t[@]}")
+    done
+    printf '%b' "$s" >"$salida"
+}
+flac_silencio "$TRABAJO/Data/Sound/GUI/Button_Click.vks" 600
+# With the game's own sounds the main menu peaks at about 160 MB (400 MB in a
+# sanitizer build); a decoded copy of the FLAC would take 106 MB, one for each
+# button prototype.
+LIMITE_MB=400
+[ -n "${LSAN_OPTIONS:-}" ] && LIMITE_MB=800
+
 export SDL_AUDIODRIVER=disk
 SALIDA="$TRABAJO/salida.raw"
 export SDL_DISKAUDIOFILE="$SALIDA"
@@ -69,6 +116,9 @@ esperar_que $PLAZO test -s "$SALIDA" || fallo "the disk audio driver wrote nothi
 
 crear_perfil QASOUND
 sigue_vivo "after the new profile"
+PICO_MB=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$JUEGO/status")
+echo "peak memory at the main menu: $PICO_MB MB"
+((PICO_MB <= LIMITE_MB)) || fallo "the main menu took $PICO_MB MB at its peak (more than $LIMITE_MB MB): the long click sound was decoded"
 
 # The main menu, the pointer on the rainbow, away from every button.
 mover 60 60
