@@ -38,10 +38,10 @@ using AlTeclear = std::function<Fin(const SDL_KeyboardEvent&)>;
 plat::TeclasRetenidas RetenidasAlAbrir(SDL_Window* v) {
     int n = 0;
     const Uint8* sdl = SDL_GetKeyboardState(&n);
-    const std::optional<TeclasSDL> servidor = TeclasDelServidor(v);
+    const std::optional<TeclasServidor> servidor = TeclasDelServidor(v);
     std::vector<int> abajo;
     for (int c = 0; c < SDL_NUM_SCANCODES; ++c)
-        if ((sdl && c < n && sdl[c]) || (servidor && servidor->test(static_cast<size_t>(c)))) abajo.push_back(c);
+        if ((sdl && c < n && sdl[c]) || (servidor && servidor->Abajo.test(static_cast<size_t>(c)))) abajo.push_back(c);
     return plat::TeclasRetenidas(std::move(abajo));
 }
 
@@ -108,7 +108,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     while (fin == Fin::Ninguno) {
         // Asked before the events are read: a key the server no longer holds has sent
         // all its events by then.
-        const std::optional<TeclasSDL> servidor = TeclasDelServidor(v);
+        const std::optional<TeclasServidor> servidor = TeclasDelServidor(v);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             // Only the box's own events count while it is open.
@@ -137,8 +137,13 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             }
             cola.pop_front();
         }
-        // The releases that went to another window (before the box had the keyboard).
-        if (servidor && cola.empty()) retenidas.Quedan([&](int t) { return servidor->test(static_cast<size_t>(t)); });
+        // The releases that went to another window (before the box had the keyboard);
+        // a key the server cannot tell of waits for its own.
+        if (servidor && cola.empty())
+            retenidas.Quedan([&](int t) {
+                const size_t c = static_cast<size_t>(t);
+                return !servidor->Conocidas.test(c) || servidor->Abajo.test(c);
+            });
         if (fin != Fin::Ninguno) break;
         if (cerrar && conCierre) {
             fin = Fin::Cancelar;

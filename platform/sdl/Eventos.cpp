@@ -204,7 +204,7 @@ KeySym SimboloX(SDL_Keycode k) {
 
 }  // namespace
 
-std::optional<TeclasSDL> TeclasDelServidor(SDL_Window* v) {
+std::optional<TeclasServidor> TeclasDelServidor(SDL_Window* v) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* d = nullptr;
     Window w = 0;
@@ -222,12 +222,14 @@ std::optional<TeclasSDL> TeclasDelServidor(SDL_Window* v) {
     }
     char mapa[32] = {};
     X()->consultarTeclado(d, mapa);
-    TeclasSDL abajo;
+    TeclasServidor t;
     for (size_t s = 0; s < codigos.size(); ++s) {
         const KeyCode c = codigos[s];
-        if (c != 0 && (static_cast<unsigned char>(mapa[c / 8]) >> (c % 8) & 1) != 0) abajo.set(s);
+        if (c == 0) continue;
+        t.Conocidas.set(s);
+        if ((static_cast<unsigned char>(mapa[c / 8]) >> (c % 8) & 1) != 0) t.Abajo.set(s);
     }
-    return abajo;
+    return t;
 #else
     (void)v;
     return std::nullopt;

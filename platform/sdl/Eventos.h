@@ -38,8 +38,12 @@ int32_t BotonVirtual(uint8_t boton);
 // and never hears of a button let go over another program's window. Nothing when the
 // window is not on X.
 using TeclasSDL = std::bitset<SDL_NUM_SCANCODES>;
-// The keys held down, by SDL scancode (keys X has no name for are never among them).
-std::optional<TeclasSDL> TeclasDelServidor(SDL_Window* v);
+// The keys held down (Abajo) among those the server can tell of (Conocidas), by SDL scancode.
+struct TeclasServidor {
+    TeclasSDL Abajo;
+    TeclasSDL Conocidas;
+};
+std::optional<TeclasServidor> TeclasDelServidor(SDL_Window* v);
 // The left, middle and right buttons held down, as an SDL button mask.
 std::optional<uint32_t> BotonesDelServidor(SDL_Window* v);
 // Makes SDL take button `boton` as let go over window `v` (SDL reads the release
