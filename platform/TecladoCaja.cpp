@@ -39,6 +39,29 @@ int TecladoCaja::Pulsar(Tecla t) {
     return NINGUNO;
 }
 
+TeclasRetenidas::TeclasRetenidas(std::vector<int> abajo) : retenidas_(std::move(abajo)) {}
+
+bool TeclasRetenidas::Retenida(int tecla) const {
+    return std::find(retenidas_.begin(), retenidas_.end(), tecla) != retenidas_.end();
+}
+
+bool TeclasRetenidas::Pulsar(int tecla) {
+    ultimaContada_ = !Retenida(tecla);
+    return ultimaContada_;
+}
+
+bool TeclasRetenidas::Soltar(int tecla) {
+    const auto fin = std::remove(retenidas_.begin(), retenidas_.end(), tecla);
+    const bool retenida = fin != retenidas_.end();
+    retenidas_.erase(fin, retenidas_.end());
+    return !retenida;
+}
+
+void TeclasRetenidas::Quedan(const std::function<bool(int)>& abajo) {
+    retenidas_.erase(std::remove_if(retenidas_.begin(), retenidas_.end(), [&](int t) { return !abajo(t); }),
+                     retenidas_.end());
+}
+
 std::vector<std::string> BotonesDe(BotonesMensaje botones) {
     if (botones == BotonesMensaje::Aceptar) return {"OK"};
     return {"Yes", "No"};

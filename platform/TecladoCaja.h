@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,31 @@ private:
     int foco_;
     int cancelar_;
     int si_, no_;
+};
+
+// The keys held down when a box opens: they answer nothing and type nothing until
+// they have been let go, however the window system reports them meanwhile (as
+// auto-repeats, or as a fresh press once the box has the keyboard: the window system
+// forgets which keys are down when the keyboard moves to another window). Only a
+// press after their release counts. Keys are numbered as the platform numbers them.
+class TeclasRetenidas {
+public:
+    explicit TeclasRetenidas(std::vector<int> abajo = {});
+
+    // A press that reaches the box: whether it counts.
+    bool Pulsar(int tecla);
+    // A release that reaches the box: whether it counts (the key's press did).
+    bool Soltar(int tecla);
+    // A character typed: whether it counts (the press that typed it did).
+    bool Caracter() const { return ultimaContada_; }
+    // What the devices hold now (`abajo` says whether they hold a key): a held key
+    // they no longer hold has been let go, wherever its release went.
+    void Quedan(const std::function<bool(int)>& abajo);
+    bool Retenida(int tecla) const;
+
+private:
+    std::vector<int> retenidas_;
+    bool ultimaContada_ = true;
 };
 
 // The buttons of a message box, left to right, and how its keyboard behaves: OK

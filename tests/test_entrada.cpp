@@ -1,6 +1,7 @@
 // Input actions: repeat timing, a click between two steps, keys and buttons
 // together, and the pointer in picture pixels (outside it too, and after a
-// warp the window system refused).
+// warp the window system refused); the keys a box counts while keys held as it
+// opened are still down.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "engine/mKRIN.h"
 #include "engine/mKRSE.h"
 #include "platform/Plataforma.h"
+#include "platform/TecladoCaja.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -52,17 +54,14 @@ TEST_F(Entrada, RepeatDelayCountsStepsAfterFiring) {
     EXPECT_EQ(Mantener(13, 6), (std::vector<int>{5}));
 }
 
-TEST_F(Entrada, ClickBetweenStepsFiresOnceAndReadsUpInTheTable) {
+TEST_F(Entrada, AClickBetweenStepsOrAKeyOrAButtonFires) {
     mKRIN::DefinirAccion(mKRSE::Acciones[6], 0, 1, 0);
-    mKRSE::Raton[1] = 1;  // down and up before the step
-    mKRSE::Raton[1] = 2;
+    mKRSE::Raton[1] = 2;  // down and up before the step
     mKRIN::ActualizarEntrada();
     EXPECT_EQ(std::tuple(mKRSE::Acciones[6].Activa, mKRSE::Raton[1]), std::tuple(-1, 0));
     mKRIN::ActualizarEntrada();
     EXPECT_EQ(mKRSE::Acciones[6].Activa, 0);
-}
 
-TEST_F(Entrada, KeyOrButtonEitherFires) {
     mKRIN::DefinirAccion(mKRSE::Acciones[5], 32, 3, 0);
     mKRSE::Raton[3] = 1;
     mKRIN::ActualizarEntrada();
@@ -115,6 +114,34 @@ TEST_F(Entrada, RefusedWarpMovesTheGamesPointerUntilTheRealOneMoves) {
     mKRIN::ActualizarEntrada();
     EXPECT_EQ(std::tuple(mKRSE::RatonX(), mKRSE::RatonY()), std::tuple(50, 60));
     plat::S().pantalla = &fakes::Pantalla();
+}
+
+// Space and G held as a Yes/No box opens: their presses (auto-repeats, or what looks
+// like a fresh press once the box has the keyboard) and what they type count only
+// after their release, wherever the release went; Enter counts at once.
+TEST(TeclasDeCaja, KeysHeldAsTheBoxOpensCountOnlyAfterTheirRelease) {
+    using T = plat::TecladoCaja::Tecla;
+    constexpr int kEspacio = 44, kG = 10, kIntro = 40;
+    plat::TeclasRetenidas retenidas({kEspacio, kG});
+    plat::TecladoCaja teclado = plat::TecladoDe(plat::BotonesMensaje::SiNoObligatorio);
+    // The button a press of key `tecla` standing for `t` presses, and whether what it types counts.
+    auto pulsar = [&](int tecla, T t) {
+        const int boton = retenidas.Pulsar(tecla) ? teclado.Pulsar(t) : plat::TecladoCaja::NINGUNO;
+        return std::pair(boton, retenidas.Caracter());
+    };
+    const auto nada = std::pair(plat::TecladoCaja::NINGUNO, false);
+    EXPECT_EQ(pulsar(kEspacio, T::Espacio), nada);
+    EXPECT_EQ(pulsar(kEspacio, T::Espacio), nada);
+    EXPECT_EQ(pulsar(kIntro, T::Tab), std::pair(plat::TecladoCaja::NINGUNO, true));  // a fresh key moves the focus
+    EXPECT_EQ(std::pair(retenidas.Soltar(kEspacio), retenidas.Soltar(kIntro)), std::pair(false, true));
+    EXPECT_EQ(pulsar(kEspacio, T::Espacio), std::pair(1, true));
+
+    // G let go over another window: the devices' word releases it; a key they still hold stays held.
+    EXPECT_EQ(pulsar(kG, T::Si), nada);
+    retenidas = plat::TeclasRetenidas({kEspacio, kG});
+    retenidas.Quedan([&](int t) { return t == kEspacio; });
+    EXPECT_EQ(std::pair(retenidas.Retenida(kG), retenidas.Retenida(kEspacio)), std::pair(false, true));
+    EXPECT_EQ(pulsar(kG, T::Si), std::pair(0, true));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "platform/TecladoCaja.h"
 #include "platform/Texto.h"
@@ -31,6 +32,19 @@ enum class Fin { Ninguno, Aceptar, Cancelar };
 // The box's own keys: each key pressed while it is open (auto-repeats included),
 // with its modifiers; it returns how the box ends (Ninguno: it stays open).
 using AlTeclear = std::function<Fin(const SDL_KeyboardEvent&)>;
+
+// The keys held down as box `v` opens: those SDL holds and those the X server holds
+// (SDL forgets them as the keyboard moves, so a box opened right after another one
+// finds none in SDL's view).
+plat::TeclasRetenidas RetenidasAlAbrir(SDL_Window* v) {
+    int n = 0;
+    const Uint8* sdl = SDL_GetKeyboardState(&n);
+    const std::optional<TeclasServidor> servidor = TeclasDelServidor(v);
+    std::vector<int> abajo;
+    for (int c = 0; c < SDL_NUM_SCANCODES; ++c)
+        if ((sdl && c < n && sdl[c]) || (servidor && servidor->Abajo.test(static_cast<size_t>(c)))) abajo.push_back(c);
+    return plat::TeclasRetenidas(std::move(abajo));
+}
 
 // Runs one modal box: `contenido` draws its widgets every frame and returns how the
 // box ended (Ninguno while it stays open). Closing the window answers Cancelar; a
@@ -88,7 +102,13 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     Fin fin = Fin::Ninguno;
     bool mostrada = false;
     std::deque<SDL_Event> cola;
+    // A key held down as the box opens neither answers it nor types into it until it
+    // has been let go (the player was holding it for the game, not for the box).
+    plat::TeclasRetenidas retenidas = RetenidasAlAbrir(v);
     while (fin == Fin::Ninguno) {
+        // Asked before the events are read: a key the server no longer holds has sent
+        // all its events by then.
+        const std::optional<TeclasServidor> servidor = TeclasDelServidor(v);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             // Only the box's own events count while it is open.
@@ -102,11 +122,28 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             if (p.type == SDL_KEYUP &&
                 std::find(pulsadas.begin(), pulsadas.end(), p.key.keysym.sym) != pulsadas.end())
                 break;
-            if (p.type == SDL_KEYDOWN) pulsadas.push_back(p.key.keysym.sym);
-            Despachar(p);
-            if (p.type == SDL_KEYDOWN && alTeclear && fin == Fin::Ninguno) fin = alTeclear(p.key);
+            bool cuenta = true;
+            if (p.type == SDL_KEYDOWN) {
+                cuenta = retenidas.Pulsar(p.key.keysym.scancode);
+            } else if (p.type == SDL_KEYUP) {
+                cuenta = retenidas.Soltar(p.key.keysym.scancode);
+            } else if (p.type == SDL_TEXTINPUT || p.type == SDL_TEXTEDITING) {
+                cuenta = retenidas.Caracter();
+            }
+            if (cuenta) {
+                if (p.type == SDL_KEYDOWN) pulsadas.push_back(p.key.keysym.sym);
+                Despachar(p);
+                if (p.type == SDL_KEYDOWN && alTeclear && fin == Fin::Ninguno) fin = alTeclear(p.key);
+            }
             cola.pop_front();
         }
+        // The releases that went to another window (before the box had the keyboard);
+        // a key the server cannot tell of waits for its own.
+        if (servidor && cola.empty())
+            retenidas.Quedan([&](int t) {
+                const size_t c = static_cast<size_t>(t);
+                return !servidor->Conocidas.test(c) || servidor->Abajo.test(c);
+            });
         if (fin != Fin::Ninguno) break;
         if (cerrar && conCierre) {
             fin = Fin::Cancelar;
@@ -193,6 +230,7 @@ bool Tecla(ImGuiKey k) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(k), false
 std::string Titulo(const std::string& titulo) { return plat::Win1252AUtf8(titulo.empty() ? kNombreJuego : titulo); }
 
 // The key of the box's keyboard that an SDL key stands for; false for any other key.
+// The keys that answer the box answer it once: their auto-repeats do nothing.
 bool TeclaDeCaja(const SDL_KeyboardEvent& k, plat::TecladoCaja::Tecla& t) {
     using T = plat::TecladoCaja::Tecla;
     const bool repetida = k.repeat != 0;
@@ -202,7 +240,6 @@ bool TeclaDeCaja(const SDL_KeyboardEvent& k, plat::TecladoCaja::Tecla& t) {
         case SDLK_RIGHT: t = T::Derecha; return true;
         case SDLK_UP: t = T::Arriba; return true;
         case SDLK_DOWN: t = T::Abajo; return true;
-        // A key held down since before the box opened does not answer it.
         case SDLK_RETURN:
         case SDLK_KP_ENTER: t = T::Enter; return !repetida;
         case SDLK_SPACE: t = T::Espacio; return !repetida;

@@ -1,6 +1,10 @@
 #include "platform/sdl/Eventos.h"
 
+#include <SDL_syswm.h>
+
+#include <array>
 #include <map>
+#include <type_traits>
 
 #include "platform/Display.h"
 
@@ -125,6 +129,161 @@ int32_t BotonVirtual(uint8_t boton) {
         case SDL_BUTTON_X2: return plat::BOTON_X2;
         default: return 0;
     }
+}
+
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// The few X calls the game makes itself. SDL loads the X library; the game does not
+// link it, so it borrows it.
+struct LlamadasX {
+    int (*consultarTeclado)(Display*, char[32]) = nullptr;
+    Bool (*consultarPuntero)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned int*) = nullptr;
+    KeyCode (*codigoDeSimbolo)(Display*, KeySym) = nullptr;
+    KeySym (*simboloDeNombre)(const char*) = nullptr;
+    Status (*enviar)(Display*, Window, Bool, long, XEvent*) = nullptr;
+    int (*vaciar)(Display*) = nullptr;
+};
+
+const LlamadasX* X() {
+    static const LlamadasX* x = []() -> const LlamadasX* {
+        void* biblioteca = SDL_LoadObject("libX11.so.6");
+        if (!biblioteca) return nullptr;
+        static LlamadasX l;
+        auto cargar = [&](auto& f, const char* nombre) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_LoadFunction(biblioteca, nombre));
+            return f != nullptr;
+        };
+        if (!cargar(l.consultarTeclado, "XQueryKeymap") || !cargar(l.consultarPuntero, "XQueryPointer") ||
+            !cargar(l.codigoDeSimbolo, "XKeysymToKeycode") || !cargar(l.simboloDeNombre, "XStringToKeysym") ||
+            !cargar(l.enviar, "XSendEvent") || !cargar(l.vaciar, "XFlush"))
+            return nullptr;
+        return &l;
+    }();
+    return x;
+}
+
+// The X display and window of an SDL window on X.
+bool VentanaX(SDL_Window* v, Display*& d, Window& w) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!v || !X() || !SDL_GetWindowWMInfo(v, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    d = info.info.x11.display;
+    w = info.info.x11.window;
+    return d != nullptr;
+}
+
+// The X symbol of an SDL key: the character itself for Latin-1 characters, the
+// function-key page for the control characters, else the symbol of the key's name.
+KeySym SimboloX(SDL_Keycode k) {
+    if ((k >= 0x20 && k < 0x7F) || (k >= 0xA0 && k <= 0xFF)) return static_cast<KeySym>(k);
+    switch (k) {
+        case SDLK_BACKSPACE:
+        case SDLK_TAB:
+        case SDLK_RETURN:
+        case SDLK_ESCAPE:
+        case SDLK_DELETE: return static_cast<KeySym>(0xFF00 | k);
+        case SDLK_KP_ENTER: return 0xFF8D;
+        case SDLK_PAGEUP: return 0xFF55;
+        case SDLK_PAGEDOWN: return 0xFF56;
+        case SDLK_LSHIFT: return 0xFFE1;
+        case SDLK_RSHIFT: return 0xFFE2;
+        case SDLK_LCTRL: return 0xFFE3;
+        case SDLK_RCTRL: return 0xFFE4;
+        case SDLK_CAPSLOCK: return 0xFFE5;
+        case SDLK_LALT: return 0xFFE9;
+        case SDLK_RALT: return 0xFFEA;
+        case SDLK_LGUI: return 0xFFEB;
+        case SDLK_RGUI: return 0xFFEC;
+        default: break;
+    }
+    const char* nombre = SDL_GetKeyName(k);  // "Left", "Home", "F1", ...
+    return nombre && *nombre ? X()->simboloDeNombre(nombre) : NoSymbol;
+}
+#endif
+
+}  // namespace
+
+std::optional<TeclasServidor> TeclasDelServidor(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return std::nullopt;
+    // Where each scancode sits on the X keyboard, worked out once.
+    static Display* mapeado = nullptr;
+    static std::array<KeyCode, SDL_NUM_SCANCODES> codigos{};
+    if (mapeado != d) {
+        for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
+            const SDL_Keycode k = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(s));
+            const KeySym simbolo = k == SDLK_UNKNOWN ? NoSymbol : SimboloX(k);
+            codigos[static_cast<size_t>(s)] = simbolo == NoSymbol ? 0 : X()->codigoDeSimbolo(d, simbolo);
+        }
+        mapeado = d;
+    }
+    char mapa[32] = {};
+    X()->consultarTeclado(d, mapa);
+    TeclasServidor t;
+    for (size_t s = 0; s < codigos.size(); ++s) {
+        const KeyCode c = codigos[s];
+        if (c == 0) continue;
+        t.Conocidas.set(s);
+        if ((static_cast<unsigned char>(mapa[c / 8]) >> (c % 8) & 1) != 0) t.Abajo.set(s);
+    }
+    return t;
+#else
+    (void)v;
+    return std::nullopt;
+#endif
+}
+
+std::optional<uint32_t> BotonesDelServidor(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0, raiz = 0, hija = 0;
+    int rx = 0, ry = 0, x = 0, y = 0;
+    unsigned int mascara = 0;
+    if (!VentanaX(v, d, w) || !X()->consultarPuntero(d, w, &raiz, &hija, &rx, &ry, &x, &y, &mascara))
+        return std::nullopt;
+    uint32_t botones = 0;
+    if (mascara & Button1Mask) botones |= SDL_BUTTON_LMASK;
+    if (mascara & Button2Mask) botones |= SDL_BUTTON_MMASK;
+    if (mascara & Button3Mask) botones |= SDL_BUTTON_RMASK;
+    return botones;
+#else
+    (void)v;
+    return std::nullopt;
+#endif
+}
+
+void SoltarBotonEnSDL(SDL_Window* v, uint8_t boton) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0, raiz = 0, hija = 0;
+    int rx = 0, ry = 0, x = 0, y = 0;
+    unsigned int mascara = 0;
+    if (!VentanaX(v, d, w) || !X()->consultarPuntero(d, w, &raiz, &hija, &rx, &ry, &x, &y, &mascara)) return;
+    // SDL's buttons: left 1, middle 2, right 3, then X's 8 and 9.
+    const unsigned int botonX = boton <= SDL_BUTTON_RIGHT ? boton : boton + 8u - SDL_BUTTON_X1;
+    XEvent e{};
+    e.xbutton.type = ButtonRelease;
+    e.xbutton.display = d;
+    e.xbutton.window = w;
+    e.xbutton.root = raiz;
+    e.xbutton.subwindow = None;
+    e.xbutton.time = CurrentTime;
+    e.xbutton.x = x;
+    e.xbutton.y = y;
+    e.xbutton.x_root = rx;
+    e.xbutton.y_root = ry;
+    e.xbutton.state = mascara;
+    e.xbutton.button = botonX;
+    e.xbutton.same_screen = True;
+    X()->enviar(d, w, False, ButtonReleaseMask, &e);
+    X()->vaciar(d);
+#else
+    (void)v;
+    (void)boton;
+#endif
 }
 
 }  // namespace platsdl

@@ -9,8 +9,10 @@
 
 #include <SDL.h>
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace platsdl {
 
@@ -30,5 +32,22 @@ int32_t CodigoVirtual(const SDL_Keysym& k);
 int32_t MascaraShift(uint16_t mod);
 // An SDL mouse button as plat::BOTON_ (0 for unknown buttons).
 int32_t BotonVirtual(uint8_t boton);
+
+// What the X server says the devices hold, asked through window `v`. SDL's own view
+// goes out of date: it forgets every key when the keyboard leaves one of its windows,
+// and never hears of a button let go over another program's window. Nothing when the
+// window is not on X.
+using TeclasSDL = std::bitset<SDL_NUM_SCANCODES>;
+// The keys held down (Abajo) among those the server can tell of (Conocidas), by SDL scancode.
+struct TeclasServidor {
+    TeclasSDL Abajo;
+    TeclasSDL Conocidas;
+};
+std::optional<TeclasServidor> TeclasDelServidor(SDL_Window* v);
+// The left, middle and right buttons held down, as an SDL button mask.
+std::optional<uint32_t> BotonesDelServidor(SDL_Window* v);
+// Makes SDL take button `boton` as let go over window `v` (SDL reads the release
+// among the window's events, as if the device had sent it there).
+void SoltarBotonEnSDL(SDL_Window* v, uint8_t boton);
 
 }  // namespace platsdl

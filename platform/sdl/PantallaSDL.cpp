@@ -586,6 +586,9 @@ void PantallaSDL::EventoRender(const SDL_Event& e) {
                 Entregar(ev);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 activadaPorClic_ = false;  // the focus itself says it from now on
+                AlinearBotones();
+            } else if (e.window.event == SDL_WINDOWEVENT_ENTER) {
+                AlinearBotones();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && SDL_GetTicks() - ticClic_ > 300) {
                 // SDL reports a focus loss up to 200 ms late: one from before the click is stale.
                 activadaPorClic_ = false;
@@ -645,6 +648,20 @@ void PantallaSDL::EventoRender(const SDL_Event& e) {
         }
         default: break;
     }
+}
+
+void PantallaSDL::AlinearBotones() {
+    // A button let go over another program's window (it took the keyboard while the
+    // button was down, and SDL let go of the pointer with it) never sent its release
+    // here: SDL would still hold it down and drop the next press as no change, so the
+    // first click back would be lost. Its release is delivered now, to SDL and so to
+    // the game's tables.
+    const std::optional<uint32_t> servidor = BotonesDelServidor(ventana_);
+    if (!servidor) return;
+    const uint32_t sueltos = SDL_GetMouseState(nullptr, nullptr) & ~*servidor &
+                             (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK);
+    for (uint8_t b = SDL_BUTTON_LEFT; b <= SDL_BUTTON_RIGHT; ++b)
+        if (sueltos & SDL_BUTTON(b)) SoltarBotonEnSDL(ventana_, b);
 }
 
 void PantallaSDL::EventoModo(const SDL_Event& e) {

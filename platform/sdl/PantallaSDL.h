@@ -68,6 +68,9 @@ private:
     void Entregar(const plat::Evento& e);
     void EventoRender(const SDL_Event& e);
     void EventoModo(const SDL_Event& e);
+    // The buttons SDL holds down that the devices no longer hold are let go (the
+    // window got the focus or the pointer back).
+    void AlinearBotones();
     // The client pixel where the client area the game placed begins (non-zero only
     // when a full-screen window is larger than the size asked for).
     void Desplazamiento(int32_t& dx, int32_t& dy);

@@ -1,7 +1,8 @@
 # Shared helpers of the real-window tests (sourced, not a test of its own).
 #
 # A test sets EXE and BUILD, sources this file and calls preparar_entorno: it gets
-# its own Xvfb (1280x1024 or $TAMANO_PANTALLA, on a display it picks), a copy of the game
+# its own Xvfb (1280x1024 or $TAMANO_PANTALLA, on a display it picks; key auto-repeat off
+# unless the test sets REPETIR_TECLAS=1 before preparar_entorno), a copy of the game
 # with its Data/ in a temporary folder ($TRABAJO) whose Data/Save starts empty, and
 # a trap that ends everything it started. The build's own Data/Save is never used.
 
@@ -41,13 +42,15 @@ limpiar() {
 # starting at the same time) and exports DISPLAY once the server is ready. The
 # screen is $TAMANO_PANTALLA (1280x1024 unless a test says otherwise).
 iniciar_xvfb() {
-    local pid n=""
+    local pid n="" repeticion=-r
     command -v Xvfb >/dev/null 2>&1 || fallo "Xvfb is not installed"
     command -v xdotool >/dev/null 2>&1 || fallo "xdotool is not installed"
     command -v import >/dev/null 2>&1 || fallo "ImageMagick's import is not installed"
     mkfifo "$TRABAJO/display.fifo"
-    # Without key repeat: the tests hold keys until the game shows it saw them.
-    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp -r \
+    # Without key repeat, as a rule: the tests hold keys until the game shows it saw
+    # them. A test of what a held key does on a desktop asks for the repeat.
+    [ "${REPETIR_TECLAS:-0}" = 1 ] && repeticion=r
+    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp "$repeticion" \
         3>"$TRABAJO/display.fifo" >"$TRABAJO/xvfb.log" 2>&1 &
     pid=$!
     PIDS+=("$pid")
