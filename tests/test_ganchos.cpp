@@ -46,13 +46,12 @@ protected:
     }
 };
 
-TEST_F(Ganchos, EnterMantenidoPulsaUnaVezYLuegoCada51Pasos) {
+TEST_F(Ganchos, EnterMantenidoPulsaCada51PasosYF1ConmutaLaCapaSoloEnModoDepuracion) {
     mKRSE::Teclas[13] = 1;
     auto enter = [] { return mKRSE::Acciones[mKRUS::ACC_ENTER].Activa != 0; };
     EXPECT_EQ(PasosEnQue(110, enter), (std::vector<int>{1, 52, 103}));
-}
-
-TEST_F(Ganchos, F1MantenidaConmutaLaCapaSoloEnModoDepuracion) {
+    // F1 held toggles the overlay every 16 steps, only in debug mode.
+    mKRSE::Teclas[13] = 0;
     mKRSE::Teclas[112] = 1;
     Boolean antes = J::MostrarDepuracion;
     auto conmuta = [&] { bool c = J::MostrarDepuracion != antes; antes = J::MostrarDepuracion; return c; };
@@ -128,7 +127,7 @@ TEST_F(Ganchos, LaTablaTieneCadaCodigoYNingunOtro) {
     for (int32_t otro : {0, -1, 999, 4000, 50001}) EXPECT_EQ(RegistroEstados::Buscar(otro), nullptr);
 }
 
-TEST_F(Ganchos, ElCursorSigueAlPunteroSalvoEnLosEstados0Y50000) {
+TEST_F(Ganchos, ElCursorSigueAlPunteroSalvoEnLosEstados0Y50000YLasEsquinasSoloEnPantallaCompleta) {
     mKRSE::RatonX() = 100;
     mKRSE::RatonY() = 200;
     for (int32_t estado : {kSinPantalla, 12345, 0, EST_CARGANDO_DATOS_BASICOS}) {
@@ -140,9 +139,8 @@ TEST_F(Ganchos, ElCursorSigueAlPunteroSalvoEnLosEstados0Y50000) {
         EXPECT_EQ(Pixel(103, 203) == kRojo, dibujado) << "state " << estado;
         EXPECT_NE(Pixel(104, 204), kRojo);
     }
-}
-
-TEST_F(Ganchos, LasEsquinasSoloEnPantallaCompleta) {
+    // The screen corners only in full screen.
+    mKRSE::EstadoActual = kSinPantalla;
     for (auto& e : SFs::Esquinas) {
         mKRIM::CrearImagenVacia(e, 10, 10, 255, 0, 255, 0, 0);
         e.Superficie->Rellenar(nullptr, kRojo);

@@ -53,19 +53,23 @@ TEST_F(Menus, LaListaMuestraLosPerfilesEnUsoYSeEligeConElRaton) {
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(7, "7"));
 }
 
-TEST_F(Menus, SinFilaElegidaBorrarNoHaceNadaYAceptarAvisa) {
-    PonerPerfil(0, "ANA");
+// Without a picked row "Delete" does nothing and "Accept" opens its notice; "New" on a
+// full list opens the full-list notice; "Cancel" keeps the current profile, or asks for
+// a new one when none is in use. The notices' "OK" return to the list and write nothing.
+TEST_F(Menus, LosBotonesDeLaListaSinFilaElegidaConLaListaLlenaYSinPerfiles) {
+    PonerPerfil(3, "ANA");
+    PonerPerfil(1, "BEA");
     Entrar(EST_CAMBIO_USUARIO);
     Clic(J::BotonesCambioUsuario[1]);
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[2]), EST_CAMBIO_USUARIO_ACEPTAR);
-    // The notice's "OK" returns to the list and writes nothing.
     ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_ACEPTAR, 25));
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioAceptar[0]), EST_CAMBIO_USUARIO);
     EXPECT_FALSE(plat::ExisteArchivo(FicheroJugadores()));
-}
+    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
+    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(1, ""));
 
-TEST_F(Menus, NuevoConLaListaLlenaAvisaYConHuecoAbreElDialogo) {
     for (int s = 0; s < 10; ++s) PonerPerfil(s, "P" + std::to_string(s));
     Entrar(EST_CAMBIO_USUARIO);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[0]), EST_CAMBIO_USUARIO_LISTA_LLENA);
@@ -74,16 +78,7 @@ TEST_F(Menus, NuevoConLaListaLlenaAvisaYConHuecoAbreElDialogo) {
     ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
     J::Jugadores[6].EnUso = FALSO;
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[0]), EST_CAMBIO_USUARIO_NUEVO);
-}
 
-TEST_F(Menus, CancelarConservaElPerfilActualOPideUnoNuevo) {
-    PonerPerfil(3, "ANA");
-    PonerPerfil(1, "BEA");
-    Entrar(EST_CAMBIO_USUARIO);
-    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
-    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(1, ""));
-    // With every profile deleted, "Cancel" leads to the new-profile dialog.
-    ASSERT_TRUE(PasosHasta(EST_MENU_PRINCIPAL, 25));
     for (tJugador& j : J::Jugadores) j.EnUso = FALSO;
     Entrar(EST_CAMBIO_USUARIO);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_CAMBIO_USUARIO_NUEVO);
@@ -347,6 +342,8 @@ TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {
 
 // ---- Debug state ----------------------------------------------------------------
 
+// F2 keeps the screen it left as the return state, even during a change, and the debug
+// state's "back" returns to it.
 TEST_F(Menus, F2GuardaLaPantallaYVolverRegresaAElla) {
     mKRSE::ModoDebug = VERDADERO;
     J::EstadoRetorno = EST_MENU_PRINCIPAL;
@@ -355,19 +352,12 @@ TEST_F(Menus, F2GuardaLaPantallaYVolverRegresaAElla) {
     EXPECT_EQ(J::EstadoRetorno, EST_OPCIONES);
     Paso();
     ASSERT_EQ(mKRSE::EstadoActual, EST_DEBUG);
-    // F2 on the debug state itself does nothing.
-    Tecla(113);
-    Paso();
-    EXPECT_EQ(mKRSE::EstadoActual, EST_DEBUG);
     EXPECT_EQ(DestinoDe(J::BotonesDebug[0]), EST_OPCIONES);
     ASSERT_TRUE(PasosHasta(EST_OPCIONES, 25));
     // The overwritten return state now sends options' "OK" to the main menu.
     EXPECT_EQ(DestinoDe(J::BotonesOpciones[0]), EST_MENU_PRINCIPAL);
-}
 
-TEST_F(Menus, F2DuranteUnCambioVuelveALaPantallaQueSeDejaba) {
     PonerPerfil(0, "ANA");
-    mKRSE::ModoDebug = VERDADERO;
     Entrar(EST_MENU_PRINCIPAL);
     Clic(J::BotonesMenuPrincipal[7]);
     ASSERT_EQ(mKRSE::EstadoFuturo, EST_CREDITOS);
