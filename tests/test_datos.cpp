@@ -276,7 +276,7 @@ TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaselineAndAllTellApart
     }
 }
 
-TEST_F(Datos, FairiesCarryTheThreeMarkersAndNothingNearThem) {
+TEST_F(Datos, FairiesStarsAndTheHelpMouseCarryTheirRecolourMarksAndNothingNearThem) {
     const RGB rojo{255, 0, 0}, verde{0, 255, 0}, azul{0, 0, 255};
     for (const char* n : {"Fairy", "FairyHappy", "FairySad"}) {
         Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
@@ -294,9 +294,7 @@ TEST_F(Datos, FairiesCarryTheThreeMarkersAndNothingNearThem) {
     for (size_t i = 0; i < a.px.size(); ++i) distintos += !(a.px[i] == h.px[i]);
     EXPECT_GT(distintos, 5);
     EXPECT_LT(distintos, 200);
-}
-
-TEST_F(Datos, StarsAndTheHelpMouseKeepTheirRecolourMarks) {
+    // The stars and the help mouse keep their recolour marks.
     Bmp s = Imagen("Image/GUI/Star.vki");
     EXPECT_EQ(std::pair(s.w, s.h), std::pair(53, 55));
     EXPECT_EQ(s.At(26, 27), (RGB{0, 0, 0})) << "the star's body is pure black at its hot-spot";
@@ -386,7 +384,7 @@ TEST_F(Datos, TheSkyGlowFadesWithoutARim) {
     }
 }
 
-TEST_F(Datos, DecorationsFitWhatTheLevelGeneratorsNeed) {
+TEST_F(Datos, DecorationsAndTilesFitWhatTheLevelGeneratorsNeed) {
     Bmp cero = Imagen(Deco(0));
     for (const RGB& p : cero.px) ASSERT_EQ(p, kClave) << "decoration 000 must draw nothing";
     for (int id : kMoviles) {
@@ -403,9 +401,7 @@ TEST_F(Datos, DecorationsFitWhatTheLevelGeneratorsNeed) {
     // A strip that stands on the ground ends in that ground's colour (no seam).
     Bmp campo = Imagen(Deco(109));
     EXPECT_EQ(campo.At(700, campo.h - 1), (RGB{57, 211, 148}));
-}
-
-TEST_F(Datos, TilesExistForEveryDesignTheGeneratorDeals) {
+    // Tiles exist for every design the generator deals.
     Bmp marca = Imagen("Image/Game/BGTiles/01.vki");
     EXPECT_EQ(std::pair(marca.w, marca.h), std::pair(28, 40));
     for (int t = 10; t <= 80; t += 10)

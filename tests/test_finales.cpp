@@ -151,7 +151,7 @@ TEST_F(Finales, NivelTerminadoGuardaYVaAlAvisoQueNoMienteSiFalla) {
     plat::FijarRechazoDeEscritura({});
 }
 
-TEST_F(Finales, LasEstrellasSalenDeLaCajaYVuelvenPorAbajo) {
+TEST_F(Finales, LasEstrellasSalenDeLaCajaVuelvenPorAbajoYSiDanVueltasGuardanSuRumboAcotado) {
     prueba::Entrar(EST_FINAL_NIVEL);
     J::Particulas[0].X = 950;  // outside the box
     J::Particulas[1].X = 900;  // on its edge: inside
@@ -160,12 +160,10 @@ TEST_F(Finales, LasEstrellasSalenDeLaCajaYVuelvenPorAbajo) {
     prueba::Paso();
     EXPECT_TRUE(J::Particulas[0].Y > 620.0f && J::Particulas[0].Y < 630.0f) << J::Particulas[0].Y;
     EXPECT_TRUE(J::Particulas[1].X != x1 && J::Particulas[1].Y < 300.0f);  // moving up the screen
-}
 
-TEST_F(Finales, UnaEstrellaQueDaVueltasSinSalirGuardaSuRumboAcotado) {
-    prueba::Entrar(EST_FINAL_NIVEL);
+    // A star circling inside the box keeps its heading bounded: both stars of the
+    // particle fly circles of radius 382 that stay inside it.
     tParticula& p = J::Particulas[0];
-    // Both stars fly circles of radius 382 that stay inside the box.
     std::tie(p.X, p.Y, p.Velocidad, p.Angulo) = std::tuple(400, 680, 2, 719.9f);  // the same heading as 359.9
     std::tie(p.X2, p.Y2, p.Velocidad2, p.Angulo2) = std::tuple(400, -80, 2, -719.9f);
     prueba::Paso();
