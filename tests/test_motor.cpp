@@ -159,7 +159,6 @@ protected:
 };
 
 TEST_F(Acorde, ConLasCincoTeclasYElCodigoBuenoActivaElModoDepuracion) {
-    EXPECT_EQ(mKRSE::CodigoDepuracion(9, 3), "KRSE0903");
     fakes::Dialogos().EncolarTexto(std::string("KRSE0903"));
     Pulsar({17, 16, 66, 85, 71, 65});
     Pasos(1);

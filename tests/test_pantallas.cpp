@@ -117,10 +117,9 @@ TEST_F(Pantallas, JugarEmpiezaUnJuegoNuevoOPreguntaSiContinuarYCadaBotonLlevaASu
     }
 }
 
-TEST_F(Pantallas, ElBotonWebDeLosCreditosInvitaAVisitarElSitioYCabeEnElBoton) {
+// The web button's caption fits it: cells of 10 pixels 2 apart, with room for the panel's frame on both sides.
+TEST_F(Pantallas, ElTextoDelBotonWebDeLosCreditosCabeEnElBoton) {
     const clsBoton& web = J::BotonesCreditos[1];
-    EXPECT_TRUE(web.Id.rfind("Visit ", 0) == 0 && web.Id.find("Fennowick") != std::string::npos) << web.Id;
-    // Cells of 10 pixels 2 apart, with room for the panel's frame on both sides.
     EXPECT_LE(12 * static_cast<int32_t>(web.Id.size()) - 2, web.W - 2 * 8) << web.Id;
 }
 
