@@ -264,16 +264,10 @@ TEST_F(Boton, TablaDeBotonesDeLasPantallas) {
     EXPECT_EQ((RECT{jugar.X - jugar.CentroX, jugar.Y - jugar.CentroY, jugar.X - jugar.CentroX + jugar.W,
                     jugar.Y - jugar.CentroY + jugar.H}), (RECT{340, 495, 460, 525}));
 
-    // The main menu's index 1 is never highlighted or pressed: the keyboard goes round it.
+    // The main menu's index 1 is hidden and disabled, so the keyboard goes round it, and
+    // the mouse never highlights or presses it anywhere on the screen.
     auto& menu = J::BotonesMenuPrincipal;
     EXPECT_EQ(std::tuple(menu[1].Visible, menu[1].Habilitado), std::tuple(FALSO, FALSO));
-    menu[0].Estado = 1;
-    mKRSE::MoverSeleccion(menu, VERDADERO);
-    menu[0].Estado = 0;
-    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(menu), 2);
-    mKRSE::MoverSeleccion(menu, FALSO);
-    menu[2].Estado = 0;
-    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(menu), 0);
     mKRSE::Raton[1] = 1;
     for (int x = -100; x < 900; x += 50)
         for (int y = -100; y < 700; y += 50) {

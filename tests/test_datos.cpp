@@ -371,20 +371,7 @@ TEST_F(Datos, KeyedPicturesHaveNoLoosePixels) {
     EXPECT_GT(revisadas, 200);
 }
 
-TEST_F(Datos, TheSkyGlowFadesWithoutARim) {
-    Bmp cielo = Imagen(Deco(101));
-    ASSERT_GE(cielo.w, 800);
-    for (int y : {10, 30, 60}) {
-        int salto = 0;
-        for (int x = 1; x < 400; ++x) {
-            RGB a = cielo.At(x - 1, y), b = cielo.At(x, y);
-            salto = std::max({salto, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        EXPECT_LE(salto, 8) << "row " << y << " of the sky has a hard edge";
-    }
-}
-
-TEST_F(Datos, DecorationsAndTilesFitWhatTheLevelGeneratorsNeed) {
+TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
     Bmp cero = Imagen(Deco(0));
     for (const RGB& p : cero.px) ASSERT_EQ(p, kClave) << "decoration 000 must draw nothing";
     for (int id : kMoviles) {
@@ -396,6 +383,16 @@ TEST_F(Datos, DecorationsAndTilesFitWhatTheLevelGeneratorsNeed) {
     }
     for (int id : {106, 107, 108, 109, 110, 111, 112, 113, 130, 131}) EXPECT_GE(Imagen(Deco(id)).w, 1590) << id;
     for (int id : {101, 102, 103, 104, 105}) EXPECT_GE(Imagen(Deco(id)).w, 800) << id;
+    // The sky glow fades without a rim.
+    Bmp cielo = Imagen(Deco(101));
+    for (int y : {10, 30, 60}) {
+        int salto = 0;
+        for (int x = 1; x < std::min(cielo.w, 400); ++x) {
+            RGB a = cielo.At(x - 1, y), b = cielo.At(x, y);
+            salto = std::max({salto, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(salto, 8) << "row " << y << " of the sky has a hard edge";
+    }
     for (int id = 121; id <= 134; ++id)
         if (id < 130 || id > 131) { EXPECT_GT(Imagen(Deco(id)).w, 0) << id; }
     // A strip that stands on the ground ends in that ground's colour (no seam).
