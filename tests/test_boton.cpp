@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(Boton, LosCuatroBordesPertenecenAlBoton) {
+TEST_F(Boton, LosCuatroBordesPertenecenAlBotonYSePulsaMientrasSeMantieneSiEsUsable) {
     clsBoton b = Nuevo(400, 510);
     const int32_t puntos[][3] = {{340, 495, 1}, {460, 525, 1}, {460, 495, 1}, {340, 525, 1}, {400, 510, 1},
                                  {339, 510, 0}, {461, 510, 0}, {400, 494, 0}, {400, 526, 0}};
@@ -77,10 +77,7 @@ TEST_F(Boton, LosCuatroBordesPertenecenAlBoton) {
         b.ComprobarEstado();
         EXPECT_EQ(b.Estado, p[2]) << p[0] << "," << p[1];
     }
-}
-
-TEST_F(Boton, PulsadoMientrasSeMantieneYSoloSiEsUsable) {
-    clsBoton b = Nuevo(400, 510);
+    // Pressed while the left button is held over it, and only when it can be used.
     Puntero(400, 510);
     mKRSE::Raton[1] = 1;
     for (int i = 0; i < 5; ++i) {

@@ -331,7 +331,7 @@ int ArteEnElBorde(const Bmp& b, bool tambienAbajo) {
     return n;
 }
 
-TEST_F(Datos, PicturesAreWholeInsideTheirBorders) {
+TEST_F(Datos, PicturesAreWholeInsideTheirBordersWithNoLoosePixels) {
     // Title pictures, clouds and figures float free: nothing may touch any edge.
     for (const char* n : {"GUI/MainTitle", "GUI/LogoTitle", "GUI/LevelRepeat", "GUI/LevelFinished", "GUI/FairyQueen",
                           "GUI/IntroQuenorli", "GUI/IntroPresents", "GUI/IntroKestoVarlun", "GUI/IntroCreatedBy",
@@ -344,9 +344,8 @@ TEST_F(Datos, PicturesAreWholeInsideTheirBorders) {
     std::vector<int> enPie = kMoviles;
     for (int id : {126, 127, 128, 129, 132, 133, 134}) enPie.push_back(id);
     for (int id : enPie) EXPECT_EQ(ArteEnElBorde(Imagen(Deco(id)), false), 0) << Deco(id) << " is cut by its border";
-}
 
-TEST_F(Datos, KeyedPicturesHaveNoLoosePixels) {
+    // No keyed picture has single pixels floating in the key.
     int revisadas = 0;
     for (const auto& e : fs::recursive_directory_iterator(raiz_ / "Data" / "Image")) {
         if (e.path().extension() != ".vki") continue;
@@ -410,7 +409,7 @@ TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
         }
 }
 
-TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRate) {
+TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRateAndTheMenuTuneLoopsSmoothly) {
     std::vector<std::string> sonidos = {"Sound/GUI/Button_On.vks",      "Sound/GUI/Button_Click.vks",
                                         "Sound/Game/Fairy_Blip.vks",    "Sound/Game/FairyNotClick.vks",
                                         "Sound/Game/BonusOut.vks",      "Sound/Game/BonusGot.vks",
@@ -432,9 +431,8 @@ TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRate) {
         distintos.insert(w->datos);
     }
     EXPECT_EQ(distintos.size(), sonidos.size()) << "every sound is its own";
-}
 
-TEST_F(Datos, MusicStreamsAndTheMenuTuneLoopsSmoothly) {
+    // Music streams 16-bit mono; the menu tune loops smoothly and the jingle ends in silence.
     std::optional<Wav> menu = LeerWav(Ruta("Music/GUI/Main.vkm"));
     std::optional<Wav> intro = LeerWav(Ruta("Music/GUI/Quenorli.vkm"));
     ASSERT_TRUE(menu && intro);

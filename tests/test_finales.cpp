@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
+TEST_F(Finales, ElMapaPreparaElNivelGuardaElProgresoAunDeUnFicheroDanadoYSuMarcaDaLaVuelta) {
     J::Episodio = 3;
     J::Nivel = 3;
     J::Diamantes = 777;
@@ -49,11 +49,11 @@ TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
     EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_ORLIPEDIA, 20));
     Pulsar(725, 565);
     EXPECT_EQ(mKRSE::CuentaCambio, 19);
-}
 
-// Also: a saved game from a damaged file that names no level or difficulty of the game
-// is played, and stored, as the nearest one.
-TEST_F(Finales, LaMarcaDelMapaDaLaVueltaEn51PasosYNoSeReinicia) {
+    // A saved game from a damaged file that names no level or difficulty of the game is
+    // played, and stored, as the nearest one. The map's marker wraps in 51 steps and is
+    // not restarted when the map is entered again.
+    SetUp();
     J::JugadorActual.Episodio = J::Episodio = 99;
     J::JugadorActual.Nivel = J::Nivel = -3;
     J::JugadorActual.Dificultad = J::Dificultad = 7;

@@ -78,7 +78,7 @@ TEST_F(Ganchos, F2AbreElEstadoDeDepuracionSoloEnModoDepuracionYFueraDeEl) {
     EXPECT_NE(mKRSE::EstadoFuturo, EST_DEBUG);
 }
 
-TEST_F(Ganchos, LosBotonesDeDesarrolloSiguenALaCapaSoloEnVentana) {
+TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVentana) {
     using namespace frmKRSEWindow;
     plat::ControlSuperpuesto* cinco[] = {&Command1, &Command2, &Command3, &Command7, &Command4};
     auto todos = [&](Boolean v) {
@@ -97,6 +97,27 @@ TEST_F(Ganchos, LosBotonesDeDesarrolloSiguenALaCapaSoloEnVentana) {
     mKRUS::ActualizarEstado();
     EXPECT_TRUE(todos(VERDADERO));
     EXPECT_EQ(Command6.Visible, VERDADERO);
+
+    // The overlay's lines, and the system cursor shown with it.
+    mKRSE::FPS = 57;
+    mKRSE::Raton = {0, 1, 2, 0, -10, 300};
+    mKRSE::AppActiva = VERDADERO;
+    J::JugadorActual.Id = 3;
+    J::JugadorActual.Nombre = vb::Fijo("ANA", 15);
+    J::Dificultad = 1;
+    J::OlaActual = 4;
+    N::Nivel.NumOlaMax = 9;
+    mKRUS::DibujarEstado();
+    const std::vector<std::string> esperadas = {"KRSE v05.11.11", "FPS: 57", "800x600", "Total Mem: 65536KB",
+                                                "Free Mem: 63661KB", "Rat\xF3n: ( 1,2,0 ) ( -10 , 300 )",
+                                                "FormularioEsActivo: True", "Id:3 (ANA            ) Dif:1/2 Ola:4/9",
+                                                "", ""};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(mKRSE::LineasDepuracion[i], esperadas[i]) << "line " << i;
+    for (Boolean capa : {VERDADERO, FALSO}) {
+        J::MostrarDepuracion = capa;
+        mKRUS::DibujarEstado();
+        EXPECT_EQ(mKRSE::CursorWindows, capa);
+    }
 }
 
 TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
@@ -151,28 +172,6 @@ TEST_F(Ganchos, ElCursorSigueAlPunteroSalvoEnLosEstados0Y50000YLasEsquinasSoloEn
         Dibujar();
         for (auto [x, y] : {std::pair{0, 0}, std::pair{799, 0}, std::pair{799, 599}, std::pair{0, 599}})
             EXPECT_EQ(Pixel(x, y) == kRojo, modo != 1) << "mode " << modo << " at " << x << "," << y;
-    }
-}
-
-TEST_F(Ganchos, LasLineasDeDepuracionYElCursorDelSistema) {
-    mKRSE::FPS = 57;
-    mKRSE::Raton = {0, 1, 2, 0, -10, 300};
-    mKRSE::AppActiva = VERDADERO;
-    J::JugadorActual.Id = 3;
-    J::JugadorActual.Nombre = vb::Fijo("ANA", 15);
-    J::Dificultad = 1;
-    J::OlaActual = 4;
-    N::Nivel.NumOlaMax = 9;
-    mKRUS::DibujarEstado();
-    const std::vector<std::string> esperadas = {"KRSE v05.11.11", "FPS: 57", "800x600", "Total Mem: 65536KB",
-                                                "Free Mem: 63661KB", "Rat\xF3n: ( 1,2,0 ) ( -10 , 300 )",
-                                                "FormularioEsActivo: True", "Id:3 (ANA            ) Dif:1/2 Ola:4/9",
-                                                "", ""};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(mKRSE::LineasDepuracion[i], esperadas[i]) << "line " << i;
-    for (Boolean capa : {VERDADERO, FALSO}) {
-        J::MostrarDepuracion = capa;
-        mKRUS::DibujarEstado();
-        EXPECT_EQ(mKRSE::CursorWindows, capa);
     }
 }
 

@@ -95,15 +95,6 @@ TEST_F(Imagenes, PackingDropsTheLowBitsOf565AndTheKeyMatchesEveryColourThatPacks
     EXPECT_EQ(std::tuple(P(1, 1), P(2, 2)), std::tuple(0, 0xFFFF));
 }
 
-TEST_F(Imagenes, FontCellsDefaultToASixteenBySixteenSheet) {
-    const std::string ruta = EscribirBMP("f.vki", 512, 512, [](int, int) { return RGB{0, 0, 0}; });
-    tFuente f;
-    mKRIM::CargarFuente(f, ruta, 0, 0, 0, 255, 0, 255);
-    EXPECT_EQ(std::tuple(f.AnchoCelda, f.AltoCelda, f.CeldasPorFila), std::tuple(32, 32, 16));
-    mKRIM::CargarFuente(f, ruta, 0, 0, 8, 255, 0, 255);
-    EXPECT_EQ(std::tuple(f.AnchoCelda, f.AltoCelda, f.CeldasPorFila), std::tuple(0, 0, 8));
-}
-
 // The most memory this process has held so far, in kilobytes.
 long PicoKB() {
     rusage u{};
@@ -274,7 +265,14 @@ TEST_F(Imagenes, EveryOpacityMatchesTheRuleOnEveryPixel) {
         }
 }
 
-TEST_F(Imagenes, TextWidthAndAlignmentsAreWrittenBack) {
+TEST_F(Imagenes, FontCellsDefaultToASixteenBySixteenSheetAndTextWidthAndAlignmentsAreWrittenBack) {
+    const std::string ruta = EscribirBMP("f.vki", 512, 512, [](int, int) { return RGB{0, 0, 0}; });
+    tFuente hoja;
+    mKRIM::CargarFuente(hoja, ruta, 0, 0, 0, 255, 0, 255);
+    EXPECT_EQ(std::tuple(hoja.AnchoCelda, hoja.AltoCelda, hoja.CeldasPorFila), std::tuple(32, 32, 16));
+    mKRIM::CargarFuente(hoja, ruta, 0, 0, 8, 255, 0, 255);
+    EXPECT_EQ(std::tuple(hoja.AnchoCelda, hoja.AltoCelda, hoja.CeldasPorFila), std::tuple(0, 0, 8));
+
     tFuente f;
     mKRIM::CrearImagenVacia(f, 256, 320, 255, 0, 255, 0, 0);
     f.Superficie->Rellenar(nullptr, 0xFFFF);

@@ -171,7 +171,7 @@ protected:
     }
 };
 
-TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelve) {
+TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelveYSinRecogerSeVaALos500YVuelveASalir) {
     Estrella(12, 1);
     EXPECT_EQ(std::tuple(J::TiempoEstrella, J::EstrellaBonus, J::EstrellaTipoBonus), std::tuple(1, 2, 12));
     Recoger();
@@ -185,9 +185,9 @@ TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelve) {
     prueba::Pasos(200);
     // A collected star never comes back.
     EXPECT_EQ(std::tuple(J::TiempoEstrella, J::MensajeBonusActivo, J::TiempoMensajeBonus), std::tuple(-1, FALSO, -1));
-}
 
-TEST_F(Estrellas, SinRecogerSeVaALos500YVuelveASalir) {
+    // Not collected, a star leaves at 500 and comes out again while its count still matches.
+    SetUp();
     Estrella(11);
     prueba::Pasos(498);
     EXPECT_EQ(J::TiempoEstrella, 499);

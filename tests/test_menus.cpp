@@ -207,7 +207,7 @@ TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {
 
 // ---- High scores ----------------------------------------------------------------
 
-TEST_F(Menus, LaFechaLlevaElNombreDelMesYNadaSiElMesNoExiste) {
+TEST_F(Menus, LaFechaLlevaElNombreDelMesYLaFilaNuevaSeResaltaHastaPulsarOk) {
     const struct {
         int16_t mes, dia, anio;
         const char* texto;
@@ -216,9 +216,7 @@ TEST_F(Menus, LaFechaLlevaElNombreDelMesYNadaSiElMesNoExiste) {
         const tPuntuacion p{0, "", 0, c.anio, c.mes, c.dia};
         EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), c.texto) << c.mes;
     }
-}
-
-TEST_F(Menus, LaFilaNuevaSeResaltaHastaPulsarOk) {
+    // The new row is lit until "OK" is pressed.
     // Plain panel pieces: the lit blue one (colour 0, light 0) red, every other one blue.
     for (int t = 0; t < 3; ++t)
         for (int c = 0; c < 3; ++c)

@@ -18,7 +18,7 @@ protected:
 
 // ---- The frame ------------------------------------------------------------------
 
-TEST_F(Pantallas, UnBotonActuaEnElPasoDelClicYNoDuranteElCambio) {
+TEST_F(Pantallas, UnBotonActuaEnElPasoDelClicNoDuranteElCambioYSoloConLaVentanaActiva) {
     PonerPerfil(0, "ANA");
     Entrar(EST_MENU_PRINCIPAL);
     const clsBoton& opciones = J::BotonesMenuPrincipal[3];
@@ -36,9 +36,8 @@ TEST_F(Pantallas, UnBotonActuaEnElPasoDelClicYNoDuranteElCambio) {
     EXPECT_EQ(mKRSE::EstadoActual, EST_MENU_PRINCIPAL);
     Paso();
     EXPECT_EQ(mKRSE::EstadoActual, EST_OPCIONES);
-}
 
-TEST_F(Pantallas, LosBotonesSoloSeActualizanConLaVentanaActiva) {
+    // The buttons are updated only while the window is active.
     J::EstadoRetorno = EST_MENU_PRINCIPAL;
     Entrar(EST_SALIR);
     Paso();

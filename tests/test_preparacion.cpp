@@ -100,7 +100,7 @@ TEST_F(Preparacion, MenosDeUnColorSePreparaComoUnoYLasBlancasEmparejanConCualqui
 // The draws of one pair, replayed from the same seed: side 0 colour, white, speed; side 1
 // colour (again until it differs), white, speed; then the princesses of side 0, then of
 // side 1; wave by wave, path by path.
-TEST_F(Preparacion, CadaTiradaEnSuOrden) {
+TEST_F(Preparacion, CadaTiradaEnSuOrdenYEnPrecisionSimple) {
     tNivel n = prueba::NivelDePrueba(2, 6, 2, 3);
     for (auto& o : n.matOlas) o.ProbHadaBlanca = 0.3f;
     n.matOlas[1].VelMediaHada = 1.25f;
@@ -147,11 +147,9 @@ TEST_F(Preparacion, CadaTiradaEnSuOrden) {
     plat::Randomize(2024);
     prueba::Preparar(n);
     EXPECT_EQ(plat::Rnd(), siguiente);
-}
 
-// A choice among n is a Single product floored: a draw that lies a hair below 5/6
-// times 6 rounds to 5.0 in single precision, so the fairy takes colour 5, not 4.
-TEST_F(Preparacion, LaEleccionDeColorSeCalculaEnPrecisionSimple) {
+    // A choice among n is a Single product floored: a draw that lies a hair below 5/6
+    // times 6 rounds to 5.0 in single precision, so the fairy takes colour 5, not 4.
     constexpr double kSemilla = 47133118;  // its first draw is 13981013 / 2^24
     plat::Randomize(kSemilla);
     const float r = plat::Rnd();

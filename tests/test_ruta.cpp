@@ -29,7 +29,7 @@ protected:
 
 // ---- Level lost -----------------------------------------------------------------
 
-TEST_F(Ruta, IrAlMenuTrasPerderGuardaElNivelPerdidoYLaPuntuacionReducida) {
+TEST_F(Ruta, IrAlMenuTrasPerderGuardaElNivelPerdidoYLaPuntuacionReducidaSalvoEnElPrimeroORepitiendo) {
     PonerPerfil(3, "BEA", 5, 4, 1234, 0);
     PonerPerfil(1, "ANA", 2, 1, 90000, 1);  // the current profile
     PerderNivel(2, 3, 40000, 1);
@@ -38,9 +38,9 @@ TEST_F(Ruta, IrAlMenuTrasPerderGuardaElNivelPerdidoYLaPuntuacionReducida) {
     const auto disco = PerfilesEnDisco();
     EXPECT_EQ(std::tuple(disco[1].Episodio, disco[1].Nivel, disco[1].Diamantes, disco[1].Dificultad, disco[3].Diamantes,
                          J::Jugadores[1].Nivel), std::tuple(2, 3, 40000, 1, 1234, 3));
-}
 
-TEST_F(Ruta, EnElPrimerNivelIrAlMenuYRepetirNoGuardanNada) {
+    // On the first level "Go to main menu" saves nothing and leaves the return state alone.
+    SetUp();
     PonerPerfil(0, "ANA");
     J::EstadoRetorno = 555;
     PerderNivel(0, 0, -10000, 0);

@@ -32,7 +32,7 @@ protected:
     std::string ini;
 };
 
-TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyAndCutsLongValues) {
+TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyLongValuesFoldersAndGarbageAndKeepsBlankLines) {
     EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "");
     Escribir("[Game]\r\nName = Fennowick \r\nEmpty=\r\n[Audio]\r\nfxvolume=\"37\"\r\nLong=" + std::string(300, 'x') +
              "\r\n");
@@ -42,6 +42,31 @@ TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyAndCutsLongValues) {
         {"Audio", "MusicVolume", "0"},   {"Player", "LastPlayerId", "0"}, {"Audio", "Long", std::string(254, 'x')},
         {"Audio", "Name", "0"}};
     for (const auto& [seccion, clave, valor] : claves) EXPECT_EQ(mKRUT::LeerINI(ini, seccion, clave), valor) << clave;
+
+    ini = fakes::CarpetaTemporal() + "Carpeta.ini";
+    // A folder named as the settings file reads as a missing file and is never written over.
+    ASSERT_TRUE(plat::CrearCarpeta(ini));
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "");
+    mKRUT::EscribirINI(ini, "Audio", "FXVolume", "37");
+    EXPECT_TRUE(plat::ExisteCarpeta(ini));
+    EXPECT_FALSE(plat::LeerArchivo(ini).has_value());
+
+    // Bytes that are no INI at all: the keys read as absent, and a write adds its section.
+    ini = fakes::CarpetaTemporal() + "Basura.ini";
+    std::string basura;
+    for (int i = 0; i < 4000; ++i) basura += static_cast<char>(i % 50 == 0 ? '=' : 128 + (i * 37) % 128);
+    Escribir(basura + "\n[Audio\nFXVolume\n");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "MusicVolume"), "0");
+    mKRUT::EscribirINI(ini, "Audio", "MusicVolume", "9");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "MusicVolume"), "9");
+    EXPECT_EQ(Leer().substr(0, basura.size()), basura);
+
+    // Blank lines at the end of a section or of the file survive every write.
+    ini = fakes::CarpetaTemporal() + "Blancos.ini";
+    Escribir("[A]\nx=1\n\n[B]\ny=2\n\n");
+    mKRUT::EscribirINI(ini, "B", "y", "3");
+    mKRUT::EscribirINI(ini, "B", "y", "4");
+    EXPECT_EQ(Leer(), "[A]\nx=1\n\n[B]\ny=4\n\n");
 }
 
 TEST_F(Utilidades, IniWriteReplacesInPlaceAppendsRemovesMakesTheFileAndKeepsItsLineEndings) {
@@ -71,32 +96,6 @@ TEST_F(Utilidades, IniWriteReplacesInPlaceAppendsRemovesMakesTheFileAndKeepsItsL
     mKRUT::EscribirINI(otro, "A", "x", std::nullopt);
     EXPECT_EQ(mKRUT::LeerINI(otro, "A", "x"), "");
     mKRUT::EscribirINI(fakes::CarpetaTemporal() + "no/such/dir.ini", "A", "x", "1");
-}
-
-TEST_F(Utilidades, IniOfAFolderOrOfGarbageNeverFailsAndBlankLinesStay) {
-    // A folder named as the settings file reads as a missing file and is never written over.
-    ASSERT_TRUE(plat::CrearCarpeta(ini));
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "");
-    mKRUT::EscribirINI(ini, "Audio", "FXVolume", "37");
-    EXPECT_TRUE(plat::ExisteCarpeta(ini));
-    EXPECT_FALSE(plat::LeerArchivo(ini).has_value());
-
-    // Bytes that are no INI at all: the keys read as absent, and a write adds its section.
-    ini = fakes::CarpetaTemporal() + "Basura.ini";
-    std::string basura;
-    for (int i = 0; i < 4000; ++i) basura += static_cast<char>(i % 50 == 0 ? '=' : 128 + (i * 37) % 128);
-    Escribir(basura + "\n[Audio\nFXVolume\n");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "MusicVolume"), "0");
-    mKRUT::EscribirINI(ini, "Audio", "MusicVolume", "9");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "MusicVolume"), "9");
-    EXPECT_EQ(Leer().substr(0, basura.size()), basura);
-
-    // Blank lines at the end of a section or of the file survive every write.
-    ini = fakes::CarpetaTemporal() + "Blancos.ini";
-    Escribir("[A]\nx=1\n\n[B]\ny=2\n\n");
-    mKRUT::EscribirINI(ini, "B", "y", "3");
-    mKRUT::EscribirINI(ini, "B", "y", "4");
-    EXPECT_EQ(Leer(), "[A]\nx=1\n\n[B]\ny=4\n\n");
 }
 
 TEST(Rangos, EndsCountOnlyWhenAskedAndAnglesNormaliseAndMoveAlongADirection) {
