@@ -148,7 +148,7 @@ TEST_F(Ganchos, LaTablaTieneCadaCodigoYNingunOtro) {
     for (int32_t otro : {0, -1, 999, 4000, 50001}) EXPECT_EQ(RegistroEstados::Buscar(otro), nullptr);
 }
 
-TEST_F(Ganchos, ElCursorSigueAlPunteroSalvoEnLosEstados0Y50000YLasEsquinasSoloEnPantallaCompleta) {
+TEST_F(Ganchos, ElCursorSalvoEnLosEstados0Y50000YLasEsquinasSoloEnPantallaCompleta) {
     mKRSE::RatonX() = 100;
     mKRSE::RatonY() = 200;
     for (int32_t estado : {kSinPantalla, 12345, 0, EST_CARGANDO_DATOS_BASICOS}) {

@@ -265,7 +265,7 @@ TEST_F(Imagenes, EveryOpacityMatchesTheRuleOnEveryPixel) {
         }
 }
 
-TEST_F(Imagenes, FontCellsDefaultToASixteenBySixteenSheetAndTextWidthAndAlignmentsAreWrittenBack) {
+TEST_F(Imagenes, FontCellsDefaultTo16By16AndTextWidthAndAlignmentsAreWrittenBack) {
     const std::string ruta = EscribirBMP("f.vki", 512, 512, [](int, int) { return RGB{0, 0, 0}; });
     tFuente hoja;
     mKRIM::CargarFuente(hoja, ruta, 0, 0, 0, 255, 0, 255);

@@ -29,7 +29,7 @@ protected:
 
 // ---- Level lost -----------------------------------------------------------------
 
-TEST_F(Ruta, IrAlMenuTrasPerderGuardaElNivelPerdidoYLaPuntuacionReducidaSalvoEnElPrimeroORepitiendo) {
+TEST_F(Ruta, TrasPerderIrAlMenuGuardaLaPuntuacionReducidaSalvoEnElPrimerNivel) {
     PonerPerfil(3, "BEA", 5, 4, 1234, 0);
     PonerPerfil(1, "ANA", 2, 1, 90000, 1);  // the current profile
     PerderNivel(2, 3, 40000, 1);

@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Simulacion, ClicsIzquierdoYDerechoDanLaVueltaALosColoresSalvoBlancasEncontradasOALaIzquierda) {
+TEST_F(Simulacion, LosClicsDanLaVueltaALosColoresSalvoABlancasEncontradasOALaIzquierda) {
     tHada& h = Poner(1, 0, 0, 600, 3);
     Paso(590, 260, true);
     EXPECT_EQ(std::tuple(h.Color, h.Resaltada), std::tuple(0, VERDADERO));  // past colour 3 (the highest) back to 0
