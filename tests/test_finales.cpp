@@ -22,12 +22,6 @@ protected:
         mKRUT::Reiniciar();
         apoyo::PonerPerfil(3, "ANA");
     }
-    void Pulsar(int32_t x, int32_t y) {
-        prueba::Apuntar(x, y);
-        mKRSE::Raton[1] = 1;
-        prueba::Paso();
-        mKRSE::Raton[1] = 0;
-    }
     static uintmax_t Tamano(const char* fichero) {
         std::error_code e;
         const uintmax_t n = std::filesystem::file_size(J::RutaGuardado + fichero, e);
@@ -45,9 +39,9 @@ TEST_F(Finales, ElMapaPreparaElNivelGuardaElProgresoAunDeUnFicheroDanadoYSuMarca
     EXPECT_EQ(std::tuple(J::AguaPosible, N::Nivel.NumEpisodio, J::Jugadores[3].Diamantes, Tamano("Players.dat")),
               std::tuple(2 * (2 * 5 + 4), 3, 777, 290u));
     // "Go!" at (3, 3) leads to its encyclopedia page; a second press changes nothing.
-    Pulsar(725, 565);
+    prueba::Clic(725, 565);
     EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_ORLIPEDIA, 20));
-    Pulsar(725, 565);
+    prueba::Clic(725, 565);
     EXPECT_EQ(mKRSE::CuentaCambio, 19);
 
     // A saved game from a damaged file that names no level or difficulty of the game is
@@ -77,9 +71,9 @@ TEST_F(Finales, LaEnciclopediaLlevaAJugarYSuRelojDaLaVuelta) {
         prueba::Pasos(pasos);
         EXPECT_EQ(mEstOrlipedia::ContadorDemo, reloj) << pasos;
     }
-    Pulsar(150, 500);
+    prueba::Clic(150, 500);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUGANDO);
-    Pulsar(150, 500);  // a second press during the delay asks for nothing more
+    prueba::Clic(150, 500);  // a second press during the delay asks for nothing more
     EXPECT_EQ(mKRSE::CuentaCambio, 19);
 }
 
@@ -140,7 +134,7 @@ TEST_F(Finales, NivelTerminadoGuardaYVaAlAvisoQueNoMienteSiFalla) {
         J::Diamantes = 4321;
         J::Dificultad = 2;
         prueba::Entrar(EST_FINAL_NIVEL);
-        Pulsar(400, 540);
+        prueba::Clic(400, 540);
         EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, J::EstadoRetorno, J::Jugadores[3].Episodio),
                   std::tuple(EST_JUEGO_GUARDADO, EST_FINAL_NIVEL, 4));
         EXPECT_EQ(apoyo::LeerFichero(J::RutaGuardado + "Players.dat") == antes, rechazo != 0);

@@ -163,10 +163,7 @@ protected:
         prueba::Entrar(EST_JUGANDO);  // the star comes out on this step
     }
     void Recoger() {
-        prueba::Apuntar(400, 25);
-        mKRSE::Raton[1] = 1;
-        prueba::Paso();
-        mKRSE::Raton[1] = 0;
+        prueba::Clic(400, 25);
         prueba::Apuntar(700, 300);
     }
 };
@@ -236,9 +233,7 @@ TEST_F(Jugando, SalirVaALaPreguntaOAlAvisoDeGuardado) {
     for (int16_t episodio : {0, 2}) {
         SetUp();
         EmpezarNivel(3, episodio, episodio == 0 ? 0 : 1);
-        prueba::Apuntar(755, 570);
-        mKRSE::Raton[1] = 1;
-        prueba::Paso();
+        prueba::Clic(755, 570);
         EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio),
                   std::tuple(episodio == 0 ? EST_SALIR : EST_JUEGO_GUARDADO, 20));
         if (episodio == 0) { EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO); }
