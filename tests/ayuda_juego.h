@@ -92,6 +92,14 @@ inline void Apuntar(int32_t x, int32_t y) {
     fakes::Pantalla().PonerPuntero(r.Left + x, r.Top + y);
 }
 
+// The left button down for one step with the pointer at playfield pixel (x, y), then up.
+inline void Clic(int32_t x, int32_t y) {
+    Apuntar(x, y);
+    mKRSE::Raton[1] = 1;
+    Paso();
+    mKRSE::Raton[1] = 0;
+}
+
 // A fairy placed in an on-screen slot.
 inline tHada& Poner(int lado, int camino, int hueco, float x, int16_t color, int16_t princesa = 0) {
     tHada& h = J::Hadas[lado][camino][hueco];

@@ -71,20 +71,18 @@ tNivel NivelConcurrido() {
     return n;
 }
 
-TEST_F(Bot, PassesACrowdedLevelWithoutAMismatchAndCatchesTheStars) {
+TEST_F(Bot, PassesACrowdedLevelWithoutAMismatchAndCatchesTheStarsWhereANonClickerLoses) {
     const bot::Resultado r = Jugar(NivelConcurrido(), 1, 2);
     EXPECT_EQ(std::tuple(r.Final, r.Parejas, r.Incorrectas, r.Agua), std::tuple(EST_FINAL_NIVEL, parejas_, 0, total_));
     EXPECT_GT(r.Clics, 0);
     EXPECT_GE(r.Estrellas, 4);
     EXPECT_EQ(r.Estrellas, r.EstrellasVistas);
     EXPECT_GT(XV::PuntosBonus, 0);
-}
-
-TEST_F(Bot, APlayerWhoNeverClicksLosesEarly) {
-    const bot::Resultado r = Jugar(NivelConcurrido(), 1, 2, false);
-    EXPECT_EQ(std::tuple(r.Final, r.Clics), std::tuple(EST_REPITE_NIVEL, 0));
-    EXPECT_GT(r.Incorrectas, 0);
-    EXPECT_LT(r.Parejas, parejas_);  // lost before the last pair met
+    // A player who never clicks loses early, before the last pair met.
+    SetUp();
+    const bot::Resultado nada = Jugar(NivelConcurrido(), 1, 2, false);
+    EXPECT_EQ(std::tuple(nada.Final, nada.Clics), std::tuple(EST_REPITE_NIVEL, 0));
+    EXPECT_TRUE(nada.Incorrectas > 0 && nada.Parejas < parejas_) << nada.Incorrectas << " " << nada.Parejas;
 }
 
 // An all-zero record (what a missing level file leaves) ends at once as "passed"

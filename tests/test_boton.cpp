@@ -49,6 +49,15 @@ protected:
                 n += fakes::Sonido().Datos(id).Reproducciones;
         return n;
     }
+    // The frame the button shows after each of n steps.
+    static std::vector<int> Cuadros(std::span<clsBoton> b, int n) {
+        std::vector<int> r;
+        for (int i = 0; i < n; ++i) {
+            Paso(b);
+            r.push_back(vb::Int(b[0].AnimPaso));
+        }
+        return r;
+    }
     static int Hover() { return Reproducciones(SPs::Prototipos[3].Sonidos[1]); }
     static int Click() { return Reproducciones(SPs::Prototipos[3].Sonidos[2]); }
 
@@ -59,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(Boton, LosCuatroBordesPertenecenAlBoton) {
+TEST_F(Boton, LosCuatroBordesPertenecenAlBotonYSePulsaMientrasSeMantieneSiEsUsable) {
     clsBoton b = Nuevo(400, 510);
     const int32_t puntos[][3] = {{340, 495, 1}, {460, 525, 1}, {460, 495, 1}, {340, 525, 1}, {400, 510, 1},
                                  {339, 510, 0}, {461, 510, 0}, {400, 494, 0}, {400, 526, 0}};
@@ -68,10 +77,7 @@ TEST_F(Boton, LosCuatroBordesPertenecenAlBoton) {
         b.ComprobarEstado();
         EXPECT_EQ(b.Estado, p[2]) << p[0] << "," << p[1];
     }
-}
-
-TEST_F(Boton, PulsadoMientrasSeMantieneYSoloSiEsUsable) {
-    clsBoton b = Nuevo(400, 510);
+    // Pressed while the left button is held over it, and only when it can be used.
     Puntero(400, 510);
     mKRSE::Raton[1] = 1;
     for (int i = 0; i < 5; ++i) {
@@ -132,16 +138,12 @@ TEST_F(Boton, SeleccionConTecladoEnvuelveYSaltaLosNoUsables) {
     mKRSE::MoverSeleccion(vacio, VERDADERO);
 }
 
-TEST_F(Boton, AnimacionNormalYUnSoloSonidoAlResaltar) {
+// Frames 1-2 at rest, 11-12 highlighted (its sound once), 21-22 pressed (the click about
+// every ten steps while held); a press whose pointer leaves plays out and the button rests.
+TEST_F(Boton, CuadrosYSonidosDelReposoElResalteYLaPulsacion) {
     std::vector<clsBoton> b{Nuevo(400, 510)};
     Puntero(0, 0);
-    std::vector<int> cuadros;
-    for (int i = 0; i < 13; ++i) {
-        Paso(b);
-        cuadros.push_back(vb::Int(b[0].AnimPaso));
-    }
-    // Frames 1 and 2 for five steps each, looping.
-    EXPECT_EQ(cuadros, (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 1, 1, 1}));
+    EXPECT_EQ(Cuadros(b, 13), (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 1, 1, 1}));  // five steps each, looping
 
     b[0].AnimPaso = 1.6f;
     Puntero(400, 510);
@@ -152,38 +154,27 @@ TEST_F(Boton, AnimacionNormalYUnSoloSonidoAlResaltar) {
         ASSERT_TRUE(b[0].AnimPaso >= 11.0f && b[0].AnimPaso < 13.0f) << b[0].AnimPaso;
     }
     EXPECT_EQ(std::tuple(Hover(), Click()), std::tuple(1, 0));  // staying highlighted plays nothing more
-}
 
-TEST_F(Boton, PulsarMantenidoRepiteElClicYSoltarNoVuelveAlSonidoDeResalte) {
-    std::vector<clsBoton> b{Nuevo(400, 510)};
-    Puntero(400, 510);
-    Paso(b);
-    ASSERT_EQ(Hover(), 1);
     mKRSE::Raton[1] = 1;
     Paso(b);
     EXPECT_EQ(std::tuple(b[0].AnimPaso, Click()), std::tuple(21.0f, 1));
     for (int i = 0; i < 30; ++i) Paso(b);
     const int clics = Click();
-    EXPECT_TRUE(clics >= 3 && clics <= 4) << clics;  // about every ten steps while held
-    mKRSE::Raton[1] = 0;
+    EXPECT_TRUE(clics >= 3 && clics <= 4) << clics;
+    mKRSE::Raton[1] = 0;  // released: back to the highlight without its sound
     for (int i = 0; i < 30; ++i) Paso(b);
     EXPECT_EQ(std::tuple(Click(), Hover(), vb::Int(b[0].AnimPaso)), std::tuple(clics, 1, 12));
-}
 
-TEST_F(Boton, SalirDuranteLaPulsacionDejaTerminarlaYVuelveAlReposo) {
-    std::vector<clsBoton> b{Nuevo(400, 510)};
+    // At rest, pressed in the step the pointer arrives, then released away from it.
+    Puntero(0, 0);
+    Paso(b);
     Puntero(400, 510);
     mKRSE::Raton[1] = 1;
     Paso(b);
     ASSERT_FLOAT_EQ(b[0].AnimPaso, 21.0f);
     mKRSE::Raton[1] = 0;
     Puntero(0, 0);
-    std::vector<int> cuadros;
-    for (int i = 0; i < 10; ++i) {
-        Paso(b);
-        cuadros.push_back(vb::Int(b[0].AnimPaso));
-    }
-    EXPECT_EQ(std::tuple(cuadros, Hover()), std::tuple(std::vector<int>{21, 21, 21, 21, 22, 22, 22, 22, 22, 1}, 0));
+    EXPECT_EQ(std::tuple(Cuadros(b, 10), Hover()), std::tuple(std::vector<int>{21, 21, 21, 21, 22, 22, 22, 22, 22, 1}, 1));
 }
 
 TEST_F(Boton, EnterPulsaElResaltadoYArribaAbajoEnUnPaso) {
@@ -270,16 +261,10 @@ TEST_F(Boton, TablaDeBotonesDeLasPantallas) {
     EXPECT_EQ((RECT{jugar.X - jugar.CentroX, jugar.Y - jugar.CentroY, jugar.X - jugar.CentroX + jugar.W,
                     jugar.Y - jugar.CentroY + jugar.H}), (RECT{340, 495, 460, 525}));
 
-    // The main menu's index 1 is never highlighted or pressed: the keyboard goes round it.
+    // The main menu's index 1 is hidden and disabled, so the keyboard goes round it, and
+    // the mouse never highlights or presses it anywhere on the screen.
     auto& menu = J::BotonesMenuPrincipal;
     EXPECT_EQ(std::tuple(menu[1].Visible, menu[1].Habilitado), std::tuple(FALSO, FALSO));
-    menu[0].Estado = 1;
-    mKRSE::MoverSeleccion(menu, VERDADERO);
-    menu[0].Estado = 0;
-    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(menu), 2);
-    mKRSE::MoverSeleccion(menu, FALSO);
-    menu[2].Estado = 0;
-    EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(menu), 0);
     mKRSE::Raton[1] = 1;
     for (int x = -100; x < 900; x += 50)
         for (int y = -100; y < 700; y += 50) {

@@ -276,7 +276,7 @@ TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaselineAndAllTellApart
     }
 }
 
-TEST_F(Datos, FairiesCarryTheThreeMarkersAndNothingNearThem) {
+TEST_F(Datos, FairiesStarsAndTheHelpMouseCarryTheirRecolourMarksAndNothingNearThem) {
     const RGB rojo{255, 0, 0}, verde{0, 255, 0}, azul{0, 0, 255};
     for (const char* n : {"Fairy", "FairyHappy", "FairySad"}) {
         Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
@@ -294,9 +294,7 @@ TEST_F(Datos, FairiesCarryTheThreeMarkersAndNothingNearThem) {
     for (size_t i = 0; i < a.px.size(); ++i) distintos += !(a.px[i] == h.px[i]);
     EXPECT_GT(distintos, 5);
     EXPECT_LT(distintos, 200);
-}
-
-TEST_F(Datos, StarsAndTheHelpMouseKeepTheirRecolourMarks) {
+    // The stars and the help mouse keep their recolour marks.
     Bmp s = Imagen("Image/GUI/Star.vki");
     EXPECT_EQ(std::pair(s.w, s.h), std::pair(53, 55));
     EXPECT_EQ(s.At(26, 27), (RGB{0, 0, 0})) << "the star's body is pure black at its hot-spot";
@@ -333,7 +331,7 @@ int ArteEnElBorde(const Bmp& b, bool tambienAbajo) {
     return n;
 }
 
-TEST_F(Datos, PicturesAreWholeInsideTheirBorders) {
+TEST_F(Datos, PicturesAreWholeInsideTheirBordersWithNoLoosePixels) {
     // Title pictures, clouds and figures float free: nothing may touch any edge.
     for (const char* n : {"GUI/MainTitle", "GUI/LogoTitle", "GUI/LevelRepeat", "GUI/LevelFinished", "GUI/FairyQueen",
                           "GUI/IntroQuenorli", "GUI/IntroPresents", "GUI/IntroKestoVarlun", "GUI/IntroCreatedBy",
@@ -346,9 +344,8 @@ TEST_F(Datos, PicturesAreWholeInsideTheirBorders) {
     std::vector<int> enPie = kMoviles;
     for (int id : {126, 127, 128, 129, 132, 133, 134}) enPie.push_back(id);
     for (int id : enPie) EXPECT_EQ(ArteEnElBorde(Imagen(Deco(id)), false), 0) << Deco(id) << " is cut by its border";
-}
 
-TEST_F(Datos, KeyedPicturesHaveNoLoosePixels) {
+    // No keyed picture has single pixels floating in the key.
     int revisadas = 0;
     for (const auto& e : fs::recursive_directory_iterator(raiz_ / "Data" / "Image")) {
         if (e.path().extension() != ".vki") continue;
@@ -373,20 +370,7 @@ TEST_F(Datos, KeyedPicturesHaveNoLoosePixels) {
     EXPECT_GT(revisadas, 200);
 }
 
-TEST_F(Datos, TheSkyGlowFadesWithoutARim) {
-    Bmp cielo = Imagen(Deco(101));
-    ASSERT_GE(cielo.w, 800);
-    for (int y : {10, 30, 60}) {
-        int salto = 0;
-        for (int x = 1; x < 400; ++x) {
-            RGB a = cielo.At(x - 1, y), b = cielo.At(x, y);
-            salto = std::max({salto, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        EXPECT_LE(salto, 8) << "row " << y << " of the sky has a hard edge";
-    }
-}
-
-TEST_F(Datos, DecorationsFitWhatTheLevelGeneratorsNeed) {
+TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
     Bmp cero = Imagen(Deco(0));
     for (const RGB& p : cero.px) ASSERT_EQ(p, kClave) << "decoration 000 must draw nothing";
     for (int id : kMoviles) {
@@ -398,14 +382,22 @@ TEST_F(Datos, DecorationsFitWhatTheLevelGeneratorsNeed) {
     }
     for (int id : {106, 107, 108, 109, 110, 111, 112, 113, 130, 131}) EXPECT_GE(Imagen(Deco(id)).w, 1590) << id;
     for (int id : {101, 102, 103, 104, 105}) EXPECT_GE(Imagen(Deco(id)).w, 800) << id;
+    // The sky glow fades without a rim.
+    Bmp cielo = Imagen(Deco(101));
+    for (int y : {10, 30, 60}) {
+        int salto = 0;
+        for (int x = 1; x < std::min(cielo.w, 400); ++x) {
+            RGB a = cielo.At(x - 1, y), b = cielo.At(x, y);
+            salto = std::max({salto, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(salto, 8) << "row " << y << " of the sky has a hard edge";
+    }
     for (int id = 121; id <= 134; ++id)
         if (id < 130 || id > 131) { EXPECT_GT(Imagen(Deco(id)).w, 0) << id; }
     // A strip that stands on the ground ends in that ground's colour (no seam).
     Bmp campo = Imagen(Deco(109));
     EXPECT_EQ(campo.At(700, campo.h - 1), (RGB{57, 211, 148}));
-}
-
-TEST_F(Datos, TilesExistForEveryDesignTheGeneratorDeals) {
+    // Tiles exist for every design the generator deals.
     Bmp marca = Imagen("Image/Game/BGTiles/01.vki");
     EXPECT_EQ(std::pair(marca.w, marca.h), std::pair(28, 40));
     for (int t = 10; t <= 80; t += 10)
@@ -417,7 +409,7 @@ TEST_F(Datos, TilesExistForEveryDesignTheGeneratorDeals) {
         }
 }
 
-TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRate) {
+TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRateAndTheMenuTuneLoopsSmoothly) {
     std::vector<std::string> sonidos = {"Sound/GUI/Button_On.vks",      "Sound/GUI/Button_Click.vks",
                                         "Sound/Game/Fairy_Blip.vks",    "Sound/Game/FairyNotClick.vks",
                                         "Sound/Game/BonusOut.vks",      "Sound/Game/BonusGot.vks",
@@ -439,9 +431,8 @@ TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRate) {
         distintos.insert(w->datos);
     }
     EXPECT_EQ(distintos.size(), sonidos.size()) << "every sound is its own";
-}
 
-TEST_F(Datos, MusicStreamsAndTheMenuTuneLoopsSmoothly) {
+    // Music streams 16-bit mono; the menu tune loops smoothly and the jingle ends in silence.
     std::optional<Wav> menu = LeerWav(Ruta("Music/GUI/Main.vkm"));
     std::optional<Wav> intro = LeerWav(Ruta("Music/GUI/Quenorli.vkm"));
     ASSERT_TRUE(menu && intro);

@@ -22,12 +22,6 @@ protected:
         mKRUT::Reiniciar();
         apoyo::PonerPerfil(3, "ANA");
     }
-    void Pulsar(int32_t x, int32_t y) {
-        prueba::Apuntar(x, y);
-        mKRSE::Raton[1] = 1;
-        prueba::Paso();
-        mKRSE::Raton[1] = 0;
-    }
     static uintmax_t Tamano(const char* fichero) {
         std::error_code e;
         const uintmax_t n = std::filesystem::file_size(J::RutaGuardado + fichero, e);
@@ -35,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
+TEST_F(Finales, ElMapaPreparaElNivelGuardaElProgresoAunDeUnFicheroDanadoYSuMarcaDaLaVuelta) {
     J::Episodio = 3;
     J::Nivel = 3;
     J::Diamantes = 777;
@@ -45,15 +39,15 @@ TEST_F(Finales, ElMapaPreparaElNivelYGuardaElProgreso) {
     EXPECT_EQ(std::tuple(J::AguaPosible, N::Nivel.NumEpisodio, J::Jugadores[3].Diamantes, Tamano("Players.dat")),
               std::tuple(2 * (2 * 5 + 4), 3, 777, 290u));
     // "Go!" at (3, 3) leads to its encyclopedia page; a second press changes nothing.
-    Pulsar(725, 565);
+    prueba::Clic(725, 565);
     EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_ORLIPEDIA, 20));
-    Pulsar(725, 565);
+    prueba::Clic(725, 565);
     EXPECT_EQ(mKRSE::CuentaCambio, 19);
-}
 
-// Also: a saved game from a damaged file that names no level or difficulty of the game
-// is played, and stored, as the nearest one.
-TEST_F(Finales, LaMarcaDelMapaDaLaVueltaEn51PasosYNoSeReinicia) {
+    // A saved game from a damaged file that names no level or difficulty of the game is
+    // played, and stored, as the nearest one. The map's marker wraps in 51 steps and is
+    // not restarted when the map is entered again.
+    SetUp();
     J::JugadorActual.Episodio = J::Episodio = 99;
     J::JugadorActual.Nivel = J::Nivel = -3;
     J::JugadorActual.Dificultad = J::Dificultad = 7;
@@ -77,9 +71,9 @@ TEST_F(Finales, LaEnciclopediaLlevaAJugarYSuRelojDaLaVuelta) {
         prueba::Pasos(pasos);
         EXPECT_EQ(mEstOrlipedia::ContadorDemo, reloj) << pasos;
     }
-    Pulsar(150, 500);
+    prueba::Clic(150, 500);
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_JUGANDO);
-    Pulsar(150, 500);  // a second press during the delay asks for nothing more
+    prueba::Clic(150, 500);  // a second press during the delay asks for nothing more
     EXPECT_EQ(mKRSE::CuentaCambio, 19);
 }
 
@@ -140,7 +134,7 @@ TEST_F(Finales, NivelTerminadoGuardaYVaAlAvisoQueNoMienteSiFalla) {
         J::Diamantes = 4321;
         J::Dificultad = 2;
         prueba::Entrar(EST_FINAL_NIVEL);
-        Pulsar(400, 540);
+        prueba::Clic(400, 540);
         EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, J::EstadoRetorno, J::Jugadores[3].Episodio),
                   std::tuple(EST_JUEGO_GUARDADO, EST_FINAL_NIVEL, 4));
         EXPECT_EQ(apoyo::LeerFichero(J::RutaGuardado + "Players.dat") == antes, rechazo != 0);
@@ -151,7 +145,7 @@ TEST_F(Finales, NivelTerminadoGuardaYVaAlAvisoQueNoMienteSiFalla) {
     plat::FijarRechazoDeEscritura({});
 }
 
-TEST_F(Finales, LasEstrellasSalenDeLaCajaYVuelvenPorAbajo) {
+TEST_F(Finales, LasEstrellasSalenDeLaCajaVuelvenPorAbajoYSiDanVueltasGuardanSuRumboAcotado) {
     prueba::Entrar(EST_FINAL_NIVEL);
     J::Particulas[0].X = 950;  // outside the box
     J::Particulas[1].X = 900;  // on its edge: inside
@@ -160,12 +154,10 @@ TEST_F(Finales, LasEstrellasSalenDeLaCajaYVuelvenPorAbajo) {
     prueba::Paso();
     EXPECT_TRUE(J::Particulas[0].Y > 620.0f && J::Particulas[0].Y < 630.0f) << J::Particulas[0].Y;
     EXPECT_TRUE(J::Particulas[1].X != x1 && J::Particulas[1].Y < 300.0f);  // moving up the screen
-}
 
-TEST_F(Finales, UnaEstrellaQueDaVueltasSinSalirGuardaSuRumboAcotado) {
-    prueba::Entrar(EST_FINAL_NIVEL);
+    // A star circling inside the box keeps its heading bounded: both stars of the
+    // particle fly circles of radius 382 that stay inside it.
     tParticula& p = J::Particulas[0];
-    // Both stars fly circles of radius 382 that stay inside the box.
     std::tie(p.X, p.Y, p.Velocidad, p.Angulo) = std::tuple(400, 680, 2, 719.9f);  // the same heading as 359.9
     std::tie(p.X2, p.Y2, p.Velocidad2, p.Angulo2) = std::tuple(400, -80, 2, -719.9f);
     prueba::Paso();

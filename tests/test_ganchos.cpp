@@ -46,13 +46,12 @@ protected:
     }
 };
 
-TEST_F(Ganchos, EnterMantenidoPulsaUnaVezYLuegoCada51Pasos) {
+TEST_F(Ganchos, EnterMantenidoPulsaCada51PasosYF1ConmutaLaCapaSoloEnModoDepuracion) {
     mKRSE::Teclas[13] = 1;
     auto enter = [] { return mKRSE::Acciones[mKRUS::ACC_ENTER].Activa != 0; };
     EXPECT_EQ(PasosEnQue(110, enter), (std::vector<int>{1, 52, 103}));
-}
-
-TEST_F(Ganchos, F1MantenidaConmutaLaCapaSoloEnModoDepuracion) {
+    // F1 held toggles the overlay every 16 steps, only in debug mode.
+    mKRSE::Teclas[13] = 0;
     mKRSE::Teclas[112] = 1;
     Boolean antes = J::MostrarDepuracion;
     auto conmuta = [&] { bool c = J::MostrarDepuracion != antes; antes = J::MostrarDepuracion; return c; };
@@ -79,7 +78,7 @@ TEST_F(Ganchos, F2AbreElEstadoDeDepuracionSoloEnModoDepuracionYFueraDeEl) {
     EXPECT_NE(mKRSE::EstadoFuturo, EST_DEBUG);
 }
 
-TEST_F(Ganchos, LosBotonesDeDesarrolloSiguenALaCapaSoloEnVentana) {
+TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVentana) {
     using namespace frmKRSEWindow;
     plat::ControlSuperpuesto* cinco[] = {&Command1, &Command2, &Command3, &Command7, &Command4};
     auto todos = [&](Boolean v) {
@@ -98,6 +97,27 @@ TEST_F(Ganchos, LosBotonesDeDesarrolloSiguenALaCapaSoloEnVentana) {
     mKRUS::ActualizarEstado();
     EXPECT_TRUE(todos(VERDADERO));
     EXPECT_EQ(Command6.Visible, VERDADERO);
+
+    // The overlay's lines, and the system cursor shown with it.
+    mKRSE::FPS = 57;
+    mKRSE::Raton = {0, 1, 2, 0, -10, 300};
+    mKRSE::AppActiva = VERDADERO;
+    J::JugadorActual.Id = 3;
+    J::JugadorActual.Nombre = vb::Fijo("ANA", 15);
+    J::Dificultad = 1;
+    J::OlaActual = 4;
+    N::Nivel.NumOlaMax = 9;
+    mKRUS::DibujarEstado();
+    const std::vector<std::string> esperadas = {"KRSE v05.11.11", "FPS: 57", "800x600", "Total Mem: 65536KB",
+                                                "Free Mem: 63661KB", "Rat\xF3n: ( 1,2,0 ) ( -10 , 300 )",
+                                                "FormularioEsActivo: True", "Id:3 (ANA            ) Dif:1/2 Ola:4/9",
+                                                "", ""};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(mKRSE::LineasDepuracion[i], esperadas[i]) << "line " << i;
+    for (Boolean capa : {VERDADERO, FALSO}) {
+        J::MostrarDepuracion = capa;
+        mKRUS::DibujarEstado();
+        EXPECT_EQ(mKRSE::CursorWindows, capa);
+    }
 }
 
 TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
@@ -128,7 +148,7 @@ TEST_F(Ganchos, LaTablaTieneCadaCodigoYNingunOtro) {
     for (int32_t otro : {0, -1, 999, 4000, 50001}) EXPECT_EQ(RegistroEstados::Buscar(otro), nullptr);
 }
 
-TEST_F(Ganchos, ElCursorSigueAlPunteroSalvoEnLosEstados0Y50000) {
+TEST_F(Ganchos, ElCursorSalvoEnLosEstados0Y50000YLasEsquinasSoloEnPantallaCompleta) {
     mKRSE::RatonX() = 100;
     mKRSE::RatonY() = 200;
     for (int32_t estado : {kSinPantalla, 12345, 0, EST_CARGANDO_DATOS_BASICOS}) {
@@ -140,9 +160,8 @@ TEST_F(Ganchos, ElCursorSigueAlPunteroSalvoEnLosEstados0Y50000) {
         EXPECT_EQ(Pixel(103, 203) == kRojo, dibujado) << "state " << estado;
         EXPECT_NE(Pixel(104, 204), kRojo);
     }
-}
-
-TEST_F(Ganchos, LasEsquinasSoloEnPantallaCompleta) {
+    // The screen corners only in full screen.
+    mKRSE::EstadoActual = kSinPantalla;
     for (auto& e : SFs::Esquinas) {
         mKRIM::CrearImagenVacia(e, 10, 10, 255, 0, 255, 0, 0);
         e.Superficie->Rellenar(nullptr, kRojo);
@@ -153,28 +172,6 @@ TEST_F(Ganchos, LasEsquinasSoloEnPantallaCompleta) {
         Dibujar();
         for (auto [x, y] : {std::pair{0, 0}, std::pair{799, 0}, std::pair{799, 599}, std::pair{0, 599}})
             EXPECT_EQ(Pixel(x, y) == kRojo, modo != 1) << "mode " << modo << " at " << x << "," << y;
-    }
-}
-
-TEST_F(Ganchos, LasLineasDeDepuracionYElCursorDelSistema) {
-    mKRSE::FPS = 57;
-    mKRSE::Raton = {0, 1, 2, 0, -10, 300};
-    mKRSE::AppActiva = VERDADERO;
-    J::JugadorActual.Id = 3;
-    J::JugadorActual.Nombre = vb::Fijo("ANA", 15);
-    J::Dificultad = 1;
-    J::OlaActual = 4;
-    N::Nivel.NumOlaMax = 9;
-    mKRUS::DibujarEstado();
-    const std::vector<std::string> esperadas = {"KRSE v05.11.11", "FPS: 57", "800x600", "Total Mem: 65536KB",
-                                                "Free Mem: 63661KB", "Rat\xF3n: ( 1,2,0 ) ( -10 , 300 )",
-                                                "FormularioEsActivo: True", "Id:3 (ANA            ) Dif:1/2 Ola:4/9",
-                                                "", ""};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(mKRSE::LineasDepuracion[i], esperadas[i]) << "line " << i;
-    for (Boolean capa : {VERDADERO, FALSO}) {
-        J::MostrarDepuracion = capa;
-        mKRUS::DibujarEstado();
-        EXPECT_EQ(mKRSE::CursorWindows, capa);
     }
 }
 

@@ -67,14 +67,11 @@ protected:
     }
 };
 
-TEST_F(Imagenes, PackingDropsTheLowBitsOf565) {
+TEST_F(Imagenes, PackingDropsTheLowBitsOf565AndTheKeyMatchesEveryColourThatPacksToIt) {
     mKRIM::AnalizarFormatoDePixel(mKRSE::BackBuffer);
     EXPECT_EQ(mKRIM::FormatoPixel, (std::array<int32_t, 6>{2048, 8, 32, 4, 1, 8}));
     EXPECT_EQ(std::tuple(mKRIM::RGBAPixel(255, 255, 255), mKRIM::RGBAPixel(200, 100, 50), mKRIM::RGBAPixel(7, 3, 7)),
               std::tuple(65535, 52006, 0));
-}
-
-TEST_F(Imagenes, KeyMatchesEveryColourThatPacksToTheKey) {
     // Magenta, a near magenta that packs to the same value, and a plain colour.
     const std::string ruta = EscribirBMP("k.vki", 3, 1, [](int x, int) {
         return x == 0 ? RGB{255, 0, 255} : x == 1 ? RGB{250, 2, 251} : RGB{10, 200, 30};
@@ -96,15 +93,6 @@ TEST_F(Imagenes, KeyMatchesEveryColourThatPacksToTheKey) {
     mKRSE::BackBuffer.Superficie->Rellenar(nullptr, 0xFFFF);
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, blanca, 1, 1, 1);
     EXPECT_EQ(std::tuple(P(1, 1), P(2, 2)), std::tuple(0, 0xFFFF));
-}
-
-TEST_F(Imagenes, FontCellsDefaultToASixteenBySixteenSheet) {
-    const std::string ruta = EscribirBMP("f.vki", 512, 512, [](int, int) { return RGB{0, 0, 0}; });
-    tFuente f;
-    mKRIM::CargarFuente(f, ruta, 0, 0, 0, 255, 0, 255);
-    EXPECT_EQ(std::tuple(f.AnchoCelda, f.AltoCelda, f.CeldasPorFila), std::tuple(32, 32, 16));
-    mKRIM::CargarFuente(f, ruta, 0, 0, 8, 255, 0, 255);
-    EXPECT_EQ(std::tuple(f.AnchoCelda, f.AltoCelda, f.CeldasPorFila), std::tuple(0, 0, 8));
 }
 
 // The most memory this process has held so far, in kilobytes.
@@ -182,7 +170,7 @@ TEST_F(Imagenes, TurnsAndMirrorsMovePixelsAndHotSpots) {
     EXPECT_EQ(im.Superficie->Pixel(9, 0), 1 + 29 + 64 * 9);
 }
 
-TEST_F(Imagenes, DuplicateKeepsTheKeyColourInKeyedPixels) {
+TEST_F(Imagenes, DuplicateTintAndRecolourKeepTheKeyColourInKeyedPixels) {
     tImagen o;
     mKRIM::CrearImagenVacia(o, 4, 4, 255, 0, 255, 1, 1);
     const uint16_t clave = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 0, 255));
@@ -194,12 +182,10 @@ TEST_F(Imagenes, DuplicateKeepsTheKeyColourInKeyedPixels) {
               std::tuple(1, clave, 1234, clave));
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 50, 50, RECT{}, c, 1, 1, 1);
     EXPECT_EQ(Cubierto(), (RECT{51, 51, 52, 52}));  // hot-spot (1, 1): pixel (2, 2) lands at (51, 51)
-}
 
-TEST_F(Imagenes, TintAndRecolourLeaveTheKeyAlone) {
+    // Tint and recolour leave the key alone.
     tImagen im;
     mKRIM::CrearImagenVacia(im, 2, 1, 255, 0, 255, 0, 0);
-    const uint16_t clave = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 0, 255));
     im.Superficie->Pixel(0, 0) = clave;
     im.Superficie->Pixel(1, 0) = static_cast<uint16_t>(mKRIM::RGBAPixel(0, 0, 0));
     mKRIM::TenirImagen(im, 255, 255, 255, 0.7f, VERDADERO);
@@ -214,7 +200,7 @@ TEST_F(Imagenes, TintAndRecolourLeaveTheKeyAlone) {
               std::tuple(mKRIM::RGBAPixel(0, 255, 0), esperado));
 }
 
-TEST_F(Imagenes, HotSpotAndScalePlaceTheImage) {
+TEST_F(Imagenes, HotSpotAndScalePlaceTheImageAndClippingAtEveryEdgeKeepsTheSourceMapping) {
     tImagen im = Numerada(20, 10, 10, 5);
     RECT r{};
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, r, im, 2, 2, 1);
@@ -227,12 +213,9 @@ TEST_F(Imagenes, HotSpotAndScalePlaceTheImage) {
     im.HotX = im.HotY = 0;
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, RECT{5, 2, 8, 4}, im, 1, 1, 1);
     EXPECT_EQ(std::tuple(Cubierto(), P(105, 102)), std::tuple(RECT{105, 102, 108, 104}, 1 + 5 + 64 * 2));
-}
 
-TEST_F(Imagenes, ClippingAtEveryEdgeKeepsTheSourceMapping) {
-    // A 20 x 10 image drawn across each edge: the part left, and one source pixel in it.
+    // Drawn across each edge: the part left, and one source pixel in it.
     struct Caso { int32_t x, y; float alfa; RECT caja; int px, py, valor; };
-    tImagen im = Numerada(20, 10);
     for (const Caso& c : {Caso{-15, 0, 1, {0, 0, 5, 10}, 4, 9, 1 + 19 + 64 * 9}, Caso{-15, 0, 1, {0, 0, 5, 10}, 0, 0, 16},
                           Caso{790, 595, 1, {790, 595, 800, 600}, 799, 599, 1 + 9 + 64 * 4},
                           Caso{5, -7, 0.5f, {5, 0, 25, 3}, 0, 0, 0}, Caso{900, 50, 1, {}, 0, 0, 0},
@@ -282,7 +265,14 @@ TEST_F(Imagenes, EveryOpacityMatchesTheRuleOnEveryPixel) {
         }
 }
 
-TEST_F(Imagenes, TextWidthAndAlignmentsAreWrittenBack) {
+TEST_F(Imagenes, FontCellsDefaultTo16By16AndTextWidthAndAlignmentsAreWrittenBack) {
+    const std::string ruta = EscribirBMP("f.vki", 512, 512, [](int, int) { return RGB{0, 0, 0}; });
+    tFuente hoja;
+    mKRIM::CargarFuente(hoja, ruta, 0, 0, 0, 255, 0, 255);
+    EXPECT_EQ(std::tuple(hoja.AnchoCelda, hoja.AltoCelda, hoja.CeldasPorFila), std::tuple(32, 32, 16));
+    mKRIM::CargarFuente(hoja, ruta, 0, 0, 8, 255, 0, 255);
+    EXPECT_EQ(std::tuple(hoja.AnchoCelda, hoja.AltoCelda, hoja.CeldasPorFila), std::tuple(0, 0, 8));
+
     tFuente f;
     mKRIM::CrearImagenVacia(f, 256, 320, 255, 0, 255, 0, 0);
     f.Superficie->Rellenar(nullptr, 0xFFFF);

@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Jugando, LasOlasAvanzanYElNivelSePasa) {
+TEST_F(Jugando, LasOlasAvanzanYElNivelSePasaHastaElUltimoDelJuego) {
     EmpezarNivel();
     Tras(10, 4);
     EXPECT_EQ(J::OlaActual, 1);
@@ -47,9 +47,8 @@ TEST_F(Jugando, LasOlasAvanzanYElNivelSePasa) {
     EXPECT_EQ(mKRSE::EstadoActual, EST_JUGANDO);
     prueba::Paso();
     EXPECT_EQ(mKRSE::EstadoActual, EST_FINAL_NIVEL);
-}
-
-TEST_F(Jugando, ElUltimoNivelDeUnEpisodioYElDelJuego) {
+    // The last level of an episode leads to the next episode; the last of the game to its end.
+    SetUp();
     EmpezarNivel(1, 3, 4);
     Tras(10, 4);
     EXPECT_EQ(std::tuple(J::Episodio, J::Nivel, mKRSE::EstadoFuturo), std::tuple(4, 0, EST_FINAL_NIVEL));
@@ -59,7 +58,7 @@ TEST_F(Jugando, ElUltimoNivelDeUnEpisodioYElDelJuego) {
     EXPECT_EQ(mKRSE::EstadoFuturo, EST_FINAL_JUEGO);
 }
 
-TEST_F(Jugando, SinAguaSuficienteSeRepiteConPenalizacion) {
+TEST_F(Jugando, SinAguaSuficienteSeRepiteConPenalizacionYSePierdeAntesConDiezDeMargen) {
     J::Diamantes = 25000;
     EmpezarNivel(1);
     J::Diamantes = 26000;
@@ -67,9 +66,8 @@ TEST_F(Jugando, SinAguaSuficienteSeRepiteConPenalizacion) {
     EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_REPITE_NIVEL, 75));
     // The diamonds restored to 25000 - 30000, then raised to 0.
     EXPECT_EQ(std::tuple(J::Diamantes, J::OlaActual, J::Episodio, J::Nivel), std::tuple(0, 0, 1, 2));
-}
-
-TEST_F(Jugando, PerdidaTempranaConDiezDeMargen) {
+    // Lost early once what can still come, with a margin of ten, cannot fill the bottle.
+    SetUp();
     EmpezarNivel();
     N::Nivel.UnidadesAguaLlenarBotella = 70;
     J::AguaConseguida = 20;
@@ -81,7 +79,7 @@ TEST_F(Jugando, PerdidaTempranaConDiezDeMargen) {
     EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_REPITE_NIVEL, 75));
 }
 
-TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVez) {
+TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVezYJuzgaDeNuevoUnaPerdida) {
     EmpezarNivel(1);
     Tras(10, 4);
     ASSERT_EQ(std::tuple(mKRSE::EstadoFuturo, J::Nivel), std::tuple(EST_FINAL_NIVEL, 3));
@@ -96,11 +94,10 @@ TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVez) {
     // The level advanced once.
     EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio, J::Nivel, J::NivelTerminado),
               std::tuple(EST_FINAL_NIVEL, 75, 3, 2));
-}
 
-// A lost level is judged again when play resumes from the menu Esc opens at once:
-// diamonds won during the countdown are taken back again and the same screen is asked for.
-TEST_F(Jugando, UnNivelPerdidoSeJuzgaDeNuevoAlVolver) {
+    // A lost level is judged again when play resumes from the menu Esc opens at once:
+    // diamonds won during the countdown are taken back again and the same screen is asked for.
+    SetUp();
     J::Diamantes = 50000;
     EmpezarNivel();
     N::Nivel.UnidadesAguaLlenarBotella = 70;
@@ -166,15 +163,12 @@ protected:
         prueba::Entrar(EST_JUGANDO);  // the star comes out on this step
     }
     void Recoger() {
-        prueba::Apuntar(400, 25);
-        mKRSE::Raton[1] = 1;
-        prueba::Paso();
-        mKRSE::Raton[1] = 0;
+        prueba::Clic(400, 25);
         prueba::Apuntar(700, 300);
     }
 };
 
-TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelve) {
+TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelveYSinRecogerSeVaALos500YVuelveASalir) {
     Estrella(12, 1);
     EXPECT_EQ(std::tuple(J::TiempoEstrella, J::EstrellaBonus, J::EstrellaTipoBonus), std::tuple(1, 2, 12));
     Recoger();
@@ -188,9 +182,9 @@ TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelve) {
     prueba::Pasos(200);
     // A collected star never comes back.
     EXPECT_EQ(std::tuple(J::TiempoEstrella, J::MensajeBonusActivo, J::TiempoMensajeBonus), std::tuple(-1, FALSO, -1));
-}
 
-TEST_F(Estrellas, SinRecogerSeVaALos500YVuelveASalir) {
+    // Not collected, a star leaves at 500 and comes out again while its count still matches.
+    SetUp();
     Estrella(11);
     prueba::Pasos(498);
     EXPECT_EQ(J::TiempoEstrella, 499);
@@ -239,9 +233,7 @@ TEST_F(Jugando, SalirVaALaPreguntaOAlAvisoDeGuardado) {
     for (int16_t episodio : {0, 2}) {
         SetUp();
         EmpezarNivel(3, episodio, episodio == 0 ? 0 : 1);
-        prueba::Apuntar(755, 570);
-        mKRSE::Raton[1] = 1;
-        prueba::Paso();
+        prueba::Clic(755, 570);
         EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio),
                   std::tuple(episodio == 0 ? EST_SALIR : EST_JUEGO_GUARDADO, 20));
         if (episodio == 0) { EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO); }

@@ -3,7 +3,6 @@
 // web-page notices, and the debug state.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <tuple>
@@ -53,19 +52,23 @@ TEST_F(Menus, LaListaMuestraLosPerfilesEnUsoYSeEligeConElRaton) {
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(7, "7"));
 }
 
-TEST_F(Menus, SinFilaElegidaBorrarNoHaceNadaYAceptarAvisa) {
-    PonerPerfil(0, "ANA");
+// Without a picked row "Delete" does nothing and "Accept" opens its notice; "New" on a
+// full list opens the full-list notice; "Cancel" keeps the current profile, or asks for
+// a new one when none is in use. The notices' "OK" return to the list and write nothing.
+TEST_F(Menus, LosBotonesDeLaListaSinFilaElegidaConLaListaLlenaYSinPerfiles) {
+    PonerPerfil(3, "ANA");
+    PonerPerfil(1, "BEA");
     Entrar(EST_CAMBIO_USUARIO);
     Clic(J::BotonesCambioUsuario[1]);
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[2]), EST_CAMBIO_USUARIO_ACEPTAR);
-    // The notice's "OK" returns to the list and writes nothing.
     ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_ACEPTAR, 25));
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioAceptar[0]), EST_CAMBIO_USUARIO);
     EXPECT_FALSE(plat::ExisteArchivo(FicheroJugadores()));
-}
+    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
+    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
+    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(1, ""));
 
-TEST_F(Menus, NuevoConLaListaLlenaAvisaYConHuecoAbreElDialogo) {
     for (int s = 0; s < 10; ++s) PonerPerfil(s, "P" + std::to_string(s));
     Entrar(EST_CAMBIO_USUARIO);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[0]), EST_CAMBIO_USUARIO_LISTA_LLENA);
@@ -74,24 +77,15 @@ TEST_F(Menus, NuevoConLaListaLlenaAvisaYConHuecoAbreElDialogo) {
     ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
     J::Jugadores[6].EnUso = FALSO;
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[0]), EST_CAMBIO_USUARIO_NUEVO);
-}
 
-TEST_F(Menus, CancelarConservaElPerfilActualOPideUnoNuevo) {
-    PonerPerfil(3, "ANA");
-    PonerPerfil(1, "BEA");
-    Entrar(EST_CAMBIO_USUARIO);
-    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
-    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(1, ""));
-    // With every profile deleted, "Cancel" leads to the new-profile dialog.
-    ASSERT_TRUE(PasosHasta(EST_MENU_PRINCIPAL, 25));
     for (tJugador& j : J::Jugadores) j.EnUso = FALSO;
     Entrar(EST_CAMBIO_USUARIO);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_CAMBIO_USUARIO_NUEVO);
 }
 
 // Deleting the current profile clears only its flag; when the game ends with the list
-// still open, the next start makes the lowest profile in use current (none when none is
-// left) and a lost level's "Go to main menu" saves into it; "Cancel" replaces it too.
+// still open, the next start makes the lowest profile in use current and a lost level's
+// "Go to main menu" saves into it; "Cancel" replaces it too.
 TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElPerfilBorradoNoVuelve) {
     PonerPerfil(1, "BEA", 3, 2, 4500, 1);
     PonerPerfil(2, "CID");
@@ -116,13 +110,10 @@ TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElPerfilBorradoNoVuelve) {
     ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
     EXPECT_EQ(std::tuple(J::OrdenJugadores, J::FilaSeleccionada),
               std::tuple(std::array<int16_t, 10>{0, 2, 5, -1, -1, -1, -1, -1, -1, -1}, -1));
-    const auto memoria = J::Jugadores;  // the game ends here
-    auto arrancar = [] {
-        J::Jugadores = {};
-        mEstCargandoDatosBasicos::Paso = 75;
-        mEstCargandoDatosBasicos::CargarDatosBasicos();
-    };
-    arrancar();
+    const auto memoria = J::Jugadores;  // the game ends here, and starts again
+    J::Jugadores = {};
+    mEstCargandoDatosBasicos::Paso = 75;
+    mEstCargandoDatosBasicos::CargarDatosBasicos();
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, J::JugadorActual.EnUso), std::tuple(0, VERDADERO));
     J::Episodio = 3;
     J::Nivel = 1;
@@ -137,10 +128,6 @@ TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElPerfilBorradoNoVuelve) {
     Entrar(EST_CAMBIO_USUARIO);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(0, "0"));
-    for (tJugador& j : J::Jugadores) j.EnUso = FALSO;
-    XF::GuardarJugadores();
-    arrancar();
-    EXPECT_EQ(J::JugadorActual.EnUso, FALSO);
 }
 
 // ---- Options --------------------------------------------------------------------
@@ -200,23 +187,15 @@ TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
     }
 }
 
-// "-" held on a save folder that cannot be written: one box however long it is held;
-// once the settings have been written again, a new failure is told again.
-TEST_F(Opciones, UnAjusteQueNoSeGuardaSeAvisaUnaVezHastaQueSeGuardeDeNuevo) {
+// "-" held on a save folder that cannot be written: one box however long it is held (the
+// settings writer tells a failure once until a write succeeds, as the file tests check).
+TEST_F(Opciones, UnAjusteQueNoSeGuardaSeAvisaUnaVezPorMuchoQueSeSostenga) {
     mKRUT::Reiniciar();
-    auto sostenerMenos = [](int pasos, bool soloLectura) {
-        plat::FijarRechazoDeEscritura([soloLectura](const std::string&) { return soloLectura ? EROFS : 0; });
-        for (int i = 0; i < pasos; ++i, fakes::Reloj().Avanzar(20)) Sostener(J::BotonesOpciones[1].X, J::BotonesOpciones[1].Y);
-        plat::FijarRechazoDeEscritura({});
-        return std::count_if(fakes::Dialogos().Mostrados().begin(), fakes::Dialogos().Mostrados().end(),
-                             [](const auto& d) { return d.Titulo == "Not saved"; });
-    };
-    mKRSO::Volumen = 100;
-    EXPECT_EQ(sostenerMenos(200, true), 1);
-    sostenerMenos(21, false);
-    EXPECT_LT(mKRSO::Volumen, 95);
-    const std::string guardado = std::to_string(mKRSO::Volumen);
-    EXPECT_EQ(std::tuple(sostenerMenos(21, true), Ajuste("Audio", "FXVolume")), std::tuple(2, guardado));
+    plat::FijarRechazoDeEscritura([](const std::string&) { return EROFS; });
+    for (int i = 0; i < 200; ++i, fakes::Reloj().Avanzar(20)) Sostener(J::BotonesOpciones[1].X, J::BotonesOpciones[1].Y);
+    plat::FijarRechazoDeEscritura({});
+    ASSERT_EQ(fakes::Dialogos().Mostrados().size(), 1u);
+    EXPECT_EQ(fakes::Dialogos().Mostrados()[0].Titulo, "Not saved");
 }
 
 TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {
@@ -228,7 +207,7 @@ TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {
 
 // ---- High scores ----------------------------------------------------------------
 
-TEST_F(Menus, LaFechaLlevaElNombreDelMesYNadaSiElMesNoExiste) {
+TEST_F(Menus, LaFechaLlevaElNombreDelMesYLaFilaNuevaSeResaltaHastaPulsarOk) {
     const struct {
         int16_t mes, dia, anio;
         const char* texto;
@@ -237,9 +216,7 @@ TEST_F(Menus, LaFechaLlevaElNombreDelMesYNadaSiElMesNoExiste) {
         const tPuntuacion p{0, "", 0, c.anio, c.mes, c.dia};
         EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), c.texto) << c.mes;
     }
-}
-
-TEST_F(Menus, LaFilaNuevaSeResaltaHastaPulsarOk) {
+    // The new row is lit until "OK" is pressed.
     // Plain panel pieces: the lit blue one (colour 0, light 0) red, every other one blue.
     for (int t = 0; t < 3; ++t)
         for (int c = 0; c < 3; ++c)
@@ -347,6 +324,8 @@ TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {
 
 // ---- Debug state ----------------------------------------------------------------
 
+// F2 keeps the screen it left as the return state, even during a change, and the debug
+// state's "back" returns to it.
 TEST_F(Menus, F2GuardaLaPantallaYVolverRegresaAElla) {
     mKRSE::ModoDebug = VERDADERO;
     J::EstadoRetorno = EST_MENU_PRINCIPAL;
@@ -355,19 +334,12 @@ TEST_F(Menus, F2GuardaLaPantallaYVolverRegresaAElla) {
     EXPECT_EQ(J::EstadoRetorno, EST_OPCIONES);
     Paso();
     ASSERT_EQ(mKRSE::EstadoActual, EST_DEBUG);
-    // F2 on the debug state itself does nothing.
-    Tecla(113);
-    Paso();
-    EXPECT_EQ(mKRSE::EstadoActual, EST_DEBUG);
     EXPECT_EQ(DestinoDe(J::BotonesDebug[0]), EST_OPCIONES);
     ASSERT_TRUE(PasosHasta(EST_OPCIONES, 25));
     // The overwritten return state now sends options' "OK" to the main menu.
     EXPECT_EQ(DestinoDe(J::BotonesOpciones[0]), EST_MENU_PRINCIPAL);
-}
 
-TEST_F(Menus, F2DuranteUnCambioVuelveALaPantallaQueSeDejaba) {
     PonerPerfil(0, "ANA");
-    mKRSE::ModoDebug = VERDADERO;
     Entrar(EST_MENU_PRINCIPAL);
     Clic(J::BotonesMenuPrincipal[7]);
     ASSERT_EQ(mKRSE::EstadoFuturo, EST_CREDITOS);

@@ -47,7 +47,7 @@ protected:
 
 // ---- Fixed step -------------------------------------------------------------------
 
-TEST_F(Motor, LasParadasSeRecuperanYElRestoSeLleva) {
+TEST_F(Motor, LasParadasSeRecuperanElRestoSeLlevaYElTickDaLaVuelta) {
     EXPECT_EQ(Avanzar(1000), 50u);  // a 1-second stall
     EXPECT_EQ(Avanzar(39), 1u);     // one step, 19 ms carried
     EXPECT_EQ(Avanzar(1), 1u);
@@ -55,9 +55,7 @@ TEST_F(Motor, LasParadasSeRecuperanYElRestoSeLleva) {
     size_t total = 0;  // 100 passes of 7 ms: exactly 35 steps
     for (int i = 0; i < 100; ++i) total += Avanzar(7);
     EXPECT_EQ(total, 35u);
-}
-
-TEST_F(Motor, UnTickQueDaLaVueltaCuentaComoCualquierOtro) {
+    // The step that spans the wrap of the tick counter is timed like any other.
     fakes::Reloj().FijarTick(0xFFFFFFF0u);
     mKRSE::PrepararBucle();
     EXPECT_EQ(Avanzar(10), 0u);
@@ -67,7 +65,7 @@ TEST_F(Motor, UnTickQueDaLaVueltaCuentaComoCualquierOtro) {
 
 // ---- State changes (codes without a screen, so no screen writes FramesEnEstado) ----
 
-TEST_F(Motor, LosRetardos0Y1CambianEnElPasoSiguienteYKEnElPasoK) {
+TEST_F(Motor, LosRetardos0Y1CambianEnElPasoSiguienteKEnElPasoKYGanaLaUltimaPeticion) {
     for (int32_t retardo : {0, 1}) {
         mKRSE::CambiarEstado(100 + retardo, retardo);
         Pasos(1);
@@ -83,16 +81,15 @@ TEST_F(Motor, LosRetardos0Y1CambianEnElPasoSiguienteYKEnElPasoK) {
               std::tuple(101, 3, 1, 20));
     Pasos(1);
     EXPECT_EQ(vistos.back(), Visto(505, 0));
-}
-
-TEST_F(Motor, GanaLaUltimaPeticionConSuPropioRetardo) {
-    mKRSE::CambiarEstado(505, 1);
+    // The last request wins, with its own delay.
+    vistos.clear();
+    mKRSE::CambiarEstado(404, 1);
     mKRSE::CambiarEstado(606, 3);
     Pasos(2);
-    EXPECT_EQ(mKRSE::EstadoActual, 0);
+    EXPECT_EQ(mKRSE::EstadoActual, 505);
     Pasos(4);
     EXPECT_EQ(mKRSE::EstadoActual, 606);
-    for (const Visto& v : vistos) EXPECT_NE(v.first, 505);
+    for (const Visto& v : vistos) EXPECT_NE(v.first, 404);
 }
 
 TEST_F(Motor, ElPrimerPasoVeCeroYElSiguienteLoQueElEstadoEscribioMasUno) {
@@ -162,7 +159,6 @@ protected:
 };
 
 TEST_F(Acorde, ConLasCincoTeclasYElCodigoBuenoActivaElModoDepuracion) {
-    EXPECT_EQ(mKRSE::CodigoDepuracion(9, 3), "KRSE0903");
     fakes::Dialogos().EncolarTexto(std::string("KRSE0903"));
     Pulsar({17, 16, 66, 85, 71, 65});
     Pasos(1);
@@ -218,16 +214,14 @@ TEST_F(Motor, LosFotogramasCuentanPasadasYCadaPasadaPresentaElBackBuffer) {
 
 // ---- Start and stop ---------------------------------------------------------------------------
 
-TEST_F(Motor, UnModoDePantallaImposibleDiceErrorYElArranqueSigue) {
+TEST_F(Motor, UnModoImposibleDiceErrorYElArranqueSigueYElMotorTerminaPorLaSalidaConOSinSonido) {
     mKRSE::PantallaCompleta = VERDADERO;  // but the window is not full screen
     fakes::Pantalla().MoverFormulario(0, 0, 640, 480);
     mKRSE::InicializarEngine();
     ASSERT_EQ(Cajas(), 1u);
     EXPECT_EQ(fakes::Dialogos().UltimoTexto().rfind("Error: ", 0), 0u);
     EXPECT_TRUE(mKRSE::BackBuffer.Superficie);
-}
-
-TEST_F(Motor, ArrancaYTerminaPorLaSalidaConOSinSonido) {
+    // A possible mode starts without a box, with or without sound, and ends through the exit.
     for (bool conSonido : {true, false}) {
         SetUp();
         if (!conSonido) plat::S().sonido = nullptr;

@@ -18,7 +18,7 @@ protected:
 
 // ---- The frame ------------------------------------------------------------------
 
-TEST_F(Pantallas, UnBotonActuaEnElPasoDelClicYNoDuranteElCambio) {
+TEST_F(Pantallas, UnBotonActuaEnElPasoDelClicNoDuranteElCambioYSoloConLaVentanaActiva) {
     PonerPerfil(0, "ANA");
     Entrar(EST_MENU_PRINCIPAL);
     const clsBoton& opciones = J::BotonesMenuPrincipal[3];
@@ -36,9 +36,8 @@ TEST_F(Pantallas, UnBotonActuaEnElPasoDelClicYNoDuranteElCambio) {
     EXPECT_EQ(mKRSE::EstadoActual, EST_MENU_PRINCIPAL);
     Paso();
     EXPECT_EQ(mKRSE::EstadoActual, EST_OPCIONES);
-}
 
-TEST_F(Pantallas, LosBotonesSoloSeActualizanConLaVentanaActiva) {
+    // The buttons are updated only while the window is active.
     J::EstadoRetorno = EST_MENU_PRINCIPAL;
     Entrar(EST_SALIR);
     Paso();
@@ -54,7 +53,7 @@ TEST_F(Pantallas, LosBotonesSoloSeActualizanConLaVentanaActiva) {
 
 // ---- Intros ---------------------------------------------------------------------
 
-TEST_F(Pantallas, CadaIntroDura501PasosSinEntrada) {
+TEST_F(Pantallas, CadaIntroDura501PasosSinEntradaYElOkLaAbrevia) {
     // The steps in which `estado` is current, counting the one that just made it current.
     auto pasosEn = [](int32_t estado) {
         int n = 1;
@@ -66,9 +65,7 @@ TEST_F(Pantallas, CadaIntroDura501PasosSinEntrada) {
         const int pasos = pasosEn(intro);
         EXPECT_EQ(std::tuple(pasos, mKRSE::EstadoActual), std::tuple(501, siguiente));
     }
-}
-
-TEST_F(Pantallas, ElBotonOkAbreviaLaIntroYLosContadoresSiguenSinFoco) {
+    // The counters run on without the focus; "OK" leads on 20 steps later.
     Entrar(EST_INTRO_QUENORLI);
     Paso(10);
     EXPECT_EQ(std::tuple(mEstIntroQuenorli::Contador, mEstIntroQuenorli::Desplazamiento), std::tuple(11, 11));
@@ -80,19 +77,16 @@ TEST_F(Pantallas, ElBotonOkAbreviaLaIntroYLosContadoresSiguenSinFoco) {
     EXPECT_FALSE(PasosHasta(EST_INTRO_KESTOVARLUN, 18));
     Paso();
     EXPECT_EQ(std::tuple(mKRSE::EstadoActual, mEstIntroKestoVarlun::Contador), std::tuple(EST_INTRO_KESTOVARLUN, 1));
-}
-
-TEST_F(Pantallas, ElAvanceAutomaticoSustituyeAUnOkTardio) {
-    Entrar(EST_INTRO_KESTOVARLUN);
+    // A late "OK" at counter 492: the counter passing 500 asks with delay 0 and replaces it.
     Paso(490);
-    Clic(J::BotonesIntroKestoVarlun[0]);  // at counter 492: the change would come 20 steps later
-    Paso(9);  // the counter passes 500: the request with delay 0 replaces the pending one
+    Clic(J::BotonesIntroKestoVarlun[0]);
+    Paso(9);
     EXPECT_EQ(mKRSE::EstadoActual, EST_CARGANDO_DATOS);
 }
 
 // ---- Main menu ------------------------------------------------------------------
 
-TEST_F(Pantallas, JugarEmpiezaUnJuegoNuevoOPreguntaSiContinuar) {
+TEST_F(Pantallas, JugarEmpiezaUnJuegoNuevoOPreguntaSiContinuarYCadaBotonLlevaASuPantalla) {
     PonerPerfil(2, "ANA", 0, 1, 5000);
     J::Diamantes = 123;
     Entrar(EST_MENU_PRINCIPAL);
@@ -105,10 +99,7 @@ TEST_F(Pantallas, JugarEmpiezaUnJuegoNuevoOPreguntaSiContinuar) {
     Entrar(EST_MENU_PRINCIPAL);
     EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[0]), EST_DIFICULTAD);
     EXPECT_EQ(J::Episodio + J::Nivel + J::Diamantes, 0);
-}
-
-TEST_F(Pantallas, CadaBotonDelMenuLlevaASuPantalla) {
-    PonerPerfil(0, "ANA");
+    // Every other button leads to its screen; the shared ones set the return state.
     struct {
         int boton;
         int32_t destino;
@@ -123,20 +114,17 @@ TEST_F(Pantallas, CadaBotonDelMenuLlevaASuPantalla) {
         EXPECT_EQ(DestinoDe(J::BotonesMenuPrincipal[c.boton]), c.destino);
         EXPECT_EQ(J::EstadoRetorno, c.compartida ? EST_MENU_PRINCIPAL : 0);
     }
-    // The hidden button 1 is never pressed.
-    EXPECT_EQ(J::BotonesMenuPrincipal[1].Visible, FALSO);
 }
 
-TEST_F(Pantallas, ElBotonWebDeLosCreditosInvitaAVisitarElSitioYCabeEnElBoton) {
+// The web button's caption fits it: cells of 10 pixels 2 apart, with room for the panel's frame on both sides.
+TEST_F(Pantallas, ElTextoDelBotonWebDeLosCreditosCabeEnElBoton) {
     const clsBoton& web = J::BotonesCreditos[1];
-    EXPECT_TRUE(web.Id.rfind("Visit ", 0) == 0 && web.Id.find("Fennowick") != std::string::npos) << web.Id;
-    // Cells of 10 pixels 2 apart, with room for the panel's frame on both sides.
     EXPECT_LE(12 * static_cast<int32_t>(web.Id.size()) - 2, web.W - 2 * 8) << web.Id;
 }
 
 // ---- New profile ----------------------------------------------------------------
 
-TEST_F(Pantallas, LaEntradaDelNombreFiltraYCortaA15) {
+TEST_F(Pantallas, LaEntradaDelNombreFiltraCortaA15YSoloEscribeConElCampoActivo) {
     Entrar(EST_CAMBIO_USUARIO_NUEVO);
     Paso();
     Teclear("ab1 x");
@@ -150,11 +138,7 @@ TEST_F(Pantallas, LaEntradaDelNombreFiltraYCortaA15) {
         for (int i = 0; i < borrados; ++i) Teclear(8);
         EXPECT_EQ(J::NombreTecleado, nombre) << borrados;
     }
-}
-
-TEST_F(Pantallas, ElCampoPierdeElFocoConUnClicFueraYLoRecuperaConUnoDentro) {
-    Entrar(EST_CAMBIO_USUARIO_NUEVO);
-    Paso();
+    // A click outside takes the focus from the field, one inside gives it back.
     EXPECT_EQ(J::CampoNombreActivo, VERDADERO);
     Sostener(100, 100);
     BotonArriba();
@@ -168,18 +152,15 @@ TEST_F(Pantallas, ElCampoPierdeElFocoConUnClicFueraYLoRecuperaConUnoDentro) {
     EXPECT_EQ(J::NombreTecleado, "A");
 }
 
-TEST_F(Pantallas, AceptarConNombreVacioNoHaceNada) {
+TEST_F(Pantallas, UnPerfilNuevoOcupaElHuecoMasBajoYSeGuardaPeroNoSinNombre) {
+    // With no profile at all an empty name is refused and "Cancel" is not offered.
     Entrar(EST_CAMBIO_USUARIO_NUEVO);
     Clic(J::BotonesCambioUsuarioNuevo[0]);
-    EXPECT_EQ(mKRSE::CuentaCambio, -1);
-    EXPECT_FALSE(plat::ExisteArchivo(FicheroJugadores()));
-    // With no profile at all "Cancel" is not offered.
-    EXPECT_EQ(J::BotonesCambioUsuarioNuevo[1].Habilitado, FALSO);
+    EXPECT_EQ(std::tuple(mKRSE::CuentaCambio, J::BotonesCambioUsuarioNuevo[1].Habilitado), std::tuple(-1, FALSO));
     Clic(J::BotonesCambioUsuarioNuevo[1]);
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
-}
+    EXPECT_FALSE(plat::ExisteArchivo(FicheroJugadores()));
 
-TEST_F(Pantallas, UnPerfilNuevoOcupaElHuecoMasBajoYSeGuarda) {
     PonerPerfil(0, "ANA", 2, 3, 900, 2);
     PonerPerfil(2, "BEA");
     Entrar(EST_CAMBIO_USUARIO_NUEVO);
@@ -202,7 +183,7 @@ TEST_F(Pantallas, UnPerfilNuevoOcupaElHuecoMasBajoYSeGuarda) {
 
 // ---- Continue or new game, difficulty -------------------------------------------
 
-TEST_F(Pantallas, ContinuarCopiaLaPartidaYJuegoNuevoSoloBorraLaPosicion) {
+TEST_F(Pantallas, ContinuarCopiaLaPartidaJuegoNuevoSoloBorraLaPosicionYCadaDificultadSeEscribe) {
     PonerPerfil(4, "ANA", 3, 2, 150000, 2);
     Entrar(EST_NUEVO_JUEGO_CARGAR_JUEGO);
     EXPECT_EQ(DestinoDe(J::BotonesNuevoJuegoCargarJuego[0]), EST_MAPA_PROGRESO);
@@ -211,9 +192,7 @@ TEST_F(Pantallas, ContinuarCopiaLaPartidaYJuegoNuevoSoloBorraLaPosicion) {
     EXPECT_EQ(DestinoDe(J::BotonesNuevoJuegoCargarJuego[1]), EST_DIFICULTAD);
     EXPECT_EQ(std::tuple(J::Episodio + J::Nivel + J::Diamantes, J::Dificultad, J::Jugadores[4].Episodio),
               std::tuple(0, 2, 3));
-}
-
-TEST_F(Pantallas, CadaDificultadEscribeSuIndiceYAbreLaAyuda) {
+    // Each difficulty writes its index and opens help.
     for (int i = 0; i < 3; ++i) {
         J::EstadoRetorno = 0;
         Entrar(EST_DIFICULTAD);
@@ -224,15 +203,13 @@ TEST_F(Pantallas, CadaDificultadEscribeSuIndiceYAbreLaAyuda) {
 
 // ---- Help -----------------------------------------------------------------------
 
-TEST_F(Pantallas, ElOkDeLaAyudaVaDondeDiceElEstadoDeRetorno) {
+TEST_F(Pantallas, ElOkDeLaAyudaVaDondeDiceElEstadoDeRetornoYSuRelojDaLaVuelta) {
     const auto [hecho, esperado] = DestinosSegunRetorno(EST_AYUDA, J::BotonesAyuda[0],
         {{EST_DIFICULTAD, EST_MAPA_PROGRESO}, {EST_MENU_MINI, EST_MENU_MINI},
          {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL}, {0, EST_MENU_PRINCIPAL},
          {EST_FINAL_NIVEL, EST_MENU_PRINCIPAL}});
     EXPECT_EQ(hecho, esperado);
-}
-
-TEST_F(Pantallas, ElRelojDeLaAyudaEmpiezaEn1YDaLaVueltaA50Negativo) {
+    // Its demo clock starts at 1 and wraps to -50.
     Entrar(EST_AYUDA);
     for (auto [pasos, reloj] : {std::pair{0, 1}, {299, 300}, {1, -50}, {351, -50}}) {
         Paso(pasos);

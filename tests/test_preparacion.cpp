@@ -21,7 +21,7 @@ int ContarActivas(int w, int lado, int c) {
     return n;
 }
 
-TEST_F(Preparacion, ColasYAguaDeUnaOlaConPrincesas) {
+TEST_F(Preparacion, ColasYAguaDeLasOlasConPrincesasYNadaPasadoElMaximo) {
     prueba::Preparar(prueba::NivelDePrueba(1, 3, 1));
     EXPECT_EQ(std::tuple(ContarActivas(0, 0, 0), ContarActivas(0, 1, 0), ContarActivas(0, 0, 1), J::AguaPosible,
                          XV::AguaPosibleTotal), std::tuple(4, 4, 0, 10, 10));
@@ -38,9 +38,7 @@ TEST_F(Preparacion, ColasYAguaDeUnaOlaConPrincesas) {
         EXPECT_TRUE(a.Color != b.Color && b.Color >= 0 && b.Color <= 3) << a.Color << b.Color;
     }
     EXPECT_EQ(std::tuple(princesas0, princesas1, J::SiguienteHada[0][0][0]), std::tuple(1, 1, 0));
-}
-
-TEST_F(Preparacion, OlasPasadasDelMaximoQuedanVacias) {
+    // Waves past the last one stay empty.
     tNivel n = prueba::NivelDePrueba(3, 2, 0);
     n.matOlas[5].matCaminos_NumParHadasNormales[0] = 7;  // beyond the last wave
     prueba::Preparar(n);
@@ -62,7 +60,7 @@ TEST_F(Preparacion, ContadoresYPuntuacionDeRepeticion) {
                          N::Nivel.NumNivel), std::tuple(-1, -1, 0.5f, 1, 2));
 }
 
-TEST_F(Preparacion, AguaNecesariaPorDificultadRedondeaAlPar) {
+TEST_F(Preparacion, AguaNecesariaPorDificultadRedondeaAlParYElPrimerNivelVaMasRapido) {
     struct Caso { int16_t dif, u, esperado; };
     for (Caso c : {Caso{0, 100, 70}, Caso{1, 100, 85}, Caso{2, 100, 100}, Caso{0, 5, 4}, Caso{1, 10, 8},
                    Caso{0, 15, 10}}) {
@@ -73,9 +71,7 @@ TEST_F(Preparacion, AguaNecesariaPorDificultadRedondeaAlPar) {
         EXPECT_EQ(N::Nivel.UnidadesAguaLlenarBotella, c.esperado) << c.dif << " " << c.u;
         EXPECT_EQ(N::Niveles[1][2].UnidadesAguaLlenarBotella, c.u);  // the table keeps the stored need
     }
-}
-
-TEST_F(Preparacion, ElPrimerNivelVaMasRapidoEnCadaDificultad) {
+    // The first level goes faster at every difficulty.
     for (int16_t dif = 0; dif <= 2; ++dif) {
         J::Dificultad = dif;
         prueba::Preparar(prueba::NivelDePrueba(1, 1, 0), 0, 0);
@@ -85,7 +81,7 @@ TEST_F(Preparacion, ElPrimerNivelVaMasRapidoEnCadaDificultad) {
     }
 }
 
-TEST_F(Preparacion, MenosDeUnColorSePreparaComoUno) {
+TEST_F(Preparacion, MenosDeUnColorSePreparaComoUnoYLasBlancasEmparejanConCualquiera) {
     prueba::Preparar(prueba::NivelDePrueba(1, 20, 0, 0));
     for (int i = 0; i < 20; ++i) {
         const tHada& a = J::HadasEnCola[0][0][0][i];
@@ -93,9 +89,7 @@ TEST_F(Preparacion, MenosDeUnColorSePreparaComoUno) {
         EXPECT_TRUE(a.Color == 0 || a.Color == 1);
         EXPECT_EQ(b.Color, 1 - a.Color);
     }
-}
-
-TEST_F(Preparacion, BlancasEmparejanConCualquierColor) {
+    // White fairies pair with any colour.
     tNivel n = prueba::NivelDePrueba(1, 50, 0);
     n.matOlas[0].ProbHadaBlanca = 1.0f;  // Rnd <= 1 always: every fairy white
     prueba::Preparar(n);
@@ -106,7 +100,7 @@ TEST_F(Preparacion, BlancasEmparejanConCualquierColor) {
 // The draws of one pair, replayed from the same seed: side 0 colour, white, speed; side 1
 // colour (again until it differs), white, speed; then the princesses of side 0, then of
 // side 1; wave by wave, path by path.
-TEST_F(Preparacion, CadaTiradaEnSuOrden) {
+TEST_F(Preparacion, CadaTiradaEnSuOrdenYEnPrecisionSimple) {
     tNivel n = prueba::NivelDePrueba(2, 6, 2, 3);
     for (auto& o : n.matOlas) o.ProbHadaBlanca = 0.3f;
     n.matOlas[1].VelMediaHada = 1.25f;
@@ -153,11 +147,9 @@ TEST_F(Preparacion, CadaTiradaEnSuOrden) {
     plat::Randomize(2024);
     prueba::Preparar(n);
     EXPECT_EQ(plat::Rnd(), siguiente);
-}
 
-// A choice among n is a Single product floored: a draw that lies a hair below 5/6
-// times 6 rounds to 5.0 in single precision, so the fairy takes colour 5, not 4.
-TEST_F(Preparacion, LaEleccionDeColorSeCalculaEnPrecisionSimple) {
+    // A choice among n is a Single product floored: a draw that lies a hair below 5/6
+    // times 6 rounds to 5.0 in single precision, so the fairy takes colour 5, not 4.
     constexpr double kSemilla = 47133118;  // its first draw is 13981013 / 2^24
     plat::Randomize(kSemilla);
     const float r = plat::Rnd();

@@ -29,7 +29,7 @@ protected:
 
 // ---- Level lost -----------------------------------------------------------------
 
-TEST_F(Ruta, IrAlMenuTrasPerderGuardaElNivelPerdidoYLaPuntuacionReducida) {
+TEST_F(Ruta, TrasPerderIrAlMenuGuardaLaPuntuacionReducidaSalvoEnElPrimerNivel) {
     PonerPerfil(3, "BEA", 5, 4, 1234, 0);
     PonerPerfil(1, "ANA", 2, 1, 90000, 1);  // the current profile
     PerderNivel(2, 3, 40000, 1);
@@ -38,19 +38,16 @@ TEST_F(Ruta, IrAlMenuTrasPerderGuardaElNivelPerdidoYLaPuntuacionReducida) {
     const auto disco = PerfilesEnDisco();
     EXPECT_EQ(std::tuple(disco[1].Episodio, disco[1].Nivel, disco[1].Diamantes, disco[1].Dificultad, disco[3].Diamantes,
                          J::Jugadores[1].Nivel), std::tuple(2, 3, 40000, 1, 1234, 3));
-}
 
-TEST_F(Ruta, EnElPrimerNivelIrAlMenuNoGuardaNada) {
+    // On the first level "Go to main menu" saves nothing and leaves the return state alone.
+    SetUp();
     PonerPerfil(0, "ANA");
     J::EstadoRetorno = 555;
     PerderNivel(0, 0, -10000, 0);
     EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[1]), EST_MENU_PRINCIPAL);
     EXPECT_EQ(J::EstadoRetorno, 555);
     EXPECT_FALSE(plat::ExisteArchivo(FicheroJugadores()));
-}
-
-TEST_F(Ruta, RepetirNivelVuelveAlMapaSinEscribir) {
-    PonerPerfil(0, "ANA");
+    // "Repeat level" returns to the map at the same level, writing nothing either.
     PerderNivel(1, 2, 5000, 2);
     EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[0]), EST_MAPA_PROGRESO);
     EXPECT_EQ(std::tuple(plat::ExisteArchivo(FicheroJugadores()), J::Episodio, J::Nivel), std::tuple(false, 1, 2));
@@ -70,7 +67,7 @@ TEST_F(Ruta, LaPausaNoTerminaAlRecuperarElFoco) {
 
 // ---- In-game menu ---------------------------------------------------------------
 
-TEST_F(Ruta, ElMenuDeJuegoLlevaAlJuegoALasOpcionesYALaAyuda) {
+TEST_F(Ruta, ElMenuDeJuegoLlevaAlJuegoALasOpcionesALaAyudaYAlMenuSinGuardar) {
     // Options and help come back to the in-game menu; back to play needs no return.
     const struct {
         int boton;
@@ -83,9 +80,7 @@ TEST_F(Ruta, ElMenuDeJuegoLlevaAlJuegoALasOpcionesYALaAyuda) {
         EXPECT_EQ(DestinoDe(J::BotonesMenuMini[c.boton]), c.destino);
         EXPECT_EQ(J::EstadoRetorno, c.retorno);
     }
-}
-
-TEST_F(Ruta, MenuPrincipalDesdeElJuegoNoGuardaNada) {
+    // "Main menu" goes through the game-saved notice but saves nothing.
     PonerPerfil(0, "ANA", 1, 2, 3000, 1);
     J::Episodio = 1;
     J::Nivel = 2;

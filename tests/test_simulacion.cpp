@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Simulacion, ClicsIzquierdoYDerechoDanLaVueltaALosColores) {
+TEST_F(Simulacion, LosClicsDanLaVueltaALosColoresSalvoABlancasEncontradasOALaIzquierda) {
     tHada& h = Poner(1, 0, 0, 600, 3);
     Paso(590, 260, true);
     EXPECT_EQ(std::tuple(h.Color, h.Resaltada), std::tuple(0, VERDADERO));  // past colour 3 (the highest) back to 0
@@ -40,9 +40,7 @@ TEST_F(Simulacion, ClicsIzquierdoYDerechoDanLaVueltaALosColores) {
     EXPECT_EQ(h.Color, 2);
     Paso(100, 100, true);  // pointer elsewhere
     EXPECT_EQ(std::tuple(h.Color, h.Resaltada), std::tuple(2, FALSO));
-}
-
-TEST_F(Simulacion, BlancasEncontradasYLadoIzquierdoNoCambian) {
+    // White fairies, those already met and those on the left side keep their colour.
     tHada& blanca = Poner(1, 0, 0, 600, -1);
     Paso(590, 260, true);
     EXPECT_EQ(std::tuple(blanca.Color, blanca.Resaltada), std::tuple(-1, VERDADERO));

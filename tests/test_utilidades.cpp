@@ -32,7 +32,7 @@ protected:
     std::string ini;
 };
 
-TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyAndCutsLongValues) {
+TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyLongValuesFoldersAndGarbageAndKeepsBlankLines) {
     EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "");
     Escribir("[Game]\r\nName = Fennowick \r\nEmpty=\r\n[Audio]\r\nfxvolume=\"37\"\r\nLong=" + std::string(300, 'x') +
              "\r\n");
@@ -42,39 +42,8 @@ TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyAndCutsLongValues) {
         {"Audio", "MusicVolume", "0"},   {"Player", "LastPlayerId", "0"}, {"Audio", "Long", std::string(254, 'x')},
         {"Audio", "Name", "0"}};
     for (const auto& [seccion, clave, valor] : claves) EXPECT_EQ(mKRUT::LeerINI(ini, seccion, clave), valor) << clave;
-}
 
-TEST_F(Utilidades, IniWriteReplacesInPlaceAppendsAndRemoves) {
-    Escribir("; settings\n[Game]\nName=Fennowick\n\n[Audio]\nFXVolume=50\nMusicVolume=60\n");
-    mKRUT::EscribirINI(ini, "Audio", "FXVolume", "37");
-    EXPECT_EQ(Leer(), "; settings\n[Game]\nName=Fennowick\n\n[Audio]\nFXVolume=37\nMusicVolume=60\n");
-    mKRUT::EscribirINI(ini, "Game", "Version", "1.0");
-    EXPECT_EQ(Leer(), "; settings\n[Game]\nName=Fennowick\nVersion=1.0\n\n[Audio]\nFXVolume=37\nMusicVolume=60\n");
-    mKRUT::EscribirINI(ini, "Player", "LastPlayerId", "3");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Player", "LastPlayerId"), "3");
-    mKRUT::EscribirINI(ini, "Audio", "FXVolume", std::nullopt);
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "0");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "MusicVolume"), "60");
-    // An empty value is a value, not a removal.
-    mKRUT::EscribirINI(ini, "Game", "Name", "");
-    EXPECT_EQ(mKRUT::LeerINI(ini, "Game", "Name"), "");
-    EXPECT_NE(Leer().find("Name=\n"), std::string::npos);
-}
-
-TEST_F(Utilidades, IniWriteMakesTheFileAndKeepsItsLineEndings) {
-    mKRUT::EscribirINI(ini, "VideoMode", "LastVideoModeId", "1");
-    EXPECT_EQ(Leer(), "[VideoMode]\nLastVideoModeId=1\n");
-    Escribir("[A]\r\nx=1\r\n");
-    mKRUT::EscribirINI(ini, "A", "y", "2");
-    EXPECT_EQ(Leer(), "[A]\r\nx=1\r\ny=2\r\n");
-    // Removing from an absent file makes no file; writing into a missing folder fails quietly.
-    const std::string otro = fakes::CarpetaTemporal() + "otro.ini";
-    mKRUT::EscribirINI(otro, "A", "x", std::nullopt);
-    EXPECT_EQ(mKRUT::LeerINI(otro, "A", "x"), "");
-    mKRUT::EscribirINI(fakes::CarpetaTemporal() + "no/such/dir.ini", "A", "x", "1");
-}
-
-TEST_F(Utilidades, IniOfAFolderOrOfGarbageNeverFailsAndBlankLinesStay) {
+    ini = fakes::CarpetaTemporal() + "Carpeta.ini";
     // A folder named as the settings file reads as a missing file and is never written over.
     ASSERT_TRUE(plat::CrearCarpeta(ini));
     EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "");
@@ -100,7 +69,36 @@ TEST_F(Utilidades, IniOfAFolderOrOfGarbageNeverFailsAndBlankLinesStay) {
     EXPECT_EQ(Leer(), "[A]\nx=1\n\n[B]\ny=4\n\n");
 }
 
-TEST(Rangos, EndsCountOnlyWhenAsked) {
+TEST_F(Utilidades, IniWriteReplacesInPlaceAppendsRemovesMakesTheFileAndKeepsItsLineEndings) {
+    Escribir("; settings\n[Game]\nName=Fennowick\n\n[Audio]\nFXVolume=50\nMusicVolume=60\n");
+    mKRUT::EscribirINI(ini, "Audio", "FXVolume", "37");
+    EXPECT_EQ(Leer(), "; settings\n[Game]\nName=Fennowick\n\n[Audio]\nFXVolume=37\nMusicVolume=60\n");
+    mKRUT::EscribirINI(ini, "Game", "Version", "1.0");
+    EXPECT_EQ(Leer(), "; settings\n[Game]\nName=Fennowick\nVersion=1.0\n\n[Audio]\nFXVolume=37\nMusicVolume=60\n");
+    mKRUT::EscribirINI(ini, "Player", "LastPlayerId", "3");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Player", "LastPlayerId"), "3");
+    mKRUT::EscribirINI(ini, "Audio", "FXVolume", std::nullopt);
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "0");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "MusicVolume"), "60");
+    // An empty value is a value, not a removal.
+    mKRUT::EscribirINI(ini, "Game", "Name", "");
+    EXPECT_EQ(mKRUT::LeerINI(ini, "Game", "Name"), "");
+    EXPECT_NE(Leer().find("Name=\n"), std::string::npos);
+    // A missing file is made; a file's own line endings are kept.
+    ini = fakes::CarpetaTemporal() + "Nuevo.ini";
+    mKRUT::EscribirINI(ini, "VideoMode", "LastVideoModeId", "1");
+    EXPECT_EQ(Leer(), "[VideoMode]\nLastVideoModeId=1\n");
+    Escribir("[A]\r\nx=1\r\n");
+    mKRUT::EscribirINI(ini, "A", "y", "2");
+    EXPECT_EQ(Leer(), "[A]\r\nx=1\r\ny=2\r\n");
+    // Removing from an absent file makes no file; writing into a missing folder fails quietly.
+    const std::string otro = fakes::CarpetaTemporal() + "otro.ini";
+    mKRUT::EscribirINI(otro, "A", "x", std::nullopt);
+    EXPECT_EQ(mKRUT::LeerINI(otro, "A", "x"), "");
+    mKRUT::EscribirINI(fakes::CarpetaTemporal() + "no/such/dir.ini", "A", "x", "1");
+}
+
+TEST(Rangos, EndsCountOnlyWhenAskedAndAnglesNormaliseAndMoveAlongADirection) {
     // {value, low, high, low end counts, high end counts, inside}
     const int32_t casos[][6] = {{5, 5, 10, 0, -1, 0}, {5, 5, 10, -1, 0, -1}, {10, 5, 10, 0, -1, -1},
                                 {7, 5, 10, 0, 0, -1},  {7, 10, 5, -1, -1, 0}, {10, 10, 5, 1, 0, -1}};
@@ -112,9 +110,7 @@ TEST(Rangos, EndsCountOnlyWhenAsked) {
     using mKRUT::PuntoEnRectangulo;
     EXPECT_EQ(std::tuple(PuntoEnRectangulo(110, 50, 10, 50, 100, 0), PuntoEnRectangulo(110.5f, 50, 10, 50, 100, 0),
                          PuntoEnRectangulo(375, 0, 375, 0, 50, 50)), std::tuple(VERDADERO, FALSO, VERDADERO));
-}
-
-TEST(Angulos, NormaliseAndMoveAlongADirection) {
+    // Angles normalise into [0, 360) and move a point along a direction.
     for (auto [a, n] : {std::pair{725.25f, 5.25f}, {360.0f, 0.0f}, {-90.0f, 270.0f}, {-0.5f, 359.5f}, {-360.0f, 360.0f},
                         {40000.5f, 40.5f}})
         EXPECT_FLOAT_EQ(mKRUT::NormalizarAngulo(a), n) << a;
@@ -148,7 +144,7 @@ protected:
     uint16_t P(int x, int y) { return mKRSE::BackBuffer.Superficie->Pixel(x, y); }
 };
 
-TEST_F(Paneles, QuartersLandOnTheirCornersFromTheirOwnPieces) {
+TEST_F(Paneles, QuartersLandOnTheirCornersFromTheirOwnPiecesAndOddSizesLoseAPixel) {
     XF::DibujarPanel(mKRSE::BackBuffer, 250, 460, 300, 100, 0, 1, 2, 0, 1, 1);
     EXPECT_EQ(std::tuple(P(250, 460), P(549, 460), P(549, 559), P(250, 559)), std::tuple(100, 101, 102, 103));
     EXPECT_EQ(P(300, 480), 1 + 0 + 3 + 9);   // top-left quarter: tipo 0
@@ -157,9 +153,9 @@ TEST_F(Paneles, QuartersLandOnTheirCornersFromTheirOwnPieces) {
     EXPECT_EQ(P(450, 520), 1 + 2 + 3 + 9);   // bottom-right: tipo 2, from y = 510
     EXPECT_EQ(P(450, 509), 1 + 1 + 3 + 9);
     EXPECT_EQ(std::tuple(P(249, 480), P(550, 480), P(300, 560)), std::tuple(0, 0, 0));  // nothing outside
-}
 
-TEST_F(Paneles, OddSizesLoseAPixelAndTheLargestDrawsWholePieces) {
+    // Odd sizes lose a pixel; the largest panel draws whole pieces.
+    SetUp();
     XF::DibujarPanel(mKRSE::BackBuffer, 0, 0, 301, 101, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(std::tuple(P(299, 99), P(300, 50), P(50, 100)), std::tuple(102, 0, 0));
 
