@@ -299,7 +299,7 @@ bool Pregunta(const std::string& texto) {
 }
 
 std::optional<tNivel> LeerNivelEntero(const std::string& ruta) {
-    auto bytes = plat::LeerArchivo(ruta);
+    auto bytes = plat::LeerArchivo(ruta, N::TAMANO_FICHERO_NIVEL);
     if (!bytes || static_cast<int32_t>(bytes->size()) < N::TAMANO_FICHERO_NIVEL) return std::nullopt;
     return XF::BytesANivel(*bytes);
 }

@@ -54,7 +54,7 @@ void clsMenuDelEditor::cmdCargar_Click() {
     }
     if (!Pregunta("\xBF" "Cargar '" + f + "' ?")) return;
     std::string ruta = CarpetaNiveles() + f;
-    auto bytes = plat::LeerArchivo(ruta);
+    auto bytes = plat::LeerArchivo(ruta, N::TAMANO_FICHERO_NIVEL);
     if (!bytes) {
         Aviso("No se puede leer: " + ruta);
         return;

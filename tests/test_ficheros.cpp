@@ -2,12 +2,15 @@
 // over-long files, bytes past the table, the path table and the high-score sort.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -20,6 +23,7 @@
 #include "framework/N.h"
 #include "framework/XF.h"
 #include "platform/Files.h"
+#include "platform/Ini.h"
 #include "platform/Texto.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
@@ -49,6 +53,44 @@ protected:
     }
     std::string carpeta;
 };
+
+namespace fs = std::filesystem;
+
+// Runs `f` in a child process that has `segundos` seconds and 256 MB more memory than
+// this one holds: what it returns, or how it ended.
+std::string EnOtroProceso(const std::function<std::string()>& f, unsigned segundos = 10) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return "no pipe";
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::close(tubo[0]);
+#ifndef __SANITIZE_ADDRESS__
+        std::ifstream estado("/proc/self/status");
+        for (std::string l; std::getline(estado, l);)
+            if (l.rfind("VmSize:", 0) == 0) {
+                const rlim_t tope = (std::stoull(l.substr(7)) << 10) + (256ull << 20);
+                const rlimit r{tope, tope};
+                ::setrlimit(RLIMIT_AS, &r);
+            }
+#endif
+        ::alarm(segundos);
+        try {
+            const std::string r = f();
+            ::_exit(::write(tubo[1], r.data(), r.size()) < 0 ? 2 : 0);
+        } catch (...) {
+            ::_exit(3);  // never back into the test runner
+        }
+    }
+    ::close(tubo[1]);
+    std::string r;
+    char trozo[4096];
+    for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;) r.append(trozo, static_cast<size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    if (WIFSIGNALED(estado)) return "ended by signal " + std::to_string(WTERMSIG(estado));
+    return WEXITSTATUS(estado) == 0 ? r : "ended with " + std::to_string(WEXITSTATUS(estado));
+}
 
 // A level with a distinct value in every kind of field.
 tNivel NivelDePrueba() {
@@ -127,6 +169,49 @@ TEST_F(Ficheros, NivelFaltanteCortoOLargo) {
     const auto b = Leer(carpeta + "largo.lvl");
     ASSERT_EQ(b.size(), 40000u);
     EXPECT_EQ(std::tuple(I16(b, 0), b[36014], b[39999]), std::tuple(0, 0xAB, 0xAB));
+}
+
+// Files of 40 GB (holes, no disk) whose records are good: each load reads only its
+// record, at once and in little memory; a save keeps 64 KB past its record, and a
+// settings file that large is never rewritten, which a box says.
+TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
+    J::Jugadores[2] = {2, VERDADERO, vb::Fijo("ANNA", 15), 1, 3, 4, 777};
+    J::Puntuaciones[1].Puntos = 4242;
+    XF::GuardarJugadores();
+    XF::GuardarPuntuaciones();
+    const std::string nivel = carpeta + "E00L00.lvl", ini = carpeta + "Game.ini";
+    ASSERT_TRUE(XF::EscribirNivel(nivel, NivelDePrueba()));
+    Escribir(ini, {});
+    const std::pair<std::string, size_t> ficheros[] = {
+        {carpeta + "Players.dat", 290}, {carpeta + "HighScores.dat", 297}, {nivel, 36014}, {ini, 0}};
+    for (const auto& [ruta, registro] : ficheros) {
+        const std::string cola = registro ? "kept" : "[Player]\r\nLastPlayerId=2\r\n";
+        std::ofstream(ruta, std::ios::binary | std::ios::app) << cola;
+        fs::resize_file(ruta, 40ull << 30);
+    }
+    EXPECT_EQ(EnOtroProceso([&] {
+        XF::CargarJugadores();
+        XF::CargarPuntuaciones();
+        tNivel n;
+        XF::LeerNivel(nivel, n);
+        const std::string leido = J::Jugadores[2].Nombre.substr(0, 4) + " " + std::to_string(J::Puntuaciones[1].Puntos) +
+                                  " " + std::to_string(n.matBaldosas_Y[3][1][19]) + " " +
+                                  mKRUT::LeerINI(ini, "Player", "LastPlayerId");
+        XF::GuardarJugadores();
+        XF::GuardarPuntuaciones();
+        XF::EscribirNivel(nivel, n);
+        mKRUT::EscribirINI(ini, "Player", "LastPlayerId", std::string("5"));
+        return leido + " " + std::to_string(fakes::Dialogos().Mostrados().size()) + " " +
+               fakes::Dialogos().UltimoTexto();
+    }), "ANNA 4242 999 2 1 The game could not save the file\n" + ini +
+                "\n(it is larger than 1 MB, all the game reads of it).\n\nThe file keeps what it held before; the game "
+                "goes on.\nPlease check that its folder can be written and the disk has room.");
+    for (const auto& [ruta, registro] : ficheros) {
+        const auto b = plat::LeerArchivo(ruta, registro + 4).value_or(std::vector<uint8_t>{});
+        EXPECT_EQ(std::tuple(fs::file_size(ruta), std::string(b.end() - 4, b.end())),
+                  std::tuple(registro ? registro + 65536 : 40ull << 30, registro ? "kept" : "[Pla"))
+            << ruta;
+    }
 }
 
 TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
@@ -273,8 +358,11 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
         fakes::Reloj().Avanzar(1000);
         guardar();  // still the same failure
         ASSERT_EQ(avisos().size(), 1u);
-        EXPECT_NE(avisos()[0].find(plat::Utf8AWin1252(ruta)), std::string::npos);
-        EXPECT_NE(avisos()[0].find(std::strerror(ENOSPC)), std::string::npos);
+        const bool editor = ruta == mBotonesDesarrollo::RutaLog();
+        EXPECT_NE(avisos()[0].find(plat::Utf8AWin1252(ruta) + "\n(" +
+                                   (editor ? "no queda sitio en el disco).\n\nEl archivo conserva lo que ten\xED" "a"
+                                           : std::string(std::strerror(ENOSPC)) + ").\n\nThe file keeps what it held")),
+                  std::string::npos) << avisos()[0];
         EXPECT_EQ(Leer(ruta), (std::vector<uint8_t>{'o', 'l', 'd'}));
         plat::FijarRechazoDeEscritura({});
         guardar();
@@ -283,6 +371,66 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
         EXPECT_EQ(avisos().size(), 2u);
     }
     EXPECT_EQ(J::PerfilesGuardados, FALSO);
+}
+
+// The editor gives the common failures its own words, and says a file is kept only when
+// it was there: a new one was not created. The game says the same in English.
+TEST_F(Ficheros, ElEditorDaElMotivoEnCastellanoYSiElArchivoNoSeHaCreado) {
+    const std::string nivel = carpeta + "E03L02.lvl";
+    const std::pair<int, const char*> razones[] = {{EACCES, "no hay permiso para escribirlo"},
+        {EPERM, "no hay permiso para escribirlo"}, {ENOSPC, "no queda sitio en el disco"},
+        {EROFS, "el disco es de solo lectura"}, {ENOTDIR, "una parte de la ruta no es una carpeta"},
+        {EISDIR, "es una carpeta"}, {ENAMETOOLONG, "el nombre es demasiado largo"},
+        {ENOENT, "no existe el archivo o su carpeta"}, {EDQUOT, "se ha llenado la cuota de disco"}};
+    for (const bool habia : {true, false})
+        for (const auto& [error, razon] : razones) {
+            SCOPED_TRACE(razon);
+            fs::remove(nivel);
+            if (habia) Escribir(nivel, {1});
+            plat::FijarRechazoDeEscritura([e = error](const std::string&) { return e; });
+            mKRUT::Reiniciar();
+            {
+                mKRUT::tAvisosDelEditor voz;
+                XF::EscribirNivel(nivel, tNivel{});
+            }
+            XF::EscribirNivel(nivel + "x", tNivel{});  // the game's voice
+            const auto& m = fakes::Dialogos().Mostrados();
+            ASSERT_GE(m.size(), 2u);
+            EXPECT_NE(m[m.size() - 2].Texto.find(std::string(razon) + ").\n\n" +
+                                                  (habia ? "El archivo conserva lo que ten\xED" "a;"
+                                                         : "El archivo no se ha creado.")), std::string::npos);
+            EXPECT_NE(m.back().Texto.find(std::string(std::strerror(error)) + ").\n\nThe file was not created."),
+                      std::string::npos);
+        }
+    // A file that is there but cannot be read is not written over, and says so.
+    plat::FijarRechazoDeEscritura({});
+    fs::remove(nivel);
+    fs::create_symlink("/proc/self/clear_refs", nivel);
+    mKRUT::Reiniciar();
+    mKRUT::tAvisosDelEditor voz;
+    EXPECT_FALSE(XF::EscribirNivel(nivel, tNivel{}));
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("(est\xE1 ah\xED pero no se puede leer: "), std::string::npos);
+}
+
+// Whatever sits at a save's temporary name (a pipe, a link out of the folder, a folder
+// with contents) neither holds the save up nor sends it elsewhere: the file is written
+// in its folder, as a file, and the folder stays as it was.
+TEST_F(Ficheros, LoQueHayaEnElNombreDelTemporalNoDetieneNiDesviaElGuardado) {
+    const std::string ini = carpeta + "Game.ini", tmp = ini + ".tmp", fuera = fakes::CarpetaTemporal() + "fuera.ini";
+    const std::function<void()> ocupantes[] = {[&] { ::mkfifo(tmp.c_str(), 0644); },
+                                               [&] { fs::create_symlink(fuera, tmp); },
+                                               [&] { fs::create_directories(tmp + "/suyo"); }};
+    for (const auto& ocupar : ocupantes) {
+        fs::remove(ini);
+        ocupar();
+        EXPECT_EQ(EnOtroProceso([&] { return std::to_string(plat::EscribirIni(ini, "Player", "LastPlayerId", "4")); }, 3),
+                  "1");
+        EXPECT_EQ(std::tuple(fs::is_regular_file(fs::symlink_status(ini)), mKRUT::LeerINI(ini, "Player", "LastPlayerId"),
+                             fs::exists(fs::symlink_status(fuera))), std::tuple(true, "4", false));
+        std::error_code ec;
+        fs::remove(tmp, ec);
+    }
+    EXPECT_TRUE(fs::is_directory(tmp + "/suyo"));
 }
 
 // Saves killed after writing their temporary, before the rename: one temporary at most,
