@@ -54,7 +54,8 @@ std::string RazonEnCastellano(int error) {
 }
 
 std::string MotivoEnCastellano(const plat::MotivoFallo& m) {
-    if (m.limite != 0) return "ocupa m\xE1s de " + std::to_string(m.limite >> 20) + " MB, todo lo que el juego lee de \xE9l";
+    if (m.limite != 0)
+        return "ocupa m\xE1s de " + std::to_string(m.limite >> 20) + " MB, todo lo que el juego lee de \xE9l";
     const std::string razon = RazonEnCastellano(m.error != 0 ? m.error : EIO);
     return m.ilegible ? "est\xE1 ah\xED pero no se puede leer: " + razon : razon;
 }
@@ -68,12 +69,14 @@ void AvisarFalloAlGuardar(const std::string& fichero, const plat::MotivoFallo& m
     const std::string nombre = plat::Utf8AWin1252(fichero);
     if (idioma == tIdiomaAvisos::Editor)
         d->MsgBox("No se ha podido guardar el archivo\n" + nombre + "\n(" + MotivoEnCastellano(motivo) + ").\n\n" +
-                      (motivo.existia ? "El archivo conserva lo que ten\xED" "a; el editor" : "El archivo no se ha creado. El editor") +
+                      (motivo.existia ? "El archivo conserva lo que ten\xED" "a; el editor"
+                                      : "El archivo no se ha creado. El editor") +
                       " sigue abierto.\nComprueba que se puede escribir en su carpeta y que queda sitio en el disco.",
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "No guardado");
     else
         d->MsgBox("The game could not save the file\n" + nombre + "\n(" + plat::TextoDelMotivo(motivo) + ").\n\n" +
-                      (motivo.existia ? "The file keeps what it held before; the game" : "The file was not created. The game") +
+                      (motivo.existia ? "The file keeps what it held before; the game"
+                                      : "The file was not created. The game") +
                       " goes on.\nPlease check that its folder can be written and the disk has room.",
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "Not saved");
 }

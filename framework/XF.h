@@ -46,8 +46,9 @@ tNivel BytesANivel(std::span<const uint8_t> bytes);
 // file is zero-filled.
 bool LeerNivel(const std::string& ruta, tNivel& nivel);
 // Writes a level file safely (temporary file, then rename); bytes already in the
-// file past the record are kept. False when it could not be written, after the
-// message box that names the file and the reason (mKRUT::AvisarFalloAlGuardar).
+// file past the record are kept, up to COLA_CONSERVADA of them. False when it could
+// not be written, after the message box that names the file and the reason
+// (mKRUT::AvisarFalloAlGuardar).
 bool EscribirNivel(const std::string& ruta, const tNivel& nivel);
 // Brings the values the game relies on into range: at most 10 waves, 1 to 6 as
 // the highest colour, pair counts 0 to 99, wave speeds and chances that are numbers

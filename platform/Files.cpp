@@ -125,7 +125,9 @@ std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::s
 }
 
 std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta, uint64_t maximo) {
-    // Opened without waiting, so a pipe of that name never holds the game up.
+    // Only an ordinary file is opened (a device could act on being opened), and without
+    // waiting, so a pipe put there meanwhile never holds the game up.
+    if (!ExisteArchivo(ruta)) return std::nullopt;
     const int fd = ::open(RutaNativa(ruta).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};

@@ -159,10 +159,11 @@ bool EscribirIni(const std::string& fichero, const std::string& seccion, const s
 
     std::vector<std::string> lineas;
     const std::string fin = existia && texto->find("\r\n") != std::string::npos ? "\r\n" : "\n";
-    if (existia) CadaLinea(*texto, [&](const std::string& l) {
-        lineas.push_back(l);
-        return true;
-    });
+    if (existia)
+        CadaLinea(*texto, [&](const std::string& l) {
+            lineas.push_back(l);
+            return true;
+        });
     const std::string sec = Recortar(seccion), cla = Recortar(clave);
     const std::string nueva = cla + "=" + (valor ? *valor : std::string());
     long inicioSec = -1, ultimaDeSec = -1, lineaClave = -1;

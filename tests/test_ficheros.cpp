@@ -146,7 +146,7 @@ TEST_F(Ficheros, NivelOcupaSuTamanoYCadaCampoEstaEnSuDesplazamiento) {
     EXPECT_EQ(std::tuple(XF::NombreFicheroNivel(3, 2), XF::NombreFicheroNivel(14, 4)), std::tuple("E03L02.lvl", "E14L04.lvl"));
 }
 
-TEST_F(Ficheros, NivelFaltanteCortoOLargo) {
+TEST_F(Ficheros, NivelFaltanteOCorto) {
     tNivel n = NivelDePrueba();
     EXPECT_FALSE(XF::LeerNivel(carpeta + "nada.lvl", n));
     EXPECT_EQ(n.NumEpisodio, 3);  // untouched
@@ -157,23 +157,11 @@ TEST_F(Ficheros, NivelFaltanteCortoOLargo) {
     ASSERT_TRUE(XF::LeerNivel(carpeta + "corto.lvl", n));
     // The rest reads as zero.
     EXPECT_EQ(std::tuple(n.UnidadesAguaLlenarBotella, n.matCaminos[2].Activo, n.NumOlaMax), std::tuple(123, 0, 0));
-
-    std::vector<uint8_t> largo = XF::NivelABytes(NivelDePrueba());
-    largo.resize(40000, 0xAB);
-    Escribir(carpeta + "largo.lvl", largo);
-    ASSERT_TRUE(XF::LeerNivel(carpeta + "largo.lvl", n));
-    EXPECT_EQ(n.matBaldosas_Y[3][1][19], 999);
-
-    // Writing over the long file keeps what lies past the record.
-    ASSERT_TRUE(XF::EscribirNivel(carpeta + "largo.lvl", tNivel{}));
-    const auto b = Leer(carpeta + "largo.lvl");
-    ASSERT_EQ(b.size(), 40000u);
-    EXPECT_EQ(std::tuple(I16(b, 0), b[36014], b[39999]), std::tuple(0, 0xAB, 0xAB));
 }
 
 // Files of 40 GB (holes, no disk) whose records are good: each load reads only its
-// record, at once and in little memory; a save keeps 64 KB past its record, and a
-// settings file that large is never rewritten, which a box says.
+// record, at once and in little memory; a save keeps the 64 KB past its record and
+// drops the rest, and a settings file that large is never rewritten, which a box says.
 TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
     J::Jugadores[2] = {2, VERDADERO, vb::Fijo("ANNA", 15), 1, 3, 4, 777};
     J::Puntuaciones[1].Puntos = 4242;
@@ -181,12 +169,16 @@ TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
     XF::GuardarPuntuaciones();
     const std::string nivel = carpeta + "E00L00.lvl", ini = carpeta + "Game.ini";
     ASSERT_TRUE(XF::EscribirNivel(nivel, NivelDePrueba()));
-    Escribir(ini, {});
+    const std::string ajustes = "[Player]\r\nLastPlayerId=2\r\n";
+    Escribir(ini, std::vector<uint8_t>(ajustes.begin(), ajustes.end()));
+    fs::resize_file(ini, 40ull << 30);
     const std::pair<std::string, size_t> ficheros[] = {
-        {carpeta + "Players.dat", 290}, {carpeta + "HighScores.dat", 297}, {nivel, 36014}, {ini, 0}};
+        {carpeta + "Players.dat", 290}, {carpeta + "HighScores.dat", 297}, {nivel, 36014}};
     for (const auto& [ruta, registro] : ficheros) {
-        const std::string cola = registro ? "kept" : "[Player]\r\nLastPlayerId=2\r\n";
-        std::ofstream(ruta, std::ios::binary | std::ios::app) << cola;
+        std::ofstream f(ruta, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(registro) << "kept";
+        f.seekp(registro + 65532) << "last";
+        f.close();
         fs::resize_file(ruta, 40ull << 30);
     }
     EXPECT_EQ(EnOtroProceso([&] {
@@ -206,11 +198,11 @@ TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
     }), "ANNA 4242 999 2 1 The game could not save the file\n" + ini +
                 "\n(it is larger than 1 MB, all the game reads of it).\n\nThe file keeps what it held before; the game "
                 "goes on.\nPlease check that its folder can be written and the disk has room.");
+    EXPECT_EQ(fs::file_size(ini), 40ull << 30);
     for (const auto& [ruta, registro] : ficheros) {
-        const auto b = plat::LeerArchivo(ruta, registro + 4).value_or(std::vector<uint8_t>{});
-        EXPECT_EQ(std::tuple(fs::file_size(ruta), std::string(b.end() - 4, b.end())),
-                  std::tuple(registro ? registro + 65536 : 40ull << 30, registro ? "kept" : "[Pla"))
-            << ruta;
+        const auto b = *plat::LeerArchivo(ruta, registro + 65536);
+        EXPECT_EQ(std::tuple(fs::file_size(ruta), std::string(b.begin() + registro, b.begin() + registro + 4),
+                             std::string(b.end() - 4, b.end())), std::tuple(registro + 65536, "kept", "last")) << ruta;
     }
 }
 
@@ -382,26 +374,25 @@ TEST_F(Ficheros, ElEditorDaElMotivoEnCastellanoYSiElArchivoNoSeHaCreado) {
         {EROFS, "el disco es de solo lectura"}, {ENOTDIR, "una parte de la ruta no es una carpeta"},
         {EISDIR, "es una carpeta"}, {ENAMETOOLONG, "el nombre es demasiado largo"},
         {ENOENT, "no existe el archivo o su carpeta"}, {EDQUOT, "se ha llenado la cuota de disco"}};
-    for (const bool habia : {true, false})
-        for (const auto& [error, razon] : razones) {
-            SCOPED_TRACE(razon);
-            fs::remove(nivel);
-            if (habia) Escribir(nivel, {1});
-            plat::FijarRechazoDeEscritura([e = error](const std::string&) { return e; });
-            mKRUT::Reiniciar();
-            {
-                mKRUT::tAvisosDelEditor voz;
-                XF::EscribirNivel(nivel, tNivel{});
-            }
-            XF::EscribirNivel(nivel + "x", tNivel{});  // the game's voice
-            const auto& m = fakes::Dialogos().Mostrados();
-            ASSERT_GE(m.size(), 2u);
-            EXPECT_NE(m[m.size() - 2].Texto.find(std::string(razon) + ").\n\n" +
-                                                  (habia ? "El archivo conserva lo que ten\xED" "a;"
-                                                         : "El archivo no se ha creado.")), std::string::npos);
-            EXPECT_NE(m.back().Texto.find(std::string(std::strerror(error)) + ").\n\nThe file was not created."),
-                      std::string::npos);
+    for (const auto& [error, razon] : razones) {
+        SCOPED_TRACE(razon);
+        Escribir(nivel, {1});
+        plat::FijarRechazoDeEscritura([e = error](const std::string&) { return e; });
+        mKRUT::Reiniciar();
+        fakes::Dialogos().Reiniciar();
+        {
+            mKRUT::tAvisosDelEditor voz;
+            XF::EscribirNivel(nivel, tNivel{});
+            XF::EscribirNivel(nivel + "x", tNivel{});  // a file that was not there
         }
+        XF::EscribirNivel(nivel + "y", tNivel{});  // and in the game's voice
+        const auto& m = fakes::Dialogos().Mostrados();
+        ASSERT_EQ(m.size(), 3u);
+        const std::string motivo = std::string(razon) + ").\n\nEl archivo ";
+        EXPECT_NE(m[0].Texto.find(motivo + "conserva lo que ten\xED" "a;"), std::string::npos);
+        EXPECT_NE(m[1].Texto.find(motivo + "no se ha creado."), std::string::npos);
+        EXPECT_NE(m[2].Texto.find(std::strerror(error) + std::string(").\n\nThe file was not created.")), std::string::npos);
+    }
     // A file that is there but cannot be read is not written over, and says so.
     plat::FijarRechazoDeEscritura({});
     fs::remove(nivel);
@@ -436,17 +427,12 @@ TEST_F(Ficheros, LoQueHayaEnElNombreDelTemporalNoDetieneNiDesviaElGuardado) {
 // Saves killed after writing their temporary, before the rename: one temporary at most,
 // which the next save takes over.
 TEST_F(Ficheros, LosGuardadosInterrumpidosDejanUnSoloTemporal) {
-    for (int i = 0; i < 3; ++i) {
-        const pid_t hijo = ::fork();
-        if (hijo == 0) {
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(EnOtroProceso([] {
             plat::FijarRechazoDeEscritura([](const std::string&) -> int { ::_exit(0); });
             XF::GuardarJugadores();
-            ::_exit(1);
-        }
-        int estado = 0;
-        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-        ASSERT_EQ(WEXITSTATUS(estado), 0);
-    }
+            return std::string("not killed");
+        }), "");
     EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat.tmp"}));
     XF::GuardarJugadores();
     EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat"}));
