@@ -178,11 +178,8 @@ std::string TextoDelMotivo(const MotivoFallo& motivo) {
 namespace {
 
 // What sits at a temporary's name goes: a file, a link (not what it names), a pipe,
-// an empty folder. True when the name is free afterwards.
-bool Despejar(const fs::path& p) {
-    if (::unlink(p.c_str()) == 0 || errno == ENOENT) return true;
-    return ::rmdir(p.c_str()) == 0;
-}
+// an empty folder. True when something went.
+bool Despejar(const fs::path& p) { return ::unlink(p.c_str()) == 0 || ::rmdir(p.c_str()) == 0; }
 
 // A new temporary of its own, opened for writing: never through a link, never waiting
 // on whatever was there. A folder with contents at the name leaves it to a numbered
