@@ -163,7 +163,7 @@ void clsMenuDelEditor::cmdNuevoNivel_Click() {
 }
 
 void clsMenuDelEditor::cmdExplorarCarpeta_Click() {
-    if (auto* shell = plat::S().shell) shell->Abrir(plat::RutaNativa(flbNiveles.Carpeta));
+    if (auto* shell = plat::S().shell) shell->Abrir(flbNiveles.Carpeta);
 }
 
 void clsMenuDelEditor::cmdProbar_Click() {

@@ -92,7 +92,7 @@ bool LeerPlantilla(const std::string& ruta) {
 bool clsMenuDelEditor::MedirImagen(int16_t id, float& ancho, float& alto) {
     char nombre[16];
     std::snprintf(nombre, sizeof nombre, "%03d", static_cast<int>(id));
-    std::string ruta = plat::RutaNativa(J::RutaImagenesJuego + "BGObjects/" + nombre + ".vki");
+    std::string ruta = J::RutaImagenesJuego + "BGObjects/" + nombre + ".vki";
     if (!plat::ExisteArchivo(ruta)) {
         Error = "No se puede medir la imagen de decorado " + std::to_string(id) + ": falta " + ruta;
         return false;

@@ -1,6 +1,8 @@
 #include "engine/mKRUT.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "platform/Dialogs.h"
@@ -18,7 +20,7 @@ std::string LeerINI(const std::string& fichero, const std::string& seccion, cons
 
 bool EscribirINI(const std::string& fichero, const std::string& seccion, const std::string& clave,
                  const std::optional<std::string>& valor) {
-    std::string motivo;
+    plat::MotivoFallo motivo;
     if (plat::EscribirIni(fichero, seccion, clave, valor, &motivo)) {
         GuardadoCorrecto(fichero);
         return true;
@@ -31,24 +33,51 @@ namespace {
 // The files whose failure has been told and that have not been written since.
 std::set<std::string> fallosAvisados;
 tIdiomaAvisos idioma = tIdiomaAvisos::Juego;
+
+// The system's reason in the editor's words (Windows-1252), for the failures a designer
+// meets; any other keeps its number and the system's words.
+std::string RazonEnCastellano(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "no hay permiso para escribirlo";
+        case ENOSPC: return "no queda sitio en el disco";
+        case EDQUOT: return "se ha llenado la cuota de disco";
+        case EROFS: return "el disco es de solo lectura";
+        case ENOTDIR: return "una parte de la ruta no es una carpeta";
+        case EISDIR: return "es una carpeta";
+        case ENAMETOOLONG: return "el nombre es demasiado largo";
+        case ENOENT: return "no existe el archivo o su carpeta";
+        case EIO: return "error de lectura o escritura en el disco";
+        case EFBIG: return "el archivo es demasiado grande";
+        default: return "error del sistema " + std::to_string(error) + ", " + std::strerror(error);
+    }
+}
+
+std::string MotivoEnCastellano(const plat::MotivoFallo& m) {
+    if (m.limite != 0)
+        return "ocupa m\xE1s de " + std::to_string(m.limite >> 20) + " MB, todo lo que el juego lee de \xE9l";
+    const std::string razon = RazonEnCastellano(m.error != 0 ? m.error : EIO);
+    return m.ilegible ? "est\xE1 ah\xED pero no se puede leer: " + razon : razon;
+}
 }  // namespace
 
-void AvisarFalloAlGuardar(const std::string& fichero, const std::string& motivo) {
+void AvisarFalloAlGuardar(const std::string& fichero, const plat::MotivoFallo& motivo) {
     if (!fallosAvisados.insert(fichero).second) return;
     plat::Dialogs* d = plat::S().dialogos;
     if (!d) return;
-    // File names are UTF-8 on disk; the box shows Windows-1252.
-    const std::string nombre = plat::Utf8AWin1252(fichero);
+    // A path is game text, as the box's text is.
+    const std::string& nombre = fichero;
     if (idioma == tIdiomaAvisos::Editor)
-        d->MsgBox("No se ha podido guardar el archivo\n" + nombre + "\n(" +
-                      (motivo.empty() ? "error desconocido" : motivo) +
-                      ").\n\nEl archivo conserva lo que ten\xED" "a; el editor sigue abierto.\n"
-                      "Comprueba que se puede escribir en su carpeta y que queda sitio en el disco.",
+        d->MsgBox("No se ha podido guardar el archivo\n" + nombre + "\n(" + MotivoEnCastellano(motivo) + ").\n\n" +
+                      (motivo.existia ? "El archivo conserva lo que ten\xED" "a; el editor"
+                                      : "El archivo no se ha creado. El editor") +
+                      " sigue abierto.\nComprueba que se puede escribir en su carpeta y que queda sitio en el disco.",
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "No guardado");
     else
-        d->MsgBox("The game could not save the file\n" + nombre + "\n(" + (motivo.empty() ? "unknown error" : motivo) +
-                      ").\n\nThe file keeps what it held before; the game goes on.\n"
-                      "Please check that its folder can be written and the disk has room.",
+        d->MsgBox("The game could not save the file\n" + nombre + "\n(" + plat::TextoDelMotivo(motivo) + ").\n\n" +
+                      (motivo.existia ? "The file keeps what it held before; the game"
+                                      : "The file was not created. The game") +
+                      " goes on.\nPlease check that its folder can be written and the disk has room.",
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "Not saved");
 }
 

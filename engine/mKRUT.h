@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Basico.h"
+#include "platform/Files.h"
 
 // An Integer argument passed by reference: a caller's Integer variable receives
 // the value the procedure leaves in it (a clamped volume, a negated pan); a plain
@@ -39,12 +40,13 @@ std::string LeerINI(const std::string& fichero, const std::string& seccion, cons
 bool EscribirINI(const std::string& fichero, const std::string& seccion, const std::string& clave,
                  const std::optional<std::string>& valor);
 
-// The one message box of a save that failed: it names the file and the system's
-// reason, and says that the file keeps what it held; the game then goes on. A file
+// The one message box of a save that failed: it names the file and the reason, in the
+// voice's language, and says that the file keeps what it held (or, for a file that was
+// not there, that it was not created); the game then goes on. A file
 // whose failure was told is not told again until a write of it succeeds
 // (GuardadoCorrecto), so a write repeated step after step (a volume button held
 // down) gives one box.
-void AvisarFalloAlGuardar(const std::string& fichero, const std::string& motivo);
+void AvisarFalloAlGuardar(const std::string& fichero, const plat::MotivoFallo& motivo);
 // A write of the file succeeded: a later failure of it is told again.
 void GuardadoCorrecto(const std::string& fichero);
 

@@ -143,14 +143,14 @@ T Acotar(T v, T minimo, T maximo) {
 
 }  // namespace
 
-bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes, std::string* motivo) {
-    // What is there already: bytes past the new record are kept. A file that is
-    // there but cannot be read is left alone rather than replaced without them.
+bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes, plat::MotivoFallo* motivo) {
+    // What is there already: bytes past the new record are kept, up to COLA_CONSERVADA of
+    // them. A file that is there but cannot be read is left alone rather than replaced
+    // without them.
     errno = 0;
-    std::optional<std::vector<uint8_t>> previo = plat::LeerArchivo(ruta);
+    std::optional<std::vector<uint8_t>> previo = plat::LeerArchivo(ruta, bytes.size() + COLA_CONSERVADA);
     if (!previo && plat::ExisteArchivo(ruta)) {
-        if (motivo)
-            *motivo = std::string("it is there but cannot be read: ") + std::strerror(errno != 0 ? errno : EIO);
+        if (motivo) *motivo = plat::MotivoFallo{errno != 0 ? errno : EIO, true, 0, true};
         return false;
     }
     std::vector<uint8_t> contenido = std::move(previo).value_or(std::vector<uint8_t>{});
@@ -163,7 +163,7 @@ namespace {
 // Writes a saved file and, when it fails, tells the player (once until the file is
 // written again, in the engine's box).
 bool GuardarOAvisar(const std::string& ruta, std::span<const uint8_t> bytes) {
-    std::string motivo;
+    plat::MotivoFallo motivo;
     if (EscribirFicheroSeguro(ruta, bytes, &motivo)) {
         mKRUT::GuardadoCorrecto(ruta);
         return true;
@@ -314,7 +314,7 @@ tNivel BytesANivel(std::span<const uint8_t> bytes) {
 }
 
 bool LeerNivel(const std::string& ruta, tNivel& nivel) {
-    const std::optional<std::vector<uint8_t>> bytes = plat::LeerArchivo(ruta);
+    const std::optional<std::vector<uint8_t>> bytes = plat::LeerArchivo(ruta, N::TAMANO_FICHERO_NIVEL);
     if (!bytes) return false;
     nivel = BytesANivel(*bytes);
     return true;
@@ -361,7 +361,8 @@ void CargarJugadores() {
     CrearSiFalta(ruta);
     J::Jugadores = {};
     J::RegistrosIlegibles = {};
-    const std::vector<uint8_t> bytes = plat::LeerArchivo(ruta).value_or(std::vector<uint8_t>{});
+    const std::vector<uint8_t> bytes =
+        plat::LeerArchivo(ruta, J::Jugadores.size() * TAMANO_JUGADOR).value_or(std::vector<uint8_t>{});
     Lector l(bytes);
     for (size_t k = 0; k < J::Jugadores.size(); ++k) {
         const tJugador j = LeerJugador(l);
@@ -412,7 +413,8 @@ void CargarPuntuaciones() {
     const std::string ruta = J::RutaGuardado + "HighScores.dat";
     CrearSiFalta(ruta);
     J::Puntuaciones = {};
-    const std::vector<uint8_t> bytes = plat::LeerArchivo(ruta).value_or(std::vector<uint8_t>{});
+    const std::vector<uint8_t> bytes =
+        plat::LeerArchivo(ruta, J::Puntuaciones.size() * TAMANO_PUNTUACION).value_or(std::vector<uint8_t>{});
     Lector l(bytes);
     for (size_t k = 0; k < J::Puntuaciones.size(); ++k) {
         J::Puntuaciones[k] = LeerPuntuacion(l);

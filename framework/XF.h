@@ -15,6 +15,10 @@
 #include "framework/SPs.h"
 #include "framework/clsBoton.h"
 
+namespace plat {
+struct MotivoFallo;
+}
+
 namespace XF {
 
 // ---- framework block: level files, path table, profiles, high scores -------
@@ -37,12 +41,14 @@ std::vector<uint8_t> NivelABytes(const tNivel& nivel);
 // bytes past the record are ignored.
 tNivel BytesANivel(std::span<const uint8_t> bytes);
 
-// Reads a level file into `nivel`. A missing or unreadable file returns false and
-// leaves `nivel` unchanged; a short file is zero-filled.
+// Reads a level file into `nivel`: its record's bytes only, whatever the file's size.
+// A missing or unreadable file returns false and leaves `nivel` unchanged; a short
+// file is zero-filled.
 bool LeerNivel(const std::string& ruta, tNivel& nivel);
 // Writes a level file safely (temporary file, then rename); bytes already in the
-// file past the record are kept. False when it could not be written, after the
-// message box that names the file and the reason (mKRUT::AvisarFalloAlGuardar).
+// file past the record are kept, up to COLA_CONSERVADA of them. False when it could
+// not be written, after the message box that names the file and the reason
+// (mKRUT::AvisarFalloAlGuardar).
 bool EscribirNivel(const std::string& ruta, const tNivel& nivel);
 // Brings the values the game relies on into range: at most 10 waves, 1 to 6 as
 // the highest colour, pair counts 0 to 99, wave speeds and chances that are numbers
@@ -52,10 +58,11 @@ void SanearNivel(tNivel& nivel);
 // Profiles: J::Jugadores from and to J::RutaGuardado + "Players.dat" (10 x 29 bytes).
 // Loading clears the table first; a missing file is created empty (and a missing
 // save folder made) and reads as ten free slots; a short file reads its missing
-// records as cleared. Each record is read on its own and kept as stored; one the game
-// cannot trust (a flag neither True nor False, control bytes in the name, a profile in
-// use whose Id is not its slot) reads as a free slot, and saving writes its bytes back
-// unchanged until a profile is created in that slot (J::RegistrosIlegibles).
+// records as cleared, and nothing past the table is read. Each record is read on its
+// own and kept as stored; one the game cannot trust (a flag neither True nor False,
+// control bytes in the name, a profile in use whose Id is not its slot) reads as a free
+// slot, and saving writes its bytes back unchanged until a profile is created in that
+// slot (J::RegistrosIlegibles).
 // Saving sets J::PerfilesGuardados; a failed save shows the engine's message box.
 void CargarJugadores();
 void GuardarJugadores();
@@ -64,8 +71,8 @@ bool HayPerfilEnUso();
 // J::JugadorActual remembered as the last player: its Id as [Player] LastPlayerId
 // of Game.ini.
 void RecordarJugadorActual();
-// High scores: J::Puntuaciones from and to J::RutaGuardado + "HighScores.dat" (11 x 27 bytes);
-// a failed save shows the engine's message box.
+// High scores: J::Puntuaciones from and to J::RutaGuardado + "HighScores.dat" (11 x 27 bytes),
+// loaded like the profiles; a failed save shows the engine's message box.
 void CargarPuntuaciones();
 void GuardarPuntuaciones();
 // Sorts rows 0 to 10 by score, greatest first; among equal greatest scores the
@@ -76,12 +83,15 @@ void OrdenarPuntuaciones();
 constexpr int32_t TAMANO_JUGADOR = 29;
 constexpr int32_t TAMANO_PUNTUACION = 27;
 
-// Overlays `bytes` at offset 0 of the file at `ruta`, keeping any bytes past them,
-// through a temporary file in the same folder that is synced and renamed over the
-// old one; a missing folder is made. False when it could not be written, or when a
-// file is there that cannot be read (the old file is then untouched); `motivo`, when
-// given, then receives the reason. Shows nothing: the savers above report.
-bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes, std::string* motivo = nullptr);
+// Overlays `bytes` at offset 0 of the file at `ruta`, keeping the bytes past them up to
+// COLA_CONSERVADA of them (more is no record of the game's, and copying it at every save
+// could take minutes), through a temporary file in the same folder that is synced and
+// renamed over the old one; a missing folder is made. False when it could not be
+// written, or when a file is there that cannot be read (the old file is then untouched);
+// `motivo`, when given, then says why. Shows nothing: the savers above report.
+constexpr uint64_t COLA_CONSERVADA = 64 * 1024;
+bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes,
+                           plat::MotivoFallo* motivo = nullptr);
 
 // The button routines every screen shares. ActualizarBotonesDe runs once per logic
 // step over a screen's array: the mouse test of every button, then Down/Up move the

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/Texto.h"
@@ -121,19 +121,35 @@ std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::s
 }
 
 std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta, uint64_t maximo) {
-    // Only an ordinary file has contents: a folder of that name reads as missing.
+    // Only an ordinary file is opened (a device could act on being opened), and without
+    // waiting, so a pipe put there meanwhile never holds the game up.
     if (!ExisteArchivo(ruta)) return std::nullopt;
-    std::ifstream f(RutaNativa(ruta), std::ios::binary);
-    if (!f) return std::nullopt;
-    std::vector<uint8_t> datos;
-    char trozo[65536];
-    while (datos.size() < maximo) {
-        const uint64_t falta = std::min<uint64_t>(sizeof trozo, maximo - datos.size());
-        f.read(trozo, static_cast<std::streamsize>(falta));
-        datos.insert(datos.end(), trozo, trozo + f.gcount());
-        if (!f) break;
+    const int fd = ::open(RutaNativa(ruta).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return std::nullopt;
     }
-    if (f.bad()) return std::nullopt;
+    std::vector<uint8_t> datos;
+    datos.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), maximo)));
+    uint8_t trozo[65536];
+    int error = 0;
+    while (datos.size() < maximo) {
+        const size_t falta = static_cast<size_t>(std::min<uint64_t>(sizeof trozo, maximo - datos.size()));
+        const ssize_t n = ::read(fd, trozo, falta);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        datos.insert(datos.end(), trozo, trozo + n);
+    }
+    ::close(fd);
+    if (error != 0) {
+        errno = error;
+        return std::nullopt;
+    }
     return datos;
 }
 
@@ -148,19 +164,54 @@ std::optional<uint64_t> TamanoArchivo(const std::string& ruta) {
 
 std::string RutaTemporal(const std::string& ruta) { return RutaNativa(ruta) + ".tmp"; }
 
-bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos, std::string* motivo) {
+std::string TextoDelMotivo(const MotivoFallo& motivo) {
+    if (motivo.limite != 0)
+        return "it is larger than " + std::to_string(motivo.limite >> 20) + " MB, all the game reads of it";
+    const std::string sistema = std::strerror(motivo.error != 0 ? motivo.error : EIO);
+    return motivo.ilegible ? "it is there but cannot be read: " + sistema : sistema;
+}
+
+namespace {
+
+// What sits at a temporary's name goes: a file, a link (not what it names), a pipe,
+// an empty folder. True when something went.
+bool Despejar(const fs::path& p) { return ::unlink(p.c_str()) == 0 || ::rmdir(p.c_str()) == 0; }
+
+// A new temporary of its own, opened for writing: never through a link, never waiting
+// on whatever was there. A folder with contents at the name leaves it to a numbered
+// temporary, which start-up removes like the others. -1 with errno on failure.
+int AbrirTemporal(const fs::path& temporal, fs::path& usado) {
+    const int banderas = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    for (int n = 0; n < 100; ++n) {
+        usado = n == 0 ? temporal : fs::path(temporal.string() + std::to_string(n));
+        Despejar(usado);
+        const int fd = ::open(usado.c_str(), banderas, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool HayArchivo(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos, MotivoFallo* motivo) {
+    fs::path destino(RutaNativa(ruta));
+    const bool existia = HayArchivo(destino);
     auto fallo = [&](int error) {
-        if (motivo) *motivo = std::strerror(error != 0 ? error : EIO);
+        if (motivo) *motivo = MotivoFallo{error != 0 ? error : EIO, false, 0, existia};
         return false;
     };
-    fs::path destino(RutaNativa(ruta));
-    const fs::path temporal(RutaTemporal(ruta));
     if (!destino.parent_path().empty()) {
         std::error_code ec;
         fs::create_directories(destino.parent_path(), ec);
         if (ec) return fallo(ec.value());
     }
-    int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fs::path temporal;
+    int fd = AbrirTemporal(fs::path(RutaTemporal(ruta)), temporal);
     if (fd < 0) return fallo(errno);
     int error = 0;
     if (!EscribirTodo(fd, datos) || ::fsync(fd) != 0) error = errno;
@@ -168,8 +219,7 @@ bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& 
     if (error == 0 && rechazoDeEscritura) error = rechazoDeEscritura(destino.string());
     if (error == 0 && std::rename(temporal.c_str(), destino.c_str()) != 0) error = errno;
     if (error != 0) {
-        std::error_code ec;
-        fs::remove(temporal, ec);
+        ::unlink(temporal.c_str());
         return fallo(error);
     }
     // Make the rename itself durable.
@@ -209,14 +259,12 @@ int BorrarTemporales(const std::string& carpeta, const std::vector<std::string>&
     fs::directory_iterator it(fs::path(RutaNativa(carpeta)), ec);
     if (ec) return 0;
     for (const auto& e : it) {
-        std::error_code ec2;
-        if (!e.is_regular_file(ec2)) continue;
         const std::string nombre = e.path().filename().string();
         const size_t punto = nombre.rfind(".tmp");
         if (punto == std::string::npos || !esSuyo(nombre.substr(0, punto))) continue;
         const std::string cola = nombre.substr(punto + 4);
         if (!std::all_of(cola.begin(), cola.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) continue;
-        if (fs::remove(e.path(), ec2)) ++borrados;
+        if (Despejar(e.path())) ++borrados;
     }
     return borrados;
 }

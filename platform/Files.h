@@ -43,20 +43,37 @@ bool EsArchivoCargable(const std::string& ruta, uint64_t maximo);
 std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& extension = "");
 
 // The file's first `maximo` bytes (all of it when shorter), or std::nullopt when it
-// cannot be read. No more than `maximo` bytes are read or held, whatever the file's size.
-std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta, uint64_t maximo = UINT64_MAX);
+// cannot be read (errno then says why). No more than `maximo` bytes are read or held,
+// whatever the file's size; every caller names the most its use can need. Only an
+// ordinary file has contents: a folder, a pipe or a device of that name reads as missing,
+// without waiting on it.
+std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta, uint64_t maximo);
 
 // The size of a regular file (or of the one a link names), std::nullopt for anything else.
 std::optional<uint64_t> TamanoArchivo(const std::string& ruta);
 
+// Why a save failed, for the box that tells it.
+struct MotivoFallo {
+    int error = 0;           // the system's errno value (EIO when it gave none)
+    bool ilegible = false;   // the file is there but could not be read, so it was not written over
+    uint64_t limite = 0;     // not 0: the file is larger than this, all the game reads of it
+    bool existia = false;    // a file was there before the write: it keeps what it held
+};
+// The reason in English: the system's own words ("No space left on device").
+std::string TextoDelMotivo(const MotivoFallo& motivo);
+
 // Replaces a file safely: the bytes go to the file's temporary (RutaTemporal), which
 // is flushed to disk and renamed over the old file, so a crash leaves either the old
-// file or the new one, never half of one. A missing folder is made first (a first
-// start without a save folder keeps its settings). False on failure: the old file is then
-// untouched and `motivo`, when given, receives the system's reason ("No space left
-// on device").
+// file or the new one, never half of one; a link at the file's name is replaced by the
+// file, as the rename does. Whatever sits at the temporary's name (a killed save's
+// leftover, a link, a pipe, an empty folder) is removed first, never followed or waited
+// on; when a folder with contents holds the name, a numbered temporary
+// ("<name>.tmp1") is used instead. So a save never writes outside the file's folder.
+// A missing folder is made first (a first start without a save folder keeps its
+// settings). False on failure: the old file is then untouched and `motivo`, when
+// given, says why.
 bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos,
-                           std::string* motivo = nullptr);
+                           MotivoFallo* motivo = nullptr);
 
 // Whether the system can name a file at `ruta` and its temporary: each name within
 // the folder's longest name, each path within the longest path.
@@ -69,8 +86,10 @@ std::string RutaTemporal(const std::string& ruta);
 // Removes the temporaries that killed saves left in a folder: "<name>.tmp", and
 // "<name>.tmp<digits>" of older versions of the game, where <name> is one of the
 // game's own files there: an entry of `suyos` is a file name ("Players.dat") or, when
-// it starts with '.', an ending (".lvl"). Nothing else is touched, however it is
-// named. Returns how many went.
+// it starts with '.', an ending (".lvl"). Whatever sits at such a name goes, a link
+// (never what it points to) or a pipe as well as a file, and a folder when it is empty:
+// one that holds anything is left, as the files in it may be someone's. Nothing else is
+// touched, however it is named. Returns how many went.
 int BorrarTemporales(const std::string& carpeta, const std::vector<std::string>& suyos);
 
 // For tests: a disk that refuses writes. While set, every safe write asks it with the

@@ -72,7 +72,7 @@ bool CabeceraBMPCabe(const std::vector<uint8_t>& d) {
 
 std::optional<std::vector<uint8_t>> LeerArchivoBMP(const std::string& ruta) {
     if (!EsArchivoCargable(ruta, TAMANO_MAXIMO_BMP)) return std::nullopt;
-    return LeerArchivo(ruta);
+    return LeerArchivo(ruta, TAMANO_MAXIMO_BMP);
 }
 
 SuperficiePtr LeerBMP(const std::string& ruta) {

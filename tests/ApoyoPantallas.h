@@ -161,7 +161,7 @@ inline std::array<tJugador, 10> PerfilesEnDisco() {
     return enDisco;
 }
 
-inline std::vector<uint8_t> LeerFichero(const std::string& ruta) { return bytes::Leer(plat::RutaNativa(ruta)); }
+inline std::vector<uint8_t> LeerFichero(const std::string& ruta) { return bytes::Leer(ruta); }
 
 constexpr auto& Entero16 = bytes::I16;
 constexpr auto& Entero32 = bytes::I32;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
+
 namespace bytes {
 
 inline uint16_t U16(const std::vector<uint8_t>& b, size_t o) {
@@ -59,15 +61,15 @@ std::vector<uint8_t> Bmp24(int w, int h, F color) {
     return b;
 }
 
-// The whole file (empty when it is missing).
+// The whole file at a game path (empty when it is missing).
 inline std::vector<uint8_t> Leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
+    std::ifstream f(plat::RutaNativa(ruta), std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// Writes the bytes as the whole file.
+// Writes the bytes as the whole file at a game path.
 inline void Escribir(const std::string& ruta, const std::vector<uint8_t>& b) {
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc)
+    std::ofstream(plat::RutaNativa(ruta), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 

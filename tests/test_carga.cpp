@@ -3,6 +3,8 @@
 // recolouring, missing tiles, and where "PLAY!" leads.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -139,13 +141,20 @@ protected:
 
 TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
     // The temporaries of saves killed in earlier runs, this version's and older ones', in
-    // every folder the game and the editor write; and files that only look like them.
+    // every folder the game and the editor write, whatever they are (a pipe, links, which go
+    // without what they name, an empty folder); and what only looks like them, or is a
+    // folder with contents.
     const std::vector<std::string> temporales{"Data/Save/Players.dat.tmp", "Data/Save/Game.ini.tmp4242",
         "Data/Save/HighScores.dat.tmp77", "Data/Levels/E00L01.lvl.tmp", "NivelesTemp/Mio.lvl.tmp12",
         "LogNivelesDise\xC3\xB1o.ini.tmp"}, ajenos{"Data/Save/Game.ini.tmpx", "Data/Save/Notas.tmp",
-        "Data/Levels/.lvl.tmp", "NivelesTemp/Mio.txt.tmp", "fennowick.tmp", "Game.ini.tmp"};
+        "Data/Levels/.lvl.tmp", "NivelesTemp/Mio.txt.tmp", "fennowick.tmp", "Game.ini.tmp", "NivelesTemp/A.lvl.tmp/b"};
     for (const auto* lista : {&temporales, &ajenos})
         for (const std::string& n : *lista) Texto(base + n, "x");
+    const auto otro = [&](size_t i) { fs::remove(base + temporales[i]); return base + temporales[i]; };
+    fs::create_symlink(base + ajenos[4], otro(0));
+    fs::create_symlink(base + "nada", otro(1));
+    ::mkfifo(otro(2).c_str(), 0644);
+    fs::create_directory(otro(3));
     mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
     // The progress line ends at 304 on the first frame and at 500 on the last.
     const uint16_t naranja = static_cast<uint16_t>(mKRIM::RGBAPixel(255, 140, 16));
@@ -160,7 +169,7 @@ TEST_F(Carga, ArranqueCargaCadaLoteEnSuPasoYPasaALaIntro) {
     mKRSE::PasoLogico();
     EXPECT_EQ(J::RutaGuardado, base + "Data/Save/");
     EXPECT_EQ(plat::ListarArchivos(J::RutaGuardado), (std::vector<std::string>{"Game.ini", "Game.ini.tmpx", "Notas.tmp"}));
-    for (const auto& n : temporales) EXPECT_FALSE(fs::exists(base + n)) << n;
+    for (const auto& n : temporales) EXPECT_FALSE(fs::exists(fs::symlink_status(base + n))) << n;
     for (const auto& n : ajenos) EXPECT_TRUE(fs::exists(base + n)) << n;
     EXPECT_EQ(std::tuple(J::ColorHada[5].B, J::BotonesCargandoDatos[0].Id, J::NombreJuego, mKRSE::Formulario.Caption),
               std::tuple(255, "PLAY!", "Fennowick", "Fennowick - A game by QUENORLI!"));

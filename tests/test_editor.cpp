@@ -36,7 +36,7 @@ protected:
     }
     fakes::FakeDialogs& dlg() { return fakes::Dialogos(); }
     std::string Carpeta() { return fakes::CarpetaTemporal() + "NivelesTemp/"; }
-    std::vector<uint8_t> Bytes(const std::string& nombre) { return plat::LeerArchivo(Carpeta() + nombre).value_or(std::vector<uint8_t>{}); }
+    std::vector<uint8_t> Bytes(const std::string& nombre) { return plat::LeerArchivo(Carpeta() + nombre, N::TAMANO_FICHERO_NIVEL).value_or(std::vector<uint8_t>{}); }
     static constexpr auto& I16 = bytes::I16;
     static constexpr auto& F32 = bytes::F32;
     // Saves the current level under a name, every question answered Yes.

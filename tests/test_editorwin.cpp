@@ -438,7 +438,7 @@ protected:
     static std::vector<std::vector<uint8_t>> Todos() {
         std::vector<std::vector<uint8_t>> r;
         for (int e = 0; e <= 14; ++e)
-            for (int l = 0; l <= 4; ++l) r.push_back(*plat::LeerArchivo(Ruta(e, l)));
+            for (int l = 0; l <= 4; ++l) r.push_back(*plat::LeerArchivo(Ruta(e, l), N::TAMANO_FICHERO_NIVEL));
         return r;
     }
 };
@@ -524,7 +524,7 @@ TEST_F(Lotes, AMissingLevelIsNamedAndNoFileIsTouched) {
     std::filesystem::remove(plat::RutaNativa(falta));
     frmMenuDelEditor.Command8_Click();
     EXPECT_NE(Dlg().UltimoTexto().find(falta), std::string::npos);
-    EXPECT_EQ(std::tuple(*plat::LeerArchivo(Ruta(0, 0)), *plat::LeerArchivo(Ruta(14, 4))), std::tuple(antes[0], antes[74]));
+    EXPECT_EQ(std::tuple(*plat::LeerArchivo(Ruta(0, 0), N::TAMANO_FICHERO_NIVEL), *plat::LeerArchivo(Ruta(14, 4), N::TAMANO_FICHERO_NIVEL)), std::tuple(antes[0], antes[74]));
 }
 
 // ---- Presets -------------------------------------------------------------------------

@@ -2,12 +2,15 @@
 // over-long files, bytes past the table, the path table and the high-score sort.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -20,6 +23,7 @@
 #include "framework/N.h"
 #include "framework/XF.h"
 #include "platform/Files.h"
+#include "platform/Ini.h"
 #include "platform/Texto.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
@@ -49,6 +53,44 @@ protected:
     }
     std::string carpeta;
 };
+
+namespace fs = std::filesystem;
+
+// Runs `f` in a child process that has `segundos` seconds and 256 MB more memory than
+// this one holds: what it returns, or how it ended.
+std::string EnOtroProceso(const std::function<std::string()>& f, unsigned segundos = 10) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return "no pipe";
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::close(tubo[0]);
+#ifndef __SANITIZE_ADDRESS__
+        std::ifstream estado("/proc/self/status");
+        for (std::string l; std::getline(estado, l);)
+            if (l.rfind("VmSize:", 0) == 0) {
+                const rlim_t tope = (std::stoull(l.substr(7)) << 10) + (256ull << 20);
+                const rlimit r{tope, tope};
+                ::setrlimit(RLIMIT_AS, &r);
+            }
+#endif
+        ::alarm(segundos);
+        try {
+            const std::string r = f();
+            ::_exit(::write(tubo[1], r.data(), r.size()) < 0 ? 2 : 0);
+        } catch (...) {
+            ::_exit(3);  // never back into the test runner
+        }
+    }
+    ::close(tubo[1]);
+    std::string r;
+    char trozo[4096];
+    for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;) r.append(trozo, static_cast<size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    if (WIFSIGNALED(estado)) return "ended by signal " + std::to_string(WTERMSIG(estado));
+    return WEXITSTATUS(estado) == 0 ? r : "ended with " + std::to_string(WEXITSTATUS(estado));
+}
 
 // A level with a distinct value in every kind of field.
 tNivel NivelDePrueba() {
@@ -104,7 +146,7 @@ TEST_F(Ficheros, NivelOcupaSuTamanoYCadaCampoEstaEnSuDesplazamiento) {
     EXPECT_EQ(std::tuple(XF::NombreFicheroNivel(3, 2), XF::NombreFicheroNivel(14, 4)), std::tuple("E03L02.lvl", "E14L04.lvl"));
 }
 
-TEST_F(Ficheros, NivelFaltanteCortoOLargo) {
+TEST_F(Ficheros, NivelFaltanteOCorto) {
     tNivel n = NivelDePrueba();
     EXPECT_FALSE(XF::LeerNivel(carpeta + "nada.lvl", n));
     EXPECT_EQ(n.NumEpisodio, 3);  // untouched
@@ -115,18 +157,53 @@ TEST_F(Ficheros, NivelFaltanteCortoOLargo) {
     ASSERT_TRUE(XF::LeerNivel(carpeta + "corto.lvl", n));
     // The rest reads as zero.
     EXPECT_EQ(std::tuple(n.UnidadesAguaLlenarBotella, n.matCaminos[2].Activo, n.NumOlaMax), std::tuple(123, 0, 0));
+}
 
-    std::vector<uint8_t> largo = XF::NivelABytes(NivelDePrueba());
-    largo.resize(40000, 0xAB);
-    Escribir(carpeta + "largo.lvl", largo);
-    ASSERT_TRUE(XF::LeerNivel(carpeta + "largo.lvl", n));
-    EXPECT_EQ(n.matBaldosas_Y[3][1][19], 999);
-
-    // Writing over the long file keeps what lies past the record.
-    ASSERT_TRUE(XF::EscribirNivel(carpeta + "largo.lvl", tNivel{}));
-    const auto b = Leer(carpeta + "largo.lvl");
-    ASSERT_EQ(b.size(), 40000u);
-    EXPECT_EQ(std::tuple(I16(b, 0), b[36014], b[39999]), std::tuple(0, 0xAB, 0xAB));
+// Files of 40 GB (holes, no disk) whose records are good: each load reads only its
+// record, at once and in little memory; a save keeps the 64 KB past its record and
+// drops the rest, and a settings file that large is never rewritten, which a box says.
+TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
+    J::Jugadores[2] = {2, VERDADERO, vb::Fijo("ANNA", 15), 1, 3, 4, 777};
+    J::Puntuaciones[1].Puntos = 4242;
+    XF::GuardarJugadores();
+    XF::GuardarPuntuaciones();
+    const std::string nivel = carpeta + "E00L00.lvl", ini = carpeta + "Game.ini";
+    ASSERT_TRUE(XF::EscribirNivel(nivel, NivelDePrueba()));
+    const std::string ajustes = "[Player]\r\nLastPlayerId=2\r\n";
+    Escribir(ini, std::vector<uint8_t>(ajustes.begin(), ajustes.end()));
+    fs::resize_file(ini, 40ull << 30);
+    const std::pair<std::string, size_t> ficheros[] = {
+        {carpeta + "Players.dat", 290}, {carpeta + "HighScores.dat", 297}, {nivel, 36014}};
+    for (const auto& [ruta, registro] : ficheros) {
+        std::ofstream f(ruta, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(registro) << "kept";
+        f.seekp(registro + 65532) << "last";
+        f.close();
+        fs::resize_file(ruta, 40ull << 30);
+    }
+    EXPECT_EQ(EnOtroProceso([&] {
+        XF::CargarJugadores();
+        XF::CargarPuntuaciones();
+        tNivel n;
+        XF::LeerNivel(nivel, n);
+        const std::string leido = J::Jugadores[2].Nombre.substr(0, 4) + " " + std::to_string(J::Puntuaciones[1].Puntos) +
+                                  " " + std::to_string(n.matBaldosas_Y[3][1][19]) + " " +
+                                  mKRUT::LeerINI(ini, "Player", "LastPlayerId");
+        XF::GuardarJugadores();
+        XF::GuardarPuntuaciones();
+        XF::EscribirNivel(nivel, n);
+        mKRUT::EscribirINI(ini, "Player", "LastPlayerId", std::string("5"));
+        return leido + " " + std::to_string(fakes::Dialogos().Mostrados().size()) + " " +
+               fakes::Dialogos().UltimoTexto();
+    }), "ANNA 4242 999 2 1 The game could not save the file\n" + ini +
+                "\n(it is larger than 1 MB, all the game reads of it).\n\nThe file keeps what it held before; the game "
+                "goes on.\nPlease check that its folder can be written and the disk has room.");
+    EXPECT_EQ(fs::file_size(ini), 40ull << 30);
+    for (const auto& [ruta, registro] : ficheros) {
+        const auto b = *plat::LeerArchivo(ruta, registro + 65536);
+        EXPECT_EQ(std::tuple(fs::file_size(ruta), std::string(b.begin() + registro, b.begin() + registro + 4),
+                             std::string(b.end() - 4, b.end())), std::tuple(registro + 65536, "kept", "last")) << ruta;
+    }
 }
 
 TEST_F(Ficheros, SanearNivelLimitaLoQueElJuegoNecesita) {
@@ -273,8 +350,11 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
         fakes::Reloj().Avanzar(1000);
         guardar();  // still the same failure
         ASSERT_EQ(avisos().size(), 1u);
-        EXPECT_NE(avisos()[0].find(plat::Utf8AWin1252(ruta)), std::string::npos);
-        EXPECT_NE(avisos()[0].find(std::strerror(ENOSPC)), std::string::npos);
+        const bool editor = ruta == mBotonesDesarrollo::RutaLog();
+        EXPECT_NE(avisos()[0].find(ruta + "\n(" +
+                                   (editor ? "no queda sitio en el disco).\n\nEl archivo conserva lo que ten\xED" "a"
+                                           : std::string(std::strerror(ENOSPC)) + ").\n\nThe file keeps what it held")),
+                  std::string::npos) << avisos()[0];
         EXPECT_EQ(Leer(ruta), (std::vector<uint8_t>{'o', 'l', 'd'}));
         plat::FijarRechazoDeEscritura({});
         guardar();
@@ -285,20 +365,74 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
     EXPECT_EQ(J::PerfilesGuardados, FALSO);
 }
 
+// The editor gives the common failures its own words, and says a file is kept only when
+// it was there: a new one was not created. The game says the same in English.
+TEST_F(Ficheros, ElEditorDaElMotivoEnCastellanoYSiElArchivoNoSeHaCreado) {
+    const std::string nivel = carpeta + "E03L02.lvl";
+    const std::pair<int, const char*> razones[] = {{EACCES, "no hay permiso para escribirlo"},
+        {EPERM, "no hay permiso para escribirlo"}, {ENOSPC, "no queda sitio en el disco"},
+        {EROFS, "el disco es de solo lectura"}, {ENOTDIR, "una parte de la ruta no es una carpeta"},
+        {EISDIR, "es una carpeta"}, {ENAMETOOLONG, "el nombre es demasiado largo"},
+        {ENOENT, "no existe el archivo o su carpeta"}, {EDQUOT, "se ha llenado la cuota de disco"}};
+    for (const auto& [error, razon] : razones) {
+        SCOPED_TRACE(razon);
+        Escribir(nivel, {1});
+        plat::FijarRechazoDeEscritura([e = error](const std::string&) { return e; });
+        mKRUT::Reiniciar();
+        fakes::Dialogos().Reiniciar();
+        {
+            mKRUT::tAvisosDelEditor voz;
+            XF::EscribirNivel(nivel, tNivel{});
+            XF::EscribirNivel(nivel + "x", tNivel{});  // a file that was not there
+        }
+        XF::EscribirNivel(nivel + "y", tNivel{});  // and in the game's voice
+        const auto& m = fakes::Dialogos().Mostrados();
+        ASSERT_EQ(m.size(), 3u);
+        const std::string motivo = std::string(razon) + ").\n\nEl archivo ";
+        EXPECT_NE(m[0].Texto.find(motivo + "conserva lo que ten\xED" "a;"), std::string::npos);
+        EXPECT_NE(m[1].Texto.find(motivo + "no se ha creado."), std::string::npos);
+        EXPECT_NE(m[2].Texto.find(std::strerror(error) + std::string(").\n\nThe file was not created.")), std::string::npos);
+    }
+    // A file that is there but cannot be read is not written over, and says so.
+    plat::FijarRechazoDeEscritura({});
+    fs::remove(nivel);
+    fs::create_symlink("/proc/self/clear_refs", nivel);
+    mKRUT::Reiniciar();
+    mKRUT::tAvisosDelEditor voz;
+    EXPECT_FALSE(XF::EscribirNivel(nivel, tNivel{}));
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("(est\xE1 ah\xED pero no se puede leer: "), std::string::npos);
+}
+
+// Whatever sits at a save's temporary name (a pipe, a link out of the folder, a folder
+// with contents) neither holds the save up nor sends it elsewhere: the file is written
+// in its folder, as a file, and the folder stays as it was.
+TEST_F(Ficheros, LoQueHayaEnElNombreDelTemporalNoDetieneNiDesviaElGuardado) {
+    const std::string ini = carpeta + "Game.ini", tmp = ini + ".tmp", fuera = fakes::CarpetaTemporal() + "fuera.ini";
+    const std::function<void()> ocupantes[] = {[&] { ::mkfifo(tmp.c_str(), 0644); },
+                                               [&] { fs::create_symlink(fuera, tmp); },
+                                               [&] { fs::create_directories(tmp + "/suyo"); }};
+    for (const auto& ocupar : ocupantes) {
+        fs::remove(ini);
+        ocupar();
+        EXPECT_EQ(EnOtroProceso([&] { return std::to_string(plat::EscribirIni(ini, "Player", "LastPlayerId", "4")); }, 3),
+                  "1");
+        EXPECT_EQ(std::tuple(fs::is_regular_file(fs::symlink_status(ini)), mKRUT::LeerINI(ini, "Player", "LastPlayerId"),
+                             fs::exists(fs::symlink_status(fuera))), std::tuple(true, "4", false));
+        std::error_code ec;
+        fs::remove(tmp, ec);
+    }
+    EXPECT_TRUE(fs::is_directory(tmp + "/suyo"));
+}
+
 // Saves killed after writing their temporary, before the rename: one temporary at most,
 // which the next save takes over.
 TEST_F(Ficheros, LosGuardadosInterrumpidosDejanUnSoloTemporal) {
-    for (int i = 0; i < 3; ++i) {
-        const pid_t hijo = ::fork();
-        if (hijo == 0) {
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(EnOtroProceso([] {
             plat::FijarRechazoDeEscritura([](const std::string&) -> int { ::_exit(0); });
             XF::GuardarJugadores();
-            ::_exit(1);
-        }
-        int estado = 0;
-        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-        ASSERT_EQ(WEXITSTATUS(estado), 0);
-    }
+            return std::string("not killed");
+        }), "");
     EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat.tmp"}));
     XF::GuardarJugadores();
     EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat"}));

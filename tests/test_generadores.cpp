@@ -296,7 +296,7 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
     {
         // The first level's first draws: the new-fairy chance, then the meeting points
         // of paths 0, 2, 1 and 3 in that order.
-        tNivel e00 = XF::BytesANivel(*plat::LeerArchivo(carpeta + "E00L00.lvl"));
+        tNivel e00 = XF::BytesANivel(*plat::LeerArchivo(carpeta + "E00L00.lvl", N::TAMANO_FICHERO_NIVEL));
         plat::Randomize(5);
         EXPECT_EQ(e00.matOlas[0].ProbNuevaHada, static_cast<float>(0.2 - plat::Rnd() * 0.1));
         for (int c : {0, 2, 1, 3}) {
@@ -307,7 +307,7 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
     for (int e = 0; e < 15; ++e)
         for (int l = 0; l < 5; ++l) {
             const int n = 5 * e + l;
-            auto bytes = plat::LeerArchivo(carpeta + XF::NombreFicheroNivel(e, l));
+            auto bytes = plat::LeerArchivo(carpeta + XF::NombreFicheroNivel(e, l), N::TAMANO_FICHERO_NIVEL);
             ASSERT_TRUE(bytes.has_value());
             ASSERT_EQ(bytes->size(), 36014u);
             primera.push_back(*bytes);
@@ -374,7 +374,7 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
     plat::Randomize(5);
     ASSERT_TRUE(ed.cmdCrearNivelesBase_Click());
     for (int i = 0; i < 75; ++i)
-        EXPECT_EQ(*plat::LeerArchivo(carpeta + XF::NombreFicheroNivel(i / 5, i % 5)), primera[i]) << i;
+        EXPECT_EQ(*plat::LeerArchivo(carpeta + XF::NombreFicheroNivel(i / 5, i % 5), N::TAMANO_FICHERO_NIVEL), primera[i]) << i;
 }
 
 TEST_F(Generadores, BaseLevelsNeedTheTemplate) {
@@ -393,7 +393,7 @@ TEST(NivelesDelJuego, ShippedLevelsHoldThePreviewsDerivedData) {
     fakes::InstalarHeadless();
     for (int i = 0; i < 75; ++i) {
         const std::string nombre = XF::NombreFicheroNivel(i / 5, i % 5);
-        auto bytes = plat::LeerArchivo(std::string(datos) + "/Data/Levels/" + nombre);
+        auto bytes = plat::LeerArchivo(std::string(datos) + "/Data/Levels/" + nombre, N::TAMANO_FICHERO_NIVEL);
         ASSERT_TRUE(bytes.has_value()) << nombre;
         ASSERT_EQ(bytes->size(), 36014u) << nombre;
         N::Nivel = XF::BytesANivel(*bytes);

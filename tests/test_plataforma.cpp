@@ -95,12 +95,12 @@ TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothing) {
     std::string ruta = base + "Data\\Save\\Players.dat";
     ASSERT_TRUE(plat::EscribirArchivoSeguro(ruta, {1, 2, 3}));
     ASSERT_TRUE(plat::EscribirArchivoSeguro(ruta, {9, 8}));
-    EXPECT_EQ(plat::LeerArchivo(ruta), (std::vector<uint8_t>{9, 8}));
+    EXPECT_EQ(plat::LeerArchivo(ruta, 16), (std::vector<uint8_t>{9, 8}));
     // No temporary file is left behind.
     EXPECT_EQ(plat::ListarArchivos(base + "Data/Save"), (std::vector<std::string>{"Players.dat"}));
     // A write into a missing folder makes the folder first.
     EXPECT_TRUE(plat::EscribirArchivoSeguro(base + "Nope/x.dat", {1}));
-    EXPECT_EQ(plat::LeerArchivo(base + "Nope/x.dat"), (std::vector<uint8_t>{1}));
+    EXPECT_EQ(plat::LeerArchivo(base + "Nope/x.dat", 16), (std::vector<uint8_t>{1}));
 }
 
 TEST_F(Plataforma, FileNamesMatchExactlyAndListsFilterByExtension) {

@@ -49,7 +49,7 @@ TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyLongValuesFoldersAndGarbageAndKeep
     EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "");
     mKRUT::EscribirINI(ini, "Audio", "FXVolume", "37");
     EXPECT_TRUE(plat::ExisteCarpeta(ini));
-    EXPECT_FALSE(plat::LeerArchivo(ini).has_value());
+    EXPECT_FALSE(plat::LeerArchivo(ini, 1).has_value());
 
     // Bytes that are no INI at all: the keys read as absent, and a write adds its section.
     ini = fakes::CarpetaTemporal() + "Basura.ini";

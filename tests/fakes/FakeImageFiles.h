@@ -13,7 +13,7 @@ class FakeImageFiles : public plat::ImageFiles {
 public:
     plat::SuperficiePtr Cargar(const std::string& ruta) override {
         Pedidos.push_back(ruta);
-        return plat::LeerBMP(plat::RutaNativa(ruta));
+        return plat::LeerBMP(ruta);
     }
     std::vector<std::string> Pedidos;  // every path asked for
     void Reiniciar() { Pedidos.clear(); }
