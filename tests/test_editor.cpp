@@ -59,12 +59,18 @@ TEST_F(Editor, OpeningPlacesTheWindowAndFillsTheLists) {
     EXPECT_EQ(ed.Boton("cmdGraGeneralRGBs", 2)->Titulo, "RGBNieve");
 }
 
-TEST_F(Editor, NewLevelDefaultsAreSavedByteForByte) {
+TEST_F(Editor, NewLevelDefaultsAreSavedByteForByteAndAnsweredNoChangeNothing) {
+    ed.txtNombreArchivo = "x";
+    N::Nivel.NumColorMax = 3;
+    dlg().EncolarRespuesta(RespuestaMensaje::No);
+    ed.cmdNuevoNivel_Click();
+    EXPECT_EQ(std::tuple(N::Nivel.NumColorMax, ed.txtNombreArchivo, ed.chkMuestraPareja.Valor), std::tuple(3, "x", 0));
+
     ed.cmdNuevoNivel_Click();
     EXPECT_EQ(dlg().Mostrados().back().Texto, "\xBF" "Crear un nuevo nivel con valores por defecto?");
     EXPECT_EQ(std::tuple(ed.txtNombreArchivo, ed.chkMuestraPareja.Valor), std::tuple("< NUEVO >", 1));
     GuardarComo("Nuevo");
-    EXPECT_EQ(dlg().Mostrados()[1].PorDefecto, "< NUEVO > : E00L00");
+    EXPECT_EQ(dlg().Mostrados()[2].PorDefecto, "< NUEVO > : E00L00");
 
     auto b = Bytes("Nuevo.lvl");
     ASSERT_EQ(b.size(), 36014u);
@@ -99,14 +105,6 @@ TEST_F(Editor, NewLevelDefaultsAreSavedByteForByte) {
             }
     // The reserved texts were never set.
     EXPECT_EQ(b[9514], 0);
-}
-
-TEST_F(Editor, NewLevelAnsweredNoChangesNothing) {
-    ed.txtNombreArchivo = "x";
-    N::Nivel.NumColorMax = 3;
-    dlg().EncolarRespuesta(RespuestaMensaje::No);
-    ed.cmdNuevoNivel_Click();
-    EXPECT_EQ(std::tuple(N::Nivel.NumColorMax, ed.txtNombreArchivo, ed.chkMuestraPareja.Valor), std::tuple(3, "x", 0));
 }
 
 TEST_F(Editor, SaveQuestionsAndOverwrite) {

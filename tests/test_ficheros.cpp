@@ -120,7 +120,7 @@ tNivel NivelDePrueba() {
     return n;
 }
 
-TEST_F(Ficheros, NivelOcupaSuTamanoYCadaCampoEstaEnSuDesplazamiento) {
+TEST_F(Ficheros, NivelOcupaSuTamanoCadaCampoEstaEnSuDesplazamientoYFaltanteOCorto) {
     const std::vector<uint8_t> b = XF::NivelABytes(NivelDePrueba());
     ASSERT_EQ(b.size(), 36014u);
     // Episode, level, pair flag, colours, water; path 2 in use, path 1 vertex 3, path 0
@@ -144,19 +144,13 @@ TEST_F(Ficheros, NivelOcupaSuTamanoYCadaCampoEstaEnSuDesplazamiento) {
     ASSERT_TRUE(XF::LeerNivel(ruta, leido));
     EXPECT_EQ(XF::NivelABytes(leido), b);
     EXPECT_EQ(std::tuple(XF::NombreFicheroNivel(3, 2), XF::NombreFicheroNivel(14, 4)), std::tuple("E03L02.lvl", "E14L04.lvl"));
-}
 
-TEST_F(Ficheros, NivelFaltanteOCorto) {
-    tNivel n = NivelDePrueba();
-    EXPECT_FALSE(XF::LeerNivel(carpeta + "nada.lvl", n));
-    EXPECT_EQ(n.NumEpisodio, 3);  // untouched
-
-    std::vector<uint8_t> corto = XF::NivelABytes(NivelDePrueba());
-    corto.resize(210);
-    Escribir(carpeta + "corto.lvl", corto);
-    ASSERT_TRUE(XF::LeerNivel(carpeta + "corto.lvl", n));
-    // The rest reads as zero.
-    EXPECT_EQ(std::tuple(n.UnidadesAguaLlenarBotella, n.matCaminos[2].Activo, n.NumOlaMax), std::tuple(123, 0, 0));
+    // A missing file leaves the record untouched; in a short one the rest reads as zero.
+    EXPECT_FALSE(XF::LeerNivel(carpeta + "nada.lvl", leido));
+    EXPECT_EQ(leido.NumEpisodio, 3);
+    Escribir(ruta, std::vector<uint8_t>(b.begin(), b.begin() + 210));
+    ASSERT_TRUE(XF::LeerNivel(ruta, leido));
+    EXPECT_EQ(std::tuple(leido.UnidadesAguaLlenarBotella, leido.matCaminos[2].Activo, leido.NumOlaMax), std::tuple(123, 0, 0));
 }
 
 // Files of 40 GB (holes, no disk) whose records are good: each load reads only its
@@ -455,42 +449,28 @@ TEST_F(Ficheros, PuntuacionesEnSusDesplazamientosYFicheroCorto) {
                          J::Puntuaciones[9].Puntos), std::tuple(1, 2, 0, 0));
 }
 
-void Puntos(std::initializer_list<int32_t> valores) {
-    int16_t i = 0;
-    for (int32_t v : valores) {
-        J::Puntuaciones[i].Puntos = v;
-        J::Puntuaciones[i].Posicion = i;
-        ++i;
-    }
-}
-
-// The positions of the first n rows.
-std::vector<int16_t> Posiciones(size_t n = 11) {
-    std::vector<int16_t> r;
-    for (size_t i = 0; i < n; ++i) r.push_back(J::Puntuaciones[i].Posicion);
-    return r;
-}
-
 TEST_F(Ficheros, OrdenarPuntuacionesConEmpates) {
-    // A new score lower than row 9 stays in row 10.
-    Puntos({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5});
-    XF::OrdenarPuntuaciones();
-    EXPECT_EQ(Posiciones(), (std::vector<int16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-
-    // Equal scores can change places.
-    Puntos({3, 3, 3, 3, 1, 0, 0, 0, 0, 0, 2});
-    XF::OrdenarPuntuaciones();
-    EXPECT_EQ(Posiciones(6), (std::vector<int16_t>{3, 0, 1, 2, 10, 4}));
-
-    // A new entry equal to entries of the table ends above them.
-    Puntos({900, 500, 500, 100, 0, 0, 0, 0, 0, 0, 500});
-    XF::OrdenarPuntuaciones();
-    EXPECT_EQ(Posiciones(4), (std::vector<int16_t>{0, 10, 1, 2}));
-
-    // Eleven equal scores: the old row 10 first, the others moved down by one.
-    Puntos({7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
-    XF::OrdenarPuntuaciones();
-    EXPECT_EQ(Posiciones(), (std::vector<int16_t>{10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // Eleven scores, the last one just entered; the positions of the first rows after the sort.
+    const std::pair<std::vector<int32_t>, std::vector<int16_t>> casos[] = {
+        // A new score lower than row 9 stays in row 10.
+        {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        // Equal scores can change places.
+        {{3, 3, 3, 3, 1, 0, 0, 0, 0, 0, 2}, {3, 0, 1, 2, 10, 4}},
+        // A new entry equal to entries of the table ends above them.
+        {{900, 500, 500, 100, 0, 0, 0, 0, 0, 0, 500}, {0, 10, 1, 2}},
+        // Eleven equal scores: the old row 10 first, the others moved down by one.
+        {{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, {10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const auto& [puntos, posiciones] : casos) {
+        for (int16_t i = 0; i < 11; ++i) {
+            J::Puntuaciones[i].Posicion = i;
+            J::Puntuaciones[i].Puntos = puntos[i];
+        }
+        XF::OrdenarPuntuaciones();
+        std::vector<int16_t> vistas;
+        for (size_t i = 0; i < posiciones.size(); ++i) vistas.push_back(J::Puntuaciones[i].Posicion);
+        EXPECT_EQ(vistas, posiciones) << puntos[10];
+    }
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(Plataforma, SystemNamesCrossTheGameUnchanged) {
     }
 }
 
-TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothing) {
+TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothingAndNamesMatchExactly) {
     std::string base = plat::CarpetaPrograma();
     ASSERT_TRUE(plat::CrearCarpeta(base + "Data\\Save\\"));
     std::string ruta = base + "Data\\Save\\Players.dat";
@@ -101,10 +101,8 @@ TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothing) {
     // A write into a missing folder makes the folder first.
     EXPECT_TRUE(plat::EscribirArchivoSeguro(base + "Nope/x.dat", {1}));
     EXPECT_EQ(plat::LeerArchivo(base + "Nope/x.dat", 16), (std::vector<uint8_t>{1}));
-}
 
-TEST_F(Plataforma, FileNamesMatchExactlyAndListsFilterByExtension) {
-    std::string base = plat::CarpetaPrograma();
+    // Names match exactly; lists filter by extension whatever its case.
     std::ofstream(base + "E00L00.lvl") << "a";
     std::ofstream(base + "E00L01.LVL") << "b";
     std::ofstream(base + "notas.txt") << "c";

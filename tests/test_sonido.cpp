@@ -52,7 +52,7 @@ protected:
     tBufferSonido blip = 0;
 };
 
-TEST_F(Sonido, VolumePanAndFrequencyReachTheDeviceInItsUnits) {
+TEST_F(Sonido, VolumePanFrequencyAndTheMasterVolumeReachTheDeviceInItsUnits) {
     EXPECT_EQ(mKRSO::FormatoOnda.lSamplesPerSec, 11025);
     int16_t v = 100, p = -100, f = 100;
     mKRSO::ReproducirSonido(blip, v, p, f);
@@ -72,9 +72,9 @@ TEST_F(Sonido, VolumePanAndFrequencyReachTheDeviceInItsUnits) {
     mKRSO::VolumenSonido(0);
     mKRSO::ReproducirSonido(blip, 100, 0, 100);
     EXPECT_EQ(Slot(4).Volumen, -10000);
-}
 
-TEST_F(Sonido, MasterChangeFollowsPlayingSlots) {
+    // A master change follows the slots that play; it is clamped in the caller's variable.
+    SetUp();
     mKRSO::ReproducirSonido(blip, 80, 0, 100);
     int16_t m = 50;
     mKRSO::VolumenSonido(m);
@@ -82,6 +82,16 @@ TEST_F(Sonido, MasterChangeFollowsPlayingSlots) {
     m = 150;
     mKRSO::VolumenSonido(m);
     EXPECT_EQ(std::tuple(m, Slot(0).Volumen, mKRSO::Volumen), std::tuple(100, -2000, 100));
+
+    // A buffer of its own takes its volume, plays, stops and goes.
+    tBufferSonido b = mKRSO::DuplicarBuffer(blip);
+    mKRSO::PonerVolumenBuffer(b, -1234);
+    mKRSO::ReproducirBuffer(b);
+    EXPECT_EQ(std::tuple(mKRSO::EstadoBuffer(b), D().Datos(b).Volumen), std::tuple(1, -1234));
+    mKRSO::PararBuffer(b);
+    EXPECT_EQ(mKRSO::EstadoBuffer(b), 0);
+    mKRSO::LiberarBuffer(b);
+    EXPECT_EQ(b, 0);
 }
 
 TEST_F(Sonido, ABusyPoolTakesOverSlotZero) {
@@ -123,23 +133,12 @@ TEST_F(Sonido, MissingOrUnloadableFileAndNoDeviceStaySilent) {
     EXPECT_EQ(mKRSO::AbrirDispositivo(), FALSO);
 }
 
-TEST_F(Sonido, OwnBuffersFollowTheDevice) {
-    tBufferSonido b = mKRSO::DuplicarBuffer(blip);
-    mKRSO::PonerVolumenBuffer(b, -1234);
-    mKRSO::ReproducirBuffer(b);
-    EXPECT_EQ(std::tuple(mKRSO::EstadoBuffer(b), D().Datos(b).Volumen), std::tuple(1, -1234));
-    mKRSO::PararBuffer(b);
-    EXPECT_EQ(mKRSO::EstadoBuffer(b), 0);
-    mKRSO::LiberarBuffer(b);
-    EXPECT_EQ(b, 0);
-}
-
 class Musica : public Sonido {
 protected:
     fakes::FakeMusicDevice& M() { return fakes::Musica(); }
 };
 
-TEST_F(Musica, PanIsStoredAsGivenAndSentNegated) {
+TEST_F(Musica, PanIsStoredAsGivenAndSentNegatedAndFrequencyIsAPercentOfTheOwnRate) {
     const std::string f = Archivo("Main.vkm");
     int16_t v = 50, p = 30, fr = 100;
     mKRBASS::Reproducir(f, 1, 0, v, p, fr, -1);
@@ -151,9 +150,7 @@ TEST_F(Musica, PanIsStoredAsGivenAndSentNegated) {
     int16_t v2 = 150, p2 = 30, fr2 = 100;
     mKRBASS::Reproducir(f, 1, 8, v2, p2, fr2, -1);
     EXPECT_EQ(std::tuple(v2, p2, mKRBASS::Canales[0].Volumen), std::tuple(100, -30, 50));
-}
 
-TEST_F(Musica, FrequencyIsAPercentOfTheChannelsOwnRate) {
     // 0 % plays at 100 Hz, 200 % doubles the rate, 1000 % stops at 100000 Hz; bucle 1 plays once.
     for (const auto& [fr, hz] : {std::pair{0, 100}, {200, 88200}, {1000, 100000}}) {
         mKRBASS::Reproducir(Archivo("m.vkm"), 1, 1, 100, 0, static_cast<int16_t>(fr), 1);

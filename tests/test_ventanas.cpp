@@ -86,7 +86,7 @@ TEST_F(Ventanas, FullScreenSwitchesTo800x600OnlyWhereA16BitModeIsListed) {
 
 // ---- Placement ----
 
-TEST_F(Ventanas, WindowModeSizesTheOuterWindowAroundTheClientArea) {
+TEST_F(Ventanas, WindowModeSizesTheOuterWindowAroundTheClientAreaAndOtherModesAreTold) {
     d.FijarBorde(8, 30);
     d.MostrarVentanaRender(false);
     mKRIM::InicializarFormulario(1, 0, 0, 800, 600, 0, 0, 800, 600);
@@ -95,12 +95,10 @@ TEST_F(Ventanas, WindowModeSizesTheOuterWindowAroundTheClientArea) {
     // The picture on the screen starts inside the frame.
     EXPECT_EQ(d.RectRenderEnPantalla(), (RECT{4, 26, 804, 626}));
     EXPECT_EQ(mKRSE::Formulario.Width, 808 * 15);  // the engine's record, in twips
-}
 
-TEST_F(Ventanas, PlacementMessagesAndUnsupportedModes) {
+    // A full-screen mode in a bordered form, no size, and modes it does not know.
     auto& dialogos = fakes::Dialogos();
-    d.FijarBorde(8, 30);
-    d.MostrarVentanaRender(false);
+    ASSERT_TRUE(dialogos.Mostrados().empty());
     mKRSE::PantallaCompleta = VERDADERO;
     mKRIM::InicializarFormulario(4, 0, 0, 0, 0, 0, 0, 800, 600);
     ASSERT_EQ(dialogos.Mostrados().size(), 2u);
@@ -295,7 +293,7 @@ TEST_F(Ventanas, KeepOnTopOnlyInFullScreenWhileActive) {
 
 // ---- The video-mode window ----
 
-TEST_F(Ventanas, ModeDecisionFromTheDesktop) {
+TEST_F(Ventanas, ModeDecisionFromTheDesktopAndTheFrameOfTheLastMode) {
     using frmModoVideo::Decidir;
     using S = frmModoVideo::tSalida;
     const std::tuple<int32_t, int32_t, Boolean, S> casos[] = {
@@ -304,9 +302,7 @@ TEST_F(Ventanas, ModeDecisionFromTheDesktop) {
         {799, 600, FALSO, S::SinVideo}, {640, 480, VERDADERO, S::PantallaCompleta}};
     for (auto [w, h, mas, s] : casos) EXPECT_EQ(Decidir(frmModoVideo::EvaluarPantalla(w, h, mas)), s) << w << mas;
     EXPECT_EQ(Decidir({true, false, false}), S::Ventana);
-}
-
-TEST_F(Ventanas, FrameGoesAroundTheWindowPictureOnlyForExactlyZero) {
+    // The frame goes around the window picture only for exactly "0".
     EXPECT_EQ(frmModoVideo::MarcoPara("0"), (RECT{19, 83, 199, 343}));
     for (const char* v : {"1", "", "00", " 0", "x"}) EXPECT_EQ(frmModoVideo::MarcoPara(v), (RECT{235, 83, 415, 343})) << v;
 }
@@ -341,10 +337,17 @@ TEST_F(Ventanas, ChoiceWindowReadsNameVersionAndLastMode) {
     EXPECT_EQ(frmModoVideo::Shape1, frmModoVideo::MarcoPara("1"));
 }
 
-TEST_F(Ventanas, OnlyOnePossibleModeOpensAtOnce) {
+TEST_F(Ventanas, OnlyOnePossibleModeOpensAtOnceAndClosingTheChoiceEndsTheWait) {
     d.FijarEscritorio(800, 600);
     frmModoVideo::Form_Load();
     EXPECT_EQ(std::tuple(abiertas, d.VecesVentanaModo(), Modo()), std::tuple(std::vector<bool>{true}, 0, "1"));
+
+    // Closing the choice window ends the wait (the fake exit does not end the process).
+    SetUp();
+    abiertas.clear();
+    d.PedirCierre(plat::Ventana::ModoVideo);
+    frmModoVideo::Ejecutar();
+    EXPECT_EQ(std::tuple(fakes::VecesSalida(), abiertas.empty()), std::tuple(1, true));
 }
 
 TEST_F(Ventanas, NoUsableDisplayOrASecondCopyEndsTheProgramWithOneBox) {
@@ -369,12 +372,6 @@ TEST_F(Ventanas, NoUsableDisplayOrASecondCopyEndsTheProgramWithOneBox) {
                   std::tuple(1, false, true));
     }
     EXPECT_FALSE(plat::ExisteArchivo(frmModoVideo::RutaGameIni()));
-}
-
-TEST_F(Ventanas, ClosingTheChoiceWindowEndsTheWait) {
-    d.PedirCierre(plat::Ventana::ModoVideo);
-    frmModoVideo::Ejecutar();  // returns: the fake exit does not end the process
-    EXPECT_EQ(std::tuple(fakes::VecesSalida(), abiertas.empty()), std::tuple(1, true));
 }
 
 }  // namespace

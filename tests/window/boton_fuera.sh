@@ -16,10 +16,7 @@ source "$(dirname "$0")/comun.bash"
 preparar_entorno
 copiar_ajustes
 arrancar_juego boton
-esperar_eleccion
-elegir_modo "$ELECCION" 110 210
-RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
-fijar_imagen "$RENDER"
+jugar_en_ventana
 crear_perfil BOTONFUERA
 
 en_opciones() { pantalla_con 400,484=90,218,148 560,300=255,194,115 100,300=139,198,255; }

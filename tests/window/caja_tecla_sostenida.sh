@@ -20,10 +20,7 @@ preparar_entorno
 copiar_ajustes
 mkdir "$GUARDADO/Players.dat"
 arrancar_juego sostenida
-esperar_eleccion
-elegir_modo "$ELECCION" 110 210
-RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
-fijar_imagen "$RENDER"
+jugar_en_ventana
 
 escribir_perfil HOLD
 # Game.ini was read and written at the start; from now on it cannot be written.

@@ -113,6 +113,15 @@ elegir_modo() {
 }
 ventana_oculta() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 
+# From the video-mode window to the 800x600 render window, by a double-click on its
+# window picture; sets RENDER to that window's id and takes its picture's place.
+jugar_en_ventana() {
+    esperar_eleccion
+    elegir_modo "$ELECCION" 110 210
+    RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
+    fijar_imagen "$RENDER"
+}
+
 # Waits for the video-mode window, drawn (its orange-beige background at client
 # (5, 5)); sets ELECCION to its id. The display may replace the first window it
 # opens by another one early on, so each try looks for the window again.

@@ -17,10 +17,7 @@ REPETIR_TECLAS=1
 preparar_entorno
 copiar_ajustes
 arrancar_juego tecleo
-esperar_eleccion
-elegir_modo "$ELECCION" 110 210
-RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
-fijar_imagen "$RENDER"
+jugar_en_ventana
 crear_perfil HOLDTYPE
 
 xdotool mousemove --window "$RENDER" 3 300 click 1

@@ -98,6 +98,24 @@ medir() {
     nivel "$a" "$(tamano)"
 }
 
+# Prints and keeps in RMS and PICO the level of the next $2 seconds of output while
+# the command in the remaining arguments runs, after $1 seconds for the change before.
+oir() {
+    local titulo="$1" espera="$2"
+    shift 2
+    esperar_audio "$espera"
+    read -r RMS PICO <<<"$(medir "$@")"
+    echo "$titulo: rms $RMS, peak $PICO"
+}
+
+# A press on the options screen's slider at ($1, $2) (a drag to that point), the
+# pointer then resting away from the buttons, until Game.ini holds the line $3.
+deslizar() {
+    pulsar "$1" "$2"
+    mover 660 560
+    esperar_que $PLAZO grep -q "^$3" "$GUARDADO/Game.ini" || fallo "the slider did not store $3"
+}
+
 # The pointer enters the options screen's "OK" three times, resting away between;
 # each place is drawn by the game before the next.
 rozar_ok() {
@@ -108,10 +126,7 @@ rozar_ok() {
     done
 }
 
-esperar_eleccion
-elegir_modo "$ELECCION" 110 210
-RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
-fijar_imagen "$RENDER"
+jugar_en_ventana
 esperar_que $PLAZO test -s "$SALIDA" || fallo "the disk audio driver wrote nothing to $SALIDA"
 
 crear_perfil QASOUND
@@ -123,45 +138,29 @@ echo "peak memory at the main menu: $PICO_MB MB"
 # The main menu, the pointer on the rainbow, away from every button.
 mover 60 60
 captura sonido-main-menu.png
-esperar_audio 0.5
-read -r RMS PICO <<<"$(medir 2.0 :)"
-echo "main menu: rms $RMS, peak $PICO"
+oir "main menu" 0.5 2.0 :
 ((RMS >= 200)) || fallo "the menu music does not reach the device (rms $RMS)"
 
-# Options, then the music slider to its left end (a press on the slider is a
-# drag to that point); the pointer rests away from the buttons after each.
+# Options, then the music slider to its left end.
 ANTES=$(firma_actual)
 pulsar 580 244
 esperar_otra_pantalla "$ANTES" || fallo "Options led nowhere" "$(captura sonido-no-options.png)"
-pulsar 282 360
-mover 660 560
-esperar_que $PLAZO grep -q '^MusicVolume=0' "$GUARDADO/Game.ini" || fallo "the music slider did not store MusicVolume=0"
-esperar_audio 0.5
-read -r RMS PICO <<<"$(medir 1.5 :)"
-echo "music at 0: rms $RMS, peak $PICO"
+deslizar 282 360 MusicVolume=0
+oir "music at 0" 0.5 1.5 :
 ((PICO <= 64)) || fallo "music volume 0 still leaves sound on the device (peak $PICO)"
 
 # Entering a button sounds, with the effects at full volume.
-read -r RMS PICO <<<"$(medir 0.8 rozar_ok)"
-echo "hover, effects at 100: rms $RMS, peak $PICO"
+oir "hover, effects at 100" 0 0.8 rozar_ok
 ((PICO >= 500)) || fallo "entering a button makes no sound (peak $PICO)"
 
 # The effects slider to its left end: entering a button is silent.
-pulsar 282 250
-mover 660 560
-esperar_que $PLAZO grep -q '^FXVolume=0' "$GUARDADO/Game.ini" || fallo "the effects slider did not store FXVolume=0"
-esperar_audio 1.0
-read -r RMS PICO <<<"$(medir 0.8 rozar_ok)"
-echo "hover, effects at 0: rms $RMS, peak $PICO"
+deslizar 282 250 FXVolume=0
+oir "hover, effects at 0" 1.0 0.8 rozar_ok
 ((PICO <= 64)) || fallo "effects volume 0 still lets the hover sound through (peak $PICO)"
 
 # Music back at 50 (pointer x 400 on the slider).
-pulsar 400 360
-mover 660 560
-esperar_que $PLAZO grep -q '^MusicVolume=50' "$GUARDADO/Game.ini" || fallo "the music slider did not store MusicVolume=50"
-esperar_audio 0.5
-read -r RMS PICO <<<"$(medir 2.0 :)"
-echo "music at 50: rms $RMS, peak $PICO"
+deslizar 400 360 MusicVolume=50
+oir "music at 50" 0.5 2.0 :
 ((RMS >= 100)) || fallo "the music did not come back at volume 50 (rms $RMS)"
 
 sigue_vivo "at the end"
