@@ -34,15 +34,10 @@ std::vector<size_t> AMutar(const std::vector<std::vector<uint8_t>>& semillas) {
 
 int main(int argc, char** argv) {
     const std::vector<std::vector<uint8_t>> semillas = fuzz::Semillas();
-    if (semillas.empty()) {
-        std::fprintf(stderr, "no seeds: FENNOWICK_DATA must name the build folder\n");
+    if (semillas.empty() || std::any_of(semillas.begin(), semillas.end(), [](const auto& s) { return s.empty(); })) {
+        std::fprintf(stderr, "no seeds or an empty one: FENNOWICK_DATA must name the build folder\n");
         return 1;
     }
-    for (size_t n = 0; n < semillas.size(); ++n)
-        if (semillas[n].empty()) {
-            std::fprintf(stderr, "seed %zu is empty: FENNOWICK_DATA must name the build folder\n", n);
-            return 1;
-        }
 
     if (argc == 2 && argv[1][0] != '-') {
         size_t mayor = 0;
