@@ -85,13 +85,14 @@ TEST_F(Generadores, FlattenAndBendsFollowTheirProfiles) {
     N::Nivel.matCaminos[2].matVertices[5].Y = 111;
     using Y = std::vector<int16_t>;
     const Y abajo = {300, 300, 310, 315, 318, 320, 318, 315, 310, 300, 300};  // bending down twice stays
+    clsMenuDelEditor& editor = ed;  // a local: GCC 12's sanitizer misreads a call through a reference member
     for (auto [boton, ys] : {std::pair{&clsMenuDelEditor::cmdConCaminosRecto_Click, Y(11, 300)},
                              {&clsMenuDelEditor::cmdConCaminosCurvarAbajo_Click, abajo},
                              {&clsMenuDelEditor::cmdConCaminosCurvarAbajo_Click, abajo},
                              {&clsMenuDelEditor::cmdConCaminosCurvarArriba_Click, Y{300, 300, 290, 285, 282, 280, 282, 285, 290, 300, 300}},
                              {&clsMenuDelEditor::Command6_Click, Y{300, 300, 315, 322, 327, 330, 327, 322, 315, 300, 300}},
                              {&clsMenuDelEditor::Command5_Click, Y{300, 300, 285, 278, 273, 270, 273, 278, 285, 300, 300}}}) {
-        (ed.*boton)();
+        (editor.*boton)();
         EXPECT_EQ(Ys(2), ys);
     }
     // Beyond the playfield and every X stay; other paths stay; the height table is not recomputed.

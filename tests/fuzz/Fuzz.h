@@ -3,6 +3,7 @@
 // seeds it starts from (the shipped files, made by the build under FENNOWICK_DATA).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,10 +39,29 @@ inline std::string Escribir(const std::string& ruta, const uint8_t* datos, size_
     return ruta;
 }
 
-// A file of the build's data tree ("Data/Levels/E00L00.lvl").
-inline std::vector<uint8_t> Enviado(const std::string& relativo) {
+// The build folder, where the shipped data tree is.
+inline std::string Construccion() {
     const char* base = std::getenv("FENNOWICK_DATA");
-    return bytes::Leer(std::string(base ? base : ".") + "/" + relativo);
+    return std::string(base ? base : ".") + "/";
+}
+
+// Every file of the build's data tree under `carpeta` ("Data/Levels") whose name ends in
+// `final` (".lvl"), subfolders included, in the order of their paths; none when the
+// folder is missing.
+inline std::vector<std::vector<uint8_t>> Enviados(const std::string& carpeta, const std::string& final) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> rutas;
+    std::error_code e;
+    for (fs::recursive_directory_iterator it(Construccion() + carpeta, e), fin; !e && it != fin; it.increment(e)) {
+        const std::string nombre = it->path().filename().string();
+        if (it->is_regular_file() && nombre.size() >= final.size() &&
+            nombre.compare(nombre.size() - final.size(), final.size(), final) == 0)
+            rutas.push_back(it->path());
+    }
+    std::sort(rutas.begin(), rutas.end());
+    std::vector<std::vector<uint8_t>> semillas;
+    for (const fs::path& r : rutas) semillas.push_back(bytes::Leer(r.string()));
+    return semillas;
 }
 
 }  // namespace fuzz

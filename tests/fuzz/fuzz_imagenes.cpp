@@ -32,5 +32,7 @@ std::vector<std::vector<uint8_t>> fuzz::Semillas() {
     // 29 bytes of header claiming 3 x 1,073,741,827 pixels of 32 bits (12.9 GB).
     std::vector<uint8_t> enorme{'B', 'M', 29, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 40, 0, 0, 0, 3, 0, 0, 0};
     enorme.insert(enorme.end(), {3, 0, 0, 0x40, 1, 0, 32});
-    return {Enviado("Data/Image/GUI/Cursor.vki"), Enviado("Data/Image/GUI/MapDotSmall.vki"), enorme};
+    std::vector<std::vector<uint8_t>> semillas = fuzz::Enviados("Data/Image", ".vki");  // every picture of the game
+    semillas.push_back(enorme);
+    return semillas;
 }

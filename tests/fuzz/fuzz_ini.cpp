@@ -17,4 +17,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     return 0;
 }
 
-std::vector<std::vector<uint8_t>> fuzz::Semillas() { return {Enviado("Data/Save/Game.ini")}; }
+std::vector<std::vector<uint8_t>> fuzz::Semillas() { return fuzz::Enviados("Data/Save", "Game.ini"); }

@@ -15,5 +15,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
 }
 
 std::vector<std::vector<uint8_t>> fuzz::Semillas() {
-    return {Enviado("Data/Levels/E00L00.lvl"), Enviado("Data/Levels/E07L02.lvl"), Enviado("Data/Levels/E14L04.lvl")};
+    return fuzz::Enviados("Data/Levels", ".lvl");  // the 75 levels of the game
 }
