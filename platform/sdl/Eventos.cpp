@@ -236,18 +236,33 @@ std::optional<TeclasServidor> TeclasDelServidor(SDL_Window* v) {
 #endif
 }
 
-std::optional<uint32_t> BotonesDelServidor(SDL_Window* v) {
 #if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+// Where the X server has the pointer over window `v`, and the buttons it holds.
+struct PunteroX {
     Display* d = nullptr;
     Window w = 0, raiz = 0, hija = 0;
     int rx = 0, ry = 0, x = 0, y = 0;
     unsigned int mascara = 0;
-    if (!VentanaX(v, d, w) || !X()->consultarPuntero(d, w, &raiz, &hija, &rx, &ry, &x, &y, &mascara))
+};
+std::optional<PunteroX> LeerPunteroX(SDL_Window* v) {
+    PunteroX p;
+    if (!VentanaX(v, p.d, p.w) ||
+        !X()->consultarPuntero(p.d, p.w, &p.raiz, &p.hija, &p.rx, &p.ry, &p.x, &p.y, &p.mascara))
         return std::nullopt;
+    return p;
+}
+}  // namespace
+#endif
+
+std::optional<uint32_t> BotonesDelServidor(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const std::optional<PunteroX> p = LeerPunteroX(v);
+    if (!p) return std::nullopt;
     uint32_t botones = 0;
-    if (mascara & Button1Mask) botones |= SDL_BUTTON_LMASK;
-    if (mascara & Button2Mask) botones |= SDL_BUTTON_MMASK;
-    if (mascara & Button3Mask) botones |= SDL_BUTTON_RMASK;
+    if (p->mascara & Button1Mask) botones |= SDL_BUTTON_LMASK;
+    if (p->mascara & Button2Mask) botones |= SDL_BUTTON_MMASK;
+    if (p->mascara & Button3Mask) botones |= SDL_BUTTON_RMASK;
     return botones;
 #else
     (void)v;
@@ -257,29 +272,26 @@ std::optional<uint32_t> BotonesDelServidor(SDL_Window* v) {
 
 void SoltarBotonEnSDL(SDL_Window* v, uint8_t boton) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    Display* d = nullptr;
-    Window w = 0, raiz = 0, hija = 0;
-    int rx = 0, ry = 0, x = 0, y = 0;
-    unsigned int mascara = 0;
-    if (!VentanaX(v, d, w) || !X()->consultarPuntero(d, w, &raiz, &hija, &rx, &ry, &x, &y, &mascara)) return;
+    const std::optional<PunteroX> p = LeerPunteroX(v);
+    if (!p) return;
     // SDL's buttons: left 1, middle 2, right 3, then X's 8 and 9.
     const unsigned int botonX = boton <= SDL_BUTTON_RIGHT ? boton : boton + 8u - SDL_BUTTON_X1;
     XEvent e{};
     e.xbutton.type = ButtonRelease;
-    e.xbutton.display = d;
-    e.xbutton.window = w;
-    e.xbutton.root = raiz;
+    e.xbutton.display = p->d;
+    e.xbutton.window = p->w;
+    e.xbutton.root = p->raiz;
     e.xbutton.subwindow = None;
     e.xbutton.time = CurrentTime;
-    e.xbutton.x = x;
-    e.xbutton.y = y;
-    e.xbutton.x_root = rx;
-    e.xbutton.y_root = ry;
-    e.xbutton.state = mascara;
+    e.xbutton.x = p->x;
+    e.xbutton.y = p->y;
+    e.xbutton.x_root = p->rx;
+    e.xbutton.y_root = p->ry;
+    e.xbutton.state = p->mascara;
     e.xbutton.button = botonX;
     e.xbutton.same_screen = True;
-    X()->enviar(d, w, False, ButtonReleaseMask, &e);
-    X()->vaciar(d);
+    X()->enviar(p->d, p->w, False, ButtonReleaseMask, &e);
+    X()->vaciar(p->d);
 #else
     (void)v;
     (void)boton;
