@@ -276,7 +276,11 @@ enfocar "$CAJA"
 eval "$(xdotool getwindowgeometry --shell "$CAJA")"
 esperar_caret "$X" "$Y" "$WIDTH" "$HEIGHT" || fallo "the name box did not take the keys"
 elegir_texto "$X" "$Y" "$WIDTH" "$HEIGHT" ctrl+a || fallo "Ctrl+A chose nothing in the name box"
+# A keyboard with "ó" on one of its keys (AltGr+O): xdotool would otherwise lend the
+# letter a spare key for one stroke, and a window may read that stroke after the loan.
+setxkbmap -layout pl || fallo "setxkbmap could not give the keyboard a Polish layout"
 xdotool type --delay 60 "$NUEVO"
+setxkbmap -layout us
 esperar_que $PLAZO no_elegido "$X" "$Y" "$WIDTH" "$HEIGHT" || fallo "the name box kept its proposal"
 elegir_texto "$X" "$Y" "$WIDTH" "$HEIGHT" ctrl+a || fallo "the name box did not show the typed name chosen"
 responder "$CAJA" Return
