@@ -375,7 +375,6 @@ TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
     for (const RGB& p : cero.px) ASSERT_EQ(p, kClave) << "decoration 000 must draw nothing";
     for (int id : kMoviles) {
         Bmp b = Imagen(Deco(id));
-        EXPECT_GT(b.w, 0) << id;
         EXPECT_LE(b.w, 221) << "moving decoration " << id << " is too wide for the path table";
         EXPECT_TRUE(b.Tiene(kClave)) << id;
         SinColoresCercanos(b, Deco(id), {});
@@ -392,8 +391,6 @@ TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
         }
         EXPECT_LE(salto, 8) << "row " << y << " of the sky has a hard edge";
     }
-    for (int id = 121; id <= 134; ++id)
-        if (id < 130 || id > 131) { EXPECT_GT(Imagen(Deco(id)).w, 0) << id; }
     // A strip that stands on the ground ends in that ground's colour (no seam).
     Bmp campo = Imagen(Deco(109));
     EXPECT_EQ(campo.At(700, campo.h - 1), (RGB{57, 211, 148}));

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -108,17 +109,13 @@ TEST_F(Editor, NewLevelDefaultsAreSavedByteForByteAndAnsweredNoChangeNothing) {
 }
 
 TEST_F(Editor, SaveQuestionsAndOverwrite) {
-    // An empty answer writes nothing, but the pair hint already follows the box.
-    N::Nivel.MuestraPareja = VERDADERO;
-    dlg().EncolarTexto(std::string(""));
-    ed.cmdGuardar_Click();
-    EXPECT_EQ(N::Nivel.MuestraPareja, FALSO);
-    EXPECT_TRUE(ed.flbNiveles.Archivos.empty());
-
-    // A cancelled box writes nothing either.
-    dlg().EncolarTexto(std::nullopt);
-    ed.cmdGuardar_Click();
-    EXPECT_TRUE(ed.flbNiveles.Archivos.empty());
+    // An empty answer or a cancelled box writes nothing, but the pair hint already follows the box.
+    for (const std::optional<std::string>& respuesta : {std::optional<std::string>(""), std::optional<std::string>()}) {
+        N::Nivel.MuestraPareja = VERDADERO;
+        dlg().EncolarTexto(respuesta);
+        ed.cmdGuardar_Click();
+        EXPECT_EQ(std::pair(N::Nivel.MuestraPareja, ed.flbNiveles.Archivos.empty()), std::pair(FALSO, true));
+    }
 
     N::Nivel.NumEpisodio = 3;
     N::Nivel.NumNivel = 2;
@@ -296,17 +293,13 @@ TEST_F(Editor, ListClicksShowTheFieldFormatted) {
 }
 
 TEST_F(Editor, OkButtonsReadAndStore) {
+    // Halves round to even; text that is not a number, or leaves 16 bits, stores nothing.
     ed.lstConGeneral.Seleccionar(0);
-    for (auto [texto, esperado] : std::vector<std::pair<std::string, int16_t>>{{"2.5", 2}, {"3.5", 4}, {"-0.5", 0}, {" 12 ", 12}}) {
+    for (auto [texto, esperado] : std::vector<std::pair<std::string, int16_t>>{
+             {"2.5", 2}, {"3.5", 4}, {"-0.5", 0}, {" 12 ", 12}, {"abc", 12}, {"", 12}, {"7x", 12}, {"40000", 12}}) {
         ed.txtConGeneralValor = texto;
         ed.cmdConGeneralOK_Click();
         EXPECT_EQ(N::Nivel.NumEpisodio, esperado) << texto;
-    }
-    // Text that is not a number, or leaves 16 bits, stores nothing.
-    for (std::string malo : {"abc", "", "7x", "40000"}) {
-        ed.txtConGeneralValor = malo;
-        ed.cmdConGeneralOK_Click();
-        EXPECT_EQ(N::Nivel.NumEpisodio, 12) << malo;
     }
 
     ed.lstConGeneral.Seleccionar(2);

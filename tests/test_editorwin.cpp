@@ -79,7 +79,11 @@ TEST_F(EditorWin, PreviewPlacesEveryTileFromItsMeetingPointAndPathHeight) {
     mEstEditor::Dibujar();
     EXPECT_EQ(N::Nivel.matCaminos[1].matYPorX[300 + 100], 350);
     EXPECT_EQ(N::Nivel.matBaldosas_X[1][1][0], 378);
-    EXPECT_EQ(N::Nivel.matBaldosas_Y[1][0][0], N::Nivel.matCaminos[1].matYPorX[300 + 125] - 20);
+    for (int l = 0; l < 2; ++l)
+        for (int k = 0; k < 20; ++k) {
+            const int x = N::Nivel.matBaldosas_X[1][l][k] + 25;  // the tile's middle
+            if (x >= -100 && x <= 899) { EXPECT_EQ(N::Nivel.matBaldosas_Y[1][l][k], N::Nivel.matCaminos[1].matYPorX[x + 100] - 20) << l << k; }
+        }
 }
 
 TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithTheOverlay) {
@@ -232,18 +236,14 @@ TEST_F(EditorWin, JumpToALevelThroughTheMap) {
 }
 
 TEST_F(EditorWin, SimulatedEndPassesOrRepeatsTheLevel) {
-    struct Caso {
-        int16_t episodio, nivel;
-        int16_t episodioLuego, nivelLuego;
-        int32_t estado;
-    };
-    for (Caso c : {Caso{3, 4, 4, 0, EST_FINAL_NIVEL}, Caso{3, 2, 3, 3, EST_FINAL_NIVEL},
-                   Caso{14, 4, 15, 0, EST_FINAL_JUEGO}}) {
-        J::Episodio = c.episodio;
-        J::Nivel = c.nivel;
+    // Episode and level before, after, and the screen that follows.
+    for (auto [episodio, nivel, episodioLuego, nivelLuego, estado] :
+         {std::tuple(3, 4, 4, 0, EST_FINAL_NIVEL), {3, 2, 3, 3, EST_FINAL_NIVEL}, {14, 4, 15, 0, EST_FINAL_JUEGO}}) {
+        J::Episodio = static_cast<int16_t>(episodio);
+        J::Nivel = static_cast<int16_t>(nivel);
         mBotonesDesarrollo::Command4_Click();
         EXPECT_EQ(std::tuple(J::EpisodioTerminado, J::NivelTerminado, J::Episodio, J::Nivel, mKRSE::EstadoFuturo,
-                             mKRSE::CuentaCambio), std::tuple(c.episodio, c.nivel, c.episodioLuego, c.nivelLuego, c.estado, 0));
+                             mKRSE::CuentaCambio), std::tuple(episodio, nivel, episodioLuego, nivelLuego, estado, 0));
     }
     // Only Yes or No answers it: its box cannot be closed without choosing.
     EXPECT_EQ(std::pair(Dlg().UltimoTexto(), Dlg().Mostrados().back().Botones),
@@ -313,6 +313,10 @@ protected:
         XV::PuntosTurbo = 130;
         fakes::Reloj().FijarFechaHora({2024, 12, 5, 9, 7, 3});
     }
+    // Queues the answers of the yes/no and OK boxes, in order.
+    static void Responder(std::initializer_list<RespuestaMensaje> respuestas) {
+        for (RespuestaMensaje r : respuestas) Dlg().EncolarRespuesta(r);
+    }
     static std::string Clave(const std::string& clave) {
         return plat::LeerIni(mBotonesDesarrollo::RutaLog(), "05/12/2024 09:07:03", clave, "<none>");
     }
@@ -320,11 +324,8 @@ protected:
 
 TEST_F(LogDiseno, SummaryEntryAndResetOnTheLevelFinishedScreen) {
     mKRSE::EstadoActual = EST_FINAL_NIVEL;  // the position already names the next level
-    Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
-    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
-    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
+    Responder({RespuestaMensaje::Aceptar, RespuestaMensaje::Si, RespuestaMensaje::Si, RespuestaMensaje::Si});
     Dlg().EncolarTexto("demasiado f\xE1" "cil");
-    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
     mBotonesDesarrollo::Command7_Click();
 
     const auto& boxes = Dlg().Mostrados();
@@ -353,17 +354,13 @@ TEST_F(LogDiseno, SummaryEntryAndResetOnTheLevelFinishedScreen) {
     J::Episodio = 4;
     J::Nivel = 0;
     Dlg().Reiniciar();
-    Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
-    Dlg().EncolarRespuesta(RespuestaMensaje::No);
-    Dlg().EncolarRespuesta(RespuestaMensaje::No);
+    Responder({RespuestaMensaje::Aceptar, RespuestaMensaje::No, RespuestaMensaje::No});
     mBotonesDesarrollo::Command7_Click();
     EXPECT_EQ(Dlg().Mostrados()[0].Texto.substr(0, 26), "epi(0-14): 3\r\nniv(0-4): 4\r");
 }
 
 TEST_F(LogDiseno, NoSavesNothingAndACancelledCommentLeavesNoCommentKey) {
-    Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
-    Dlg().EncolarRespuesta(RespuestaMensaje::No);
-    Dlg().EncolarRespuesta(RespuestaMensaje::No);
+    Responder({RespuestaMensaje::Aceptar, RespuestaMensaje::No, RespuestaMensaje::No});
     mBotonesDesarrollo::Command7_Click();
     EXPECT_FALSE(plat::ExisteArchivo(mBotonesDesarrollo::RutaLog()));
     // The reset was refused.
@@ -371,9 +368,7 @@ TEST_F(LogDiseno, NoSavesNothingAndACancelledCommentLeavesNoCommentKey) {
               std::tuple(3u, "Inicializar datos? (normalmente s\xED)", 1234));
     EXPECT_EQ(Dlg().Mostrados()[0].Texto.substr(0, 26), "epi(0-14): 3\r\nniv(0-4): 3\r");
 
-    Dlg().EncolarRespuesta(RespuestaMensaje::Aceptar);
-    Dlg().EncolarRespuesta(RespuestaMensaje::Si);
-    Dlg().EncolarRespuesta(RespuestaMensaje::No);
+    Responder({RespuestaMensaje::Aceptar, RespuestaMensaje::Si, RespuestaMensaje::No});
     Dlg().EncolarTexto(std::nullopt);
     mBotonesDesarrollo::Command7_Click();
     EXPECT_EQ(std::tuple(Clave("Nivel Perfecto"), Clave("Comentarios"), Clave(std::string(10, '-'))),
@@ -443,10 +438,12 @@ protected:
     }
 };
 
-TEST_F(Lotes, ConceptualRewriteFollowsTheRulesAndKeepsTheLooks) {
+TEST_F(Lotes, ConceptualRewriteFollowsTheRulesKeepsTheLooksAndIsTheSameForTheSameSeed) {
     const tNivel antes = Leer(14, 4);
+    const auto original = Todos();
     plat::Randomize(11.0);
     frmMenuDelEditor.Command8_Click();
+    const auto primera = Todos();
     EXPECT_EQ(Dlg().UltimoTexto(), "Niveles modificados");
 
     tNivel n = Leer(0, 0);
@@ -493,16 +490,10 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesAndKeepsTheLooks) {
                     for (int c = 1; c < 4; ++c) EXPECT_EQ(n.matOlas[w].matCaminos_NumParHadasNormales[c], 0);
             EXPECT_GT(n.matOlas[0].matCaminos_NumParHadasNormales[0], 0) << num;
         }
-}
 
-TEST_F(Lotes, ConceptualRewriteIsTheSameForTheSameSeed) {
-    const auto original = Todos();
-    plat::Randomize(5.0);
-    frmMenuDelEditor.Command8_Click();
-    const auto primera = Todos();
-    for (int e = 0; e <= 14; ++e)
-        for (int l = 0; l <= 4; ++l) ASSERT_TRUE(plat::EscribirArchivoSeguro(Ruta(e, l), original[5 * e + l]));
-    plat::Randomize(5.0);
+    // Put back and run again from the same seed, it writes the same files.
+    for (int i = 0; i < 75; ++i) ASSERT_TRUE(plat::EscribirArchivoSeguro(Ruta(i / 5, i % 5), original[i]));
+    plat::Randomize(11.0);
     frmMenuDelEditor.Command8_Click();
     EXPECT_EQ(Todos(), primera);
 }

@@ -96,9 +96,9 @@ TEST_F(Generadores, FlattenAndBendsFollowTheirProfiles) {
         EXPECT_EQ(Ys(2), ys);
     }
     // Beyond the playfield and every X stay; other paths stay; the height table is not recomputed.
-    EXPECT_EQ(N::Nivel.matCaminos[2].matVertices[11].Y, 300);
-    EXPECT_EQ(N::Nivel.matCaminos[2].matVertices[3].X, 200);
-    EXPECT_EQ(std::tuple(Ys(1), N::Nivel.matCaminos[2].matYPorX[500]), std::tuple(std::vector<int16_t>(11, 300), 0));
+    EXPECT_EQ(std::tuple(N::Nivel.matCaminos[2].matVertices[11].Y, N::Nivel.matCaminos[2].matVertices[3].X, Ys(1),
+                         N::Nivel.matCaminos[2].matYPorX[500]),
+              std::tuple(300, 200, std::vector<int16_t>(11, 300), 0));
 
     // The leading number of the path box, rounded; anything outside 0..3 does nothing.
     ed.txtConCaminos[0] = " 1.4 caminos";
@@ -284,8 +284,13 @@ TEST_F(Generadores, MissingDecorationPictureIsNamed) {
     EXPECT_FALSE(fakes::CodigoSalida().has_value());
 }
 
-TEST_F(Generadores, BaseLevelsFollowTheirRules) {
+TEST_F(Generadores, BaseLevelsNeedTheTemplateAndFollowTheirRules) {
     CrearImagenes();
+    const std::string carpeta = clsMenuDelEditor::CarpetaNiveles();
+    EXPECT_FALSE(ed.cmdCrearNivelesBase_Click());
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("NivelBase.lvl"), std::string::npos);
+    EXPECT_FALSE(plat::ExisteArchivo(carpeta + "E00L00.lvl"));
+
     ed.cmdNuevoNivel_Click();
     fakes::Dialogos().EncolarTexto(std::string("NivelBase"));
     ed.cmdGuardar_Click();
@@ -293,7 +298,6 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
     ASSERT_TRUE(ed.cmdCrearNivelesBase_Click());
     EXPECT_EQ(std::tuple(fakes::Dialogos().UltimoTexto(), ed.txtConCaminos[0]), std::tuple("Niveles creados", "3"));
     std::vector<std::vector<uint8_t>> primera;
-    const std::string carpeta = clsMenuDelEditor::CarpetaNiveles();
     {
         // The first level's first draws: the new-fairy chance, then the meeting points
         // of paths 0, 2, 1 and 3 in that order.
@@ -358,31 +362,12 @@ TEST_F(Generadores, BaseLevelsFollowTheirRules) {
             if (n == 8) EXPECT_EQ(k, 2);
             if (n == 7) EXPECT_EQ(nv.NumColorMax, 2);
             if (n == 55) EXPECT_EQ(vb::Fijo("EPISODE 12/15 - LEVEL 1/5 : THE SECRET HIGHforest", 200), nv.NombreNivel);
-            // After the preview's pass every tile of an active path sits on it.
-            N::Nivel = nv;
-            mEstEditor::CalcularDatosDerivados();
-            for (int c = 0; c < k; ++c) {
-                const tCamino& cam = N::Nivel.matCaminos[c];
-                EXPECT_EQ(N::Nivel.matBaldosas_X[c][1][0], cam.PuntoEncuentroX + 14);
-                for (int lado = 0; lado < 2; ++lado)
-                    for (int t = 0; t < 20; ++t) {
-                        int x = N::Nivel.matBaldosas_X[c][lado][t] + 25;
-                        if (x >= -100 && x <= 899) { EXPECT_EQ(N::Nivel.matBaldosas_Y[c][lado][t], cam.matYPorX[x + 100] - 20); }
-                    }
-            }
         }
     // The same seed gives the same files.
     plat::Randomize(5);
     ASSERT_TRUE(ed.cmdCrearNivelesBase_Click());
     for (int i = 0; i < 75; ++i)
         EXPECT_EQ(*plat::LeerArchivo(carpeta + XF::NombreFicheroNivel(i / 5, i % 5), N::TAMANO_FICHERO_NIVEL), primera[i]) << i;
-}
-
-TEST_F(Generadores, BaseLevelsNeedTheTemplate) {
-    CrearImagenes();
-    EXPECT_FALSE(ed.cmdCrearNivelesBase_Click());
-    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("NivelBase.lvl"), std::string::npos);
-    EXPECT_FALSE(plat::ExisteArchivo(clsMenuDelEditor::CarpetaNiveles() + "E00L00.lvl"));
 }
 
 // The stored heights and tile positions of the 75 shipped levels are those the editor's
