@@ -112,6 +112,8 @@ protected:
         ASSERT_EQ(Esperar(EST_CARGANDO_DATOS), EST_CARGANDO_DATOS);
         for (int i = 0; i < 3000 && J::BotonesCargandoDatos[0].Habilitado == FALSO; ++i) Avanzar();
         ASSERT_EQ(J::BotonesCargandoDatos[0].Habilitado, VERDADERO);
+        EXPECT_TRUE(fakes::Dialogos().Mostrados().empty()) << fakes::Dialogos().UltimoTexto();
+        EXPECT_EQ(SFs::Fairy[1][7].Descripcion.lWidth, SFs::Fairy[0][0].Descripcion.lWidth);  // the mirrored sets
         Pulsar(J::BotonesCargandoDatos[0]);
     }
 

@@ -5,7 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -318,21 +317,6 @@ TEST_F(Carga, BarraDeCargaCreceYDesaparece) {
     PasosHasta([] { return mEstCargandoDatos::Paso == 100; });
     mEstCargandoDatos::Dibujar();
     EXPECT_EQ(bb.Pixel(300, 510), color(2, 1));  // the bar is gone
-}
-
-TEST_F(Carga, AmbasCargasSobreLosDatosGenerados) {
-    const char* datos = std::getenv("FENNOWICK_DATA");
-    if (!datos || !plat::ExisteArchivo(std::string(datos) + "/Data/Levels/E14L04.lvl"))
-        GTEST_SKIP() << "no generated data";
-    plat::FijarCarpetaPrograma(std::string(datos) + "/");
-    CargaBasica();
-    CargaDeJuego();
-    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty()) << fakes::Dialogos().UltimoTexto();
-    EXPECT_EQ(std::tuple(fakes::CodigoSalida().has_value(), J::BotonesCargandoDatos[0].Habilitado),
-              std::tuple(false, VERDADERO));
-    for (const auto& episodio : N::Niveles)
-        for (const auto& nivel : episodio) EXPECT_GE(nivel.NumColorMax, 1);
-    EXPECT_EQ(SFs::Fairy[1][7].Descripcion.lWidth, SFs::Fairy[0][0].Descripcion.lWidth);
 }
 
 }  // namespace

@@ -79,7 +79,14 @@ TEST_F(Entrada, AClickBetweenStepsOrAKeyOrAButtonFires) {
     EXPECT_EQ(mKRSE::Acciones[4].Activa, 0);
 }
 
-TEST_F(Entrada, PointerIsInPicturePixelsEvenOutsideIt) {
+// A display whose window system refuses to move the pointer.
+class PantallaSinSalto : public fakes::FakeDisplay {
+public:
+    void PonerPuntero(int32_t, int32_t) override {}
+    void Mover(int32_t x, int32_t y) { fakes::FakeDisplay::PonerPuntero(x, y); }
+};
+
+TEST_F(Entrada, PointerIsInPicturePixelsEvenOutsideItOrAfterARefusedWarp) {
     const RECT r = fakes::Pantalla().RectRenderEnPantalla();
     fakes::Pantalla().PonerPuntero(r.Left - 10, r.Top + 20);
     mKRIN::ActualizarEntrada();
@@ -91,19 +98,10 @@ TEST_F(Entrada, PointerIsInPicturePixelsEvenOutsideIt) {
     mKRIN::PonerRaton(r.Left + 5, r.Top + 6, FALSO);
     mKRIN::ActualizarEntrada();
     EXPECT_EQ(std::tuple(mKRSE::RatonX(), mKRSE::RatonY()), std::tuple(5, 6));
-}
 
-// A display whose window system refuses to move the pointer.
-class PantallaSinSalto : public fakes::FakeDisplay {
-public:
-    void PonerPuntero(int32_t, int32_t) override {}
-    void Mover(int32_t x, int32_t y) { fakes::FakeDisplay::PonerPuntero(x, y); }
-};
-
-TEST_F(Entrada, RefusedWarpMovesTheGamesPointerUntilTheRealOneMoves) {
+    // A window system that refuses the warp: the game's pointer moves until the real one does.
     PantallaSinSalto pantalla;
     plat::S().pantalla = &pantalla;
-    const RECT r = pantalla.RectRenderEnPantalla();
     pantalla.Mover(r.Left + 1, r.Top + 1);
     mKRIN::PonerRaton(300, 200, VERDADERO);
     mKRIN::ActualizarEntrada();

@@ -198,13 +198,6 @@ TEST_F(Opciones, UnAjusteQueNoSeGuardaSeAvisaUnaVezPorMuchoQueSeSostenga) {
     EXPECT_EQ(fakes::Dialogos().Mostrados()[0].Titulo, "Not saved");
 }
 
-TEST_F(Opciones, OkVuelveAlMenuDeJuegoSoloDesdeEl) {
-    const auto [hecho, esperado] = DestinosSegunRetorno(EST_OPCIONES, J::BotonesOpciones[0],
-        {{EST_MENU_MINI, EST_MENU_MINI}, {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
-         {EST_DIFICULTAD, EST_MENU_PRINCIPAL}});
-    EXPECT_EQ(hecho, esperado);
-}
-
 // ---- High scores ----------------------------------------------------------------
 
 TEST_F(Menus, LaFechaLlevaElNombreDelMesYLaFilaNuevaSeResaltaHastaPulsarOk) {
@@ -291,17 +284,24 @@ TEST_F(Menus, LaPaginaDeOpinionSeAbreDesdeHablanos) {
     ASSERT_TRUE(PasosHasta(EST_INTERNET_TALK, 25));
     Clic(J::BotonesInternetTalk[0]);
     EXPECT_EQ(fakes::Consola().Abiertos(), std::vector<std::string>{J::PAGINA_OPINION});
-    // Its "Cancel" always leads to the main menu.
-    J::EstadoRetorno = EST_FINAL_JUEGO;
-    EXPECT_EQ(DestinoDe(J::BotonesInternetTalk[1]), EST_MENU_PRINCIPAL);
 }
 
-TEST_F(Menus, CancelarDelAvisoWebVuelveAlFinalDelJuegoOAlMenu) {
-    const auto [hecho, esperado] = DestinosSegunRetorno(EST_INTERNET_WEB, J::BotonesInternetWeb[1],
+// The buttons whose target hangs on the return state, which they leave as it was:
+// options' "OK" goes back to the in-game menu only from it, the web notice's "Cancel"
+// to the game's end only from it, and the feedback notice's "Cancel" always to the menu.
+TEST_F(Menus, LosBotonesDeVueltaSegunElEstadoDeRetorno) {
+    const auto opciones = DestinosSegunRetorno(EST_OPCIONES, J::BotonesOpciones[0],
+        {{EST_MENU_MINI, EST_MENU_MINI}, {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
+         {EST_DIFICULTAD, EST_MENU_PRINCIPAL}});
+    EXPECT_EQ(opciones.first, opciones.second);
+    const auto web = DestinosSegunRetorno(EST_INTERNET_WEB, J::BotonesInternetWeb[1],
         {{EST_FINAL_JUEGO, EST_FINAL_JUEGO}, {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL},
          {EST_DIFICULTAD, EST_MENU_PRINCIPAL}, {EST_JUGANDO, EST_MENU_PRINCIPAL},
          {EST_MENU_MINI, EST_MENU_PRINCIPAL}});
-    EXPECT_EQ(hecho, esperado);
+    EXPECT_EQ(web.first, web.second);
+    const auto opinion = DestinosSegunRetorno(EST_INTERNET_TALK, J::BotonesInternetTalk[1],
+        {{EST_FINAL_JUEGO, EST_MENU_PRINCIPAL}, {EST_MENU_PRINCIPAL, EST_MENU_PRINCIPAL}});
+    EXPECT_EQ(opinion.first, opinion.second);
 }
 
 TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {
@@ -326,7 +326,7 @@ TEST_F(Menus, APantallaCompletaLaVentanaDejaDeEstarEncimaHastaCancelar) {
 
 // F2 keeps the screen it left as the return state, even during a change, and the debug
 // state's "back" returns to it.
-TEST_F(Menus, F2GuardaLaPantallaYVolverRegresaAElla) {
+TEST_F(Menus, F2GuardaLaPantallaVolverRegresaAEllaYSalirTermina) {
     mKRSE::ModoDebug = VERDADERO;
     J::EstadoRetorno = EST_MENU_PRINCIPAL;
     Entrar(EST_OPCIONES);
@@ -349,10 +349,7 @@ TEST_F(Menus, F2GuardaLaPantallaYVolverRegresaAElla) {
     EXPECT_EQ(DestinoDe(J::BotonesDebug[0]), EST_MENU_PRINCIPAL);
     Entrar(EST_DEBUG);
     EXPECT_EQ(DestinoDe(J::BotonesDebug[2]), EST_JUGANDO);
-}
-
-TEST_F(Menus, LosBotonesDeDepuracionSeEligenConElTecladoYSalirTermina) {
-    J::EstadoRetorno = EST_MENU_PRINCIPAL;
+    // Its buttons are picked with the keyboard too, and "exit" ends the game.
     Entrar(EST_DEBUG);
     Tecla(40);
     Paso();

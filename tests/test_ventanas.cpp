@@ -227,25 +227,7 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     EXPECT_EQ(frmKRSEWindow::txtTempMapa.Text, "12");
 }
 
-// ---- Close requests ----
-
-TEST_F(Ventanas, WindowedWindowRefusesToCloseFullScreenEndsTheGame) {
-    frmKRSEWindow::Cargar();
-    d.PedirCierre();
-    d.DoEvents();
-    EXPECT_EQ(fakes::VecesSalida(), 0);
-    int16_t cancel = 0;
-    frmKRSEWindow::Form_QueryUnload(cancel, 0);
-    EXPECT_EQ(cancel, 1);
-
-    SetUp();
-    frmKRSEFullScreen::Cargar();
-    d.PedirCierre();
-    d.DoEvents();
-    EXPECT_EQ(fakes::VecesSalida(), 1);
-}
-
-// ---- Timers ----
+// ---- Close requests and timers ----
 
 TEST_F(Ventanas, CursorShowsOutsideThePictureAndHidesInside) {
     frmKRSEWindow::Cargar();
@@ -272,10 +254,16 @@ TEST_F(Ventanas, CursorShowsOutsideThePictureAndHidesInside) {
     EXPECT_TRUE(d.CursorVisible());
 }
 
-TEST_F(Ventanas, KeepOnTopOnlyInFullScreenWhileActive) {
+// The window refuses to close and never keeps itself on top; full screen ends the game
+// on a close request and keeps on top while active.
+TEST_F(Ventanas, WindowedRefusesToCloseFullScreenEndsTheGameAndKeepsOnTopWhileActive) {
     frmKRSEWindow::Cargar();
+    d.PedirCierre();
+    d.DoEvents();
     Tic();
-    EXPECT_EQ(d.LlamadasEncima(), 0);
+    int16_t cancel = 0;
+    frmKRSEWindow::Form_QueryUnload(cancel, 0);
+    EXPECT_EQ(std::tuple(fakes::VecesSalida(), cancel, d.LlamadasEncima()), std::tuple(0, 1, 0));
 
     SetUp();
     frmKRSEFullScreen::Cargar();
@@ -289,6 +277,9 @@ TEST_F(Ventanas, KeepOnTopOnlyInFullScreenWhileActive) {
     int llamadas = d.LlamadasEncima();
     Tic(200);
     EXPECT_EQ(d.LlamadasEncima(), llamadas);
+    d.PedirCierre();
+    d.DoEvents();
+    EXPECT_EQ(fakes::VecesSalida(), 1);
 }
 
 // ---- The video-mode window ----
