@@ -86,7 +86,6 @@ private:
     size_t p_ = 0;
 };
 
-// The folder part of a file path (up to its last separator), "" when there is none.
 // Creates an empty file when none exists (as opening for binary access does); the
 // safe writer makes a missing save folder.
 void CrearSiFalta(const std::string& ruta) {

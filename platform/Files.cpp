@@ -90,11 +90,8 @@ bool CrearCarpeta(const std::string& ruta) {
 }
 
 bool EsArchivoCargable(const std::string& ruta, uint64_t maximo) {
-    std::error_code ec;
-    const fs::path p(RutaNativa(ruta));
-    if (!fs::is_regular_file(p, ec)) return false;
-    const uintmax_t largo = fs::file_size(p, ec);
-    return !ec && largo <= maximo;
+    const std::optional<uint64_t> largo = TamanoArchivo(ruta);
+    return largo && *largo <= maximo;
 }
 
 std::vector<std::string> ListarArchivos(const std::string& carpeta, const std::string& extension) {
@@ -233,7 +230,7 @@ bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& 
 }
 
 bool NombreCabe(const std::string& ruta) {
-    for (const fs::path p : {fs::path(RutaNativa(ruta)), fs::path(RutaTemporal(ruta))}) {
+    for (const fs::path& p : {fs::path(RutaNativa(ruta)), fs::path(RutaTemporal(ruta))}) {
         fs::path carpeta = p.parent_path();
         if (carpeta.empty()) carpeta = ".";
         long nombre = ::pathconf(carpeta.c_str(), _PC_NAME_MAX);

@@ -61,6 +61,8 @@ public:
     // they no longer hold has been let go, wherever its release went.
     void Quedan(const std::function<bool(int)>& abajo);
     bool Retenida(int tecla) const;
+    // No key is held any more: nothing left to wait for.
+    bool Ninguna() const { return retenidas_.empty(); }
 
 private:
     std::vector<int> retenidas_;

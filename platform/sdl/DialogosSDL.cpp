@@ -107,8 +107,9 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     plat::TeclasRetenidas retenidas = RetenidasAlAbrir(v);
     while (fin == Fin::Ninguno) {
         // Asked before the events are read: a key the server no longer holds has sent
-        // all its events by then.
-        const std::optional<TeclasServidor> servidor = TeclasDelServidor(v);
+        // all its events by then. Once no key is held there is nothing to ask.
+        const std::optional<TeclasServidor> servidor =
+            retenidas.Ninguna() ? std::nullopt : TeclasDelServidor(v);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             // Only the box's own events count while it is open.

@@ -73,13 +73,19 @@ std::string Utf8(const std::string& s) {
 }
 
 // Every text the window shows, for the letters its font needs.
+// Asked every frame, so a text of plain ASCII (whose letters the font always has) is
+// passed over without being converted.
 std::string TextosDe(const plat::VentanaEditor& v) {
     std::string r;
+    auto agregar = [&r](const std::string& s) {
+        if (std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            r += Utf8(s);
+    };
     for (const plat::ControlEditor& c : v.Controles) {
-        r += Utf8(c.Titulo);
-        if (c.Texto) r += Utf8(*c.Texto);
+        agregar(c.Titulo);
+        if (c.Texto) agregar(*c.Texto);
         if (c.Elementos)
-            for (const std::string& e : *c.Elementos) r += Utf8(e);
+            for (const std::string& e : *c.Elementos) agregar(e);
     }
     return r;
 }
