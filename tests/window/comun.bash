@@ -60,7 +60,25 @@ iniciar_xvfb() {
     export DISPLAY=":$n"
     echo "Xvfb on $DISPLAY (pid $pid)"
     esperar_que 60 xdotool getdisplaygeometry >/dev/null 2>&1 || fallo "Xvfb on $DISPLAY answers nothing"
+    iniciar_gestor
 }
+
+# Players' desktops have a window manager: a test that sets GESTOR (openbox, icewm)
+# before preparar_entorno runs under that one; GESTOR=ninguno, or none set, is the
+# bare display. The manager is ready once it names itself on the root window.
+iniciar_gestor() {
+    local gestor="${GESTOR:-ninguno}"
+    [ "$gestor" = ninguno ] && return 0
+    command -v "$gestor" >/dev/null 2>&1 || fallo "the window manager $gestor is not installed"
+    case "$gestor" in
+        openbox) openbox --sm-disable >"$TRABAJO/gestor.log" 2>&1 & ;;
+        *) "$gestor" >"$TRABAJO/gestor.log" 2>&1 & ;;
+    esac
+    PIDS+=("$!")
+    esperar_que 60 gestor_listo || fallo "the window manager $gestor did not start"
+    echo "window manager: $gestor"
+}
+gestor_listo() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 preparar_entorno() {
     mkdir -p "$ARTEFACTOS"
