@@ -17,7 +17,7 @@ PRIMERA=$JUEGO
 
 esperar_eleccion
 captura choice.png
-eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
+eval "$(geometria "$ELECCION")"
 [ "$WIDTH" = 430 ] && [ "$HEIGHT" = 430 ] || fallo "the choice window is ${WIDTH}x${HEIGHT}, not 430x430"
 
 # A double-click on the window picture (client 24,88 to 194,338).
@@ -61,7 +61,7 @@ kill -0 "$PRIMERA" 2>/dev/null || fallo "the first copy ended when the second st
 # A start-up message (a data file missing from the build) stops the game's loop
 # until it is closed: then the keys cannot be checked here.
 for id in $(xdotool search --onlyvisible --name "^Fennowick$" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+    eval "$(geometria "$id" 2>/dev/null)"
     if [ "${WIDTH:-0}" = 420 ]; then
         echo "SKIP keys: the game stopped at a start-up message (is the build's Data/ complete?)"
         echo "window start-up test passed (keys not checked)"

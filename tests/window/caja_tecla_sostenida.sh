@@ -40,7 +40,7 @@ while [ -n "$CAJA" ]; do
     captura held-key-box-$n.png
     if ((n == 1)); then
         # "OK", centred 30 pixels above the box's bottom edge.
-        eval "$(xdotool getwindowgeometry --shell "$CAJA")"
+        eval "$(geometria "$CAJA")"
         xdotool mousemove --window "$CAJA" 210 $((HEIGHT - 30)) click 1
     else
         xdotool windowfocus --sync "$CAJA" 2>/dev/null

@@ -1,7 +1,8 @@
 # Shared helpers of the real-window tests (sourced, not a test of its own).
 #
 # A test sets EXE and BUILD, sources this file and calls preparar_entorno: it gets
-# its own Xvfb (1280x1024 or $TAMANO_PANTALLA, on a display it picks; key auto-repeat off
+# its own Xvfb (1280x1024 or $TAMANO_PANTALLA, on a display it picks, with a window
+# manager unless GESTOR=ninguno; key auto-repeat off
 # unless the test sets REPETIR_TECLAS=1 before preparar_entorno), a copy of the game
 # with its Data/ in a temporary folder ($TRABAJO) whose Data/Save starts empty, and
 # a trap that ends everything it started. The build's own Data/Save is never used.
@@ -63,11 +64,11 @@ iniciar_xvfb() {
     iniciar_gestor
 }
 
-# Players' desktops have a window manager: a test that sets GESTOR (openbox, icewm)
-# before preparar_entorno runs under that one; GESTOR=ninguno, or none set, is the
-# bare display. The manager is ready once it names itself on the root window.
+# Players' desktops have a window manager: every test runs under one (openbox, or
+# $GESTOR: icewm, say) unless it sets GESTOR=ninguno for what only a bare display
+# shows. The manager is ready once it names itself on the root window.
 iniciar_gestor() {
-    local gestor="${GESTOR:-ninguno}"
+    local gestor="${GESTOR:-openbox}"
     [ "$gestor" = ninguno ] && return 0
     command -v "$gestor" >/dev/null 2>&1 || fallo "the window manager $gestor is not installed"
     case "$gestor" in
@@ -114,6 +115,14 @@ arrancar_juego() {
 
 sigue_vivo() { kill -0 "$JUEGO" 2>/dev/null || fallo "the game ended: $1"; }
 
+# Window $1's client area on the screen as shell assignments X, Y, WIDTH and HEIGHT.
+# (xdotool's own geometry counts a window manager's frame twice.)
+geometria() {
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X:/ { print "X=" $4 } /Absolute upper-left Y:/ { print "Y=" $4 }
+        /^ *Width:/ { print "WIDTH=" $2 } /^ *Height:/ { print "HEIGHT=" $2 }'
+}
+
 # Waits up to $2 seconds for a visible window whose name matches $1; prints its id.
 ventana_visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
 esperar_ventana() { esperar_que "$2" ventana_visible "$1"; }
@@ -159,7 +168,7 @@ ventanas_del_juego() {
 eleccion_pintada() {
     local X=-1 Y=-1 WIDTH HEIGHT SCREEN WINDOW
     ELECCION=$(ventana_visible "^Video Mode$") || return 1
-    eval "$(xdotool getwindowgeometry --shell "$ELECCION" 2>/dev/null)"
+    eval "$(geometria "$ELECCION" 2>/dev/null)"
     ((X >= 0)) && grabar "$TRABAJO/eleccion.ppm" && [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 5)) $((Y + 5)))" = "255 192 128" ]
 }
 
@@ -171,7 +180,7 @@ ventana_de() {
     local id WIDTH HEIGHT X Y SCREEN WINDOW
     for id in $(xdotool search --onlyvisible --pid "$JUEGO" 2>/dev/null); do
         WIDTH=0 HEIGHT=0
-        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+        eval "$(geometria "$id" 2>/dev/null)"
         if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
             echo "$id"
             return 0
@@ -197,7 +206,7 @@ IMG_Y=0
 # $1 is the render window, $2 and $3 the picture's place inside it.
 fijar_imagen() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    eval "$(geometria "$1")"
     IMG_X=$((X + ${2:-0}))
     IMG_Y=$((Y + ${3:-0}))
 }

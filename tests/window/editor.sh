@@ -66,7 +66,7 @@ caja_visible() {
     local titulo="$1" id WIDTH HEIGHT X Y SCREEN WINDOW
     for id in $(xdotool search --onlyvisible --name "$titulo" 2>/dev/null); do
         WIDTH=0
-        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+        eval "$(geometria "$id" 2>/dev/null)"
         if [ "$WIDTH" = 420 ]; then
             echo "$id"
             return 0
@@ -159,7 +159,7 @@ sigue_vivo "after opening the editor"
 
 # Its layout is given at 96 dots per inch and scaled to the desktop: S is the
 # scale, ED_X and ED_Y its client area's corner on the screen.
-eval "$(xdotool getwindowgeometry --shell "$EDITOR")"
+eval "$(geometria "$EDITOR")"
 ED_X=$X
 ED_Y=$Y
 S=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 584 }')
@@ -273,7 +273,7 @@ clic_en 548 51
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" asked for no name"
 captura editor-save-name.png
 enfocar "$CAJA"
-eval "$(xdotool getwindowgeometry --shell "$CAJA")"
+eval "$(geometria "$CAJA")"
 esperar_caret "$X" "$Y" "$WIDTH" "$HEIGHT" || fallo "the name box did not take the keys"
 elegir_texto "$X" "$Y" "$WIDTH" "$HEIGHT" ctrl+a || fallo "Ctrl+A chose nothing in the name box"
 # A keyboard with "ó" on one of its keys (AltGr+O): xdotool would otherwise lend the

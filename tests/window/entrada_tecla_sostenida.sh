@@ -44,7 +44,7 @@ captura held-keys-verdict.png
 # "DebugMode enabled" reaches well past 120, "Invalid Code!" stops short of it.
 fin_del_texto() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    eval "$(geometria "$1")"
     import -window root -crop "${WIDTH}x40+$X+$Y" -depth 8 txt:- 2>/dev/null | awk -F'[:,()]' '
         NR > 1 && $4 < 110 && $5 < 110 && $6 < 110 && $1 > m { m = $1 } END { print m + 0 }'
 }

@@ -30,7 +30,7 @@ arrancar_juego completa
 
 esperar_eleccion
 captura fullscreen-choice-$TAM.png
-eval "$(xdotool getwindowgeometry --shell "$ELECCION")"
+eval "$(geometria "$ELECCION")"
 grabar "$TRABAJO/eleccion.ppm" || fallo "the screen cannot be grabbed"
 # The orange frame lies 5 pixels outside the picture of the mode used last time.
 marco=$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 236)) $((Y + 200)))
@@ -44,7 +44,7 @@ elegir_modo "$ELECCION" 325 210
 RENDER=$(esperar_ventana_de "$ANCHO_P" "$ALTO_P" 60) ||
     fallo "no full-screen render window of the desktop's size $TAM after the double-click"
 grep -q '^LastVideoModeId=1' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=1 was not stored"
-eval "$(xdotool getwindowgeometry --shell "$RENDER")"
+eval "$(geometria "$RENDER")"
 [ "$X" = 0 ] && [ "$Y" = 0 ] || fallo "the full-screen window lies at $X,$Y, not at the top-left corner"
 # The picture is centred: each half rounded down.
 IZQ=$((WIDTH / 2 - 400))
