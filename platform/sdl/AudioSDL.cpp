@@ -165,6 +165,9 @@ int32_t SonidoSDL::Cargar(const std::string& ruta) {
     }
     Mix_Chunk* c = Mix_LoadWAV_RW(rw, 1);
     if (!c) return 0;
+    // The mixer keeps the whole buffer it converted in, up to eight times the sound: only the sound stays.
+    if (c->alen > 0)
+        if (auto* justo = static_cast<Uint8*>(SDL_realloc(c->abuf, c->alen))) c->abuf = justo;
     Buffer b;
     b.onda = std::make_shared<Onda>();
     b.onda->original = c;
