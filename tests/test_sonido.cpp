@@ -20,9 +20,9 @@
 
 namespace {
 
-std::string Archivo(const std::string& nombre) {
+std::string Archivo(const std::string& nombre, const std::string& bytes = "RIFF") {
     const std::string ruta = fakes::CarpetaTemporal() + nombre;
-    std::ofstream(ruta) << "RIFF";
+    EXPECT_TRUE(std::ofstream(ruta, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
     return ruta;
 }
 
@@ -108,13 +108,22 @@ TEST_F(Sonido, ABusyPoolTakesOverSlotZero) {
     EXPECT_EQ(mKRSO::Canales[7].Volumen, 60);
 }
 
-TEST_F(Sonido, MissingOrUnloadableFileAndNoDeviceStaySilent) {
+class Musica : public Sonido {
+protected:
+    fakes::FakeMusicDevice& M() { return fakes::Musica(); }
+};
+
+TEST_F(Musica, MissingOrUnloadableFilesAndNoDeviceStaySilent) {
     CrearRaros(".vks", mKRSO::TAMANO_MAXIMO_SONIDO);
+    CrearRaros(".vkm", mKRBASS::TAMANO_MAXIMO_MUSICA);
+    const std::string t = fakes::CarpetaTemporal(), f = Archivo("m.vkm");
     for (const char* n : RAROS) {
         tBufferSonido b = 7;
-        mKRSO::CargarSonido(b, fakes::CarpetaTemporal() + n + ".vks");
-        EXPECT_EQ(b, 0) << n;
+        mKRSO::CargarSonido(b, t + n + ".vks");
         mKRSO::ReproducirSonido(b, 100, 0, 100);
+        mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
+        mKRBASS::Reproducir(t + n + ".vkm", 1, 0, 100, 0, 100, -1);
+        EXPECT_EQ(std::tuple(b, mKRBASS::Canales[0].Handle), std::tuple(0, 0)) << n;
     }
     EXPECT_EQ(D().Sonandos(), 0);
     std::filesystem::create_symlink(D().Datos(blip).Ruta, fakes::CarpetaTemporal() + "enlace.vks");
@@ -133,12 +142,7 @@ TEST_F(Sonido, MissingOrUnloadableFileAndNoDeviceStaySilent) {
     EXPECT_EQ(mKRSO::AbrirDispositivo(), FALSO);
 }
 
-class Musica : public Sonido {
-protected:
-    fakes::FakeMusicDevice& M() { return fakes::Musica(); }
-};
-
-TEST_F(Musica, PanIsStoredAsGivenAndSentNegatedAndFrequencyIsAPercentOfTheOwnRate) {
+TEST_F(Musica, PanIsSentNegatedFrequencyIsAPercentOfTheOwnRateAndTheGlobalVolumeIsClamped) {
     const std::string f = Archivo("Main.vkm");
     int16_t v = 50, p = 30, fr = 100;
     mKRBASS::Reproducir(f, 1, 0, v, p, fr, -1);
@@ -157,27 +161,8 @@ TEST_F(Musica, PanIsStoredAsGivenAndSentNegatedAndFrequencyIsAPercentOfTheOwnRat
         const auto& d = M().Datos(mKRBASS::Canales[1].Handle);
         EXPECT_EQ(std::tuple(d.Hercios, d.Bucle), std::tuple(hz, false)) << fr;
     }
-}
-
-TEST_F(Musica, ReleaseUsesTheCallOfTheNewKind) {
-    const std::string f = Archivo("m.mod");
-    mKRBASS::Reproducir(f, 2, 0, 100, 0, 100, -1);
-    const int32_t modulo = mKRBASS::Canales[0].Handle;
-    ASSERT_NE(modulo, 0);
-    mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
-    ASSERT_EQ(M().Liberaciones().size(), 1u);
-    EXPECT_EQ(std::tuple(M().Liberaciones()[0].Tipo, M().Liberaciones()[0].Handle), std::tuple(1, modulo));
-    // A missing or unloadable file leaves the slot silent.
-    CrearRaros(".vkm", mKRBASS::TAMANO_MAXIMO_MUSICA);
-    for (const char* n : RAROS) {
-        mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
-        mKRBASS::Reproducir(fakes::CarpetaTemporal() + n + ".vkm", 1, 0, 100, 0, 100, -1);
-        EXPECT_EQ(mKRBASS::Canales[0].Handle, 0) << n;
-    }
-}
-
-TEST_F(Musica, GlobalVolumeIsClampedAndSetForAllThreeKinds) {
-    int16_t v = 150;
+    // The global volume is clamped and set for all three kinds.
+    v = 150;
     mKRBASS::FijarVolumen(v);
     EXPECT_EQ(std::tuple(v, mKRBASS::Volumen), std::tuple(100, 100));
     for (int32_t k : {plat::VOLUMEN_GLOBAL_MODULOS, plat::VOLUMEN_GLOBAL_STREAMS, plat::VOLUMEN_GLOBAL_MUESTRAS})
@@ -190,7 +175,15 @@ TEST_F(Musica, GlobalVolumeIsClampedAndSetForAllThreeKinds) {
               std::tuple(65538, static_cast<int32_t>(0x7FFF2345)));
 }
 
-TEST_F(Musica, MusicByNameDoesNotRestartTheSameFile) {
+TEST_F(Musica, ANewTuneReleasesTheOldByItsKindButTheSameByNameIsNotRestarted) {
+    const std::string f = Archivo("m.mod");
+    mKRBASS::Reproducir(f, 2, 0, 100, 0, 100, -1);
+    const int32_t modulo = mKRBASS::Canales[0].Handle;
+    ASSERT_NE(modulo, 0);
+    mKRBASS::Reproducir(f, 1, 0, 100, 0, 100, -1);
+    ASSERT_EQ(M().Liberaciones().size(), 1u);
+    EXPECT_EQ(std::tuple(M().Liberaciones()[0].Tipo, M().Liberaciones()[0].Handle), std::tuple(1, modulo));
+    // Music by name: the same file is not started again.
     const std::string a = Archivo("Main.vkm"), b = Archivo("Game.vkm");
     XF::ReproducirMusica(a, 1, 0, 50, 0, 100, -1);
     const int32_t h = mKRBASS::Canales[0].Handle;
@@ -203,37 +196,69 @@ TEST_F(Musica, MusicByNameDoesNotRestartTheSameFile) {
 
 // ---- The real mixer, on SDL's silent dummy driver ----------------------------------
 
-// An 8-bit mono wave of `muestras` samples at `hz`.
-std::string Onda(const std::string& nombre, uint32_t hz, uint32_t muestras) {
-    std::string b = "RIFF";
-    auto u32 = [&b](uint32_t v) {
-        for (int i = 0; i < 32; i += 8) b += static_cast<char>(v >> i);
-    };
-    u32(36 + muestras);
-    b += "WAVEfmt ";
-    for (uint32_t v : {16u, 0x10001u, hz, hz, 0x80001u}) u32(v);  // integer samples, mono; 1 byte, 8 bits a frame
-    b += "data";
-    u32(muestras);
-    b.append(muestras, '\x80');
-    const std::string ruta = fakes::CarpetaTemporal() + nombre;
-    EXPECT_TRUE(std::ofstream(ruta, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size())).good());
-    return ruta;
+// What 8 MB means: the most a sound may take decoded.
+constexpr uint64_t OCHO_MB = 8 * 1024 * 1024;
+
+// `v` as `n` little-endian bytes.
+std::string Le(uint64_t v, int n) { return n ? static_cast<char>(v) + Le(v >> 8, n - 1) : ""; }
+// A chunk as a wave holds it: its tag, the length it states (its bytes' own unless given), its bytes.
+std::string Trozo(const std::string& tag, const std::string& b, uint64_t largo = 0) { return tag + Le(largo ? largo : b.size(), 4) + b; }
+std::string Datos(size_t n, uint64_t largo = 0) { return Trozo("data", std::string(n, '\0'), largo); }
+// A format chunk: encoding, channels, rate, bytes a block, bits a sample, then `mas`.
+std::string Fmt(int tipo, int canales, int hz, int bloque, int bits, const std::string& mas = "") {
+    return Trozo("fmt ", Le(tipo, 2) + Le(canales, 2) + Le(hz, 4) + Le(hz * bloque, 4) + Le(bloque, 2) + Le(bits, 2) + mas);
 }
+// A wave of those chunks, stating the RIFF size given or its own.
+std::string Riff(const std::string& trozos, int64_t riff = -1) { return "RIFF" + Le(riff < 0 ? trozos.size() + 4 : riff, 4) + "WAVE" + trozos; }
 
 TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
     fakes::InstalarHeadless();
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     platsdl::SonidoSDL d;
     ASSERT_TRUE(d.Abrir());
-    const int32_t s = d.Cargar(Onda("Segundo.vks", 11025, 11025));
+    // MS ADPCM's standard coefficients, samples a block told by its size; an extensible format's tail.
+    std::string ms = Le(32, 2) + Le(0, 2) + Le(7, 2);
+    for (int k : {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232}) ms += Le(k, 2);
+    auto ext = [](int tipo) { return Le(22, 2) + Le(0, 6) + Le(tipo, 2) + std::string("\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71", 14); };
+    const std::string base = Fmt(1, 1, 11025, 1, 8);  // the game's own kind
+    // Every kind the mixer reads loads; what the mixer would decode past 8 MB does not.
+    const struct { const char* caso; std::string onda; bool carga; } casos[] = {
+        {"8-bit", Riff(base + Datos(11025)), true},
+        {"16-bit stereo at the mixer's rate", Riff(Fmt(1, 2, 44100, 4, 16) + Datos(4000)), true},
+        {"24-bit", Riff(Fmt(1, 1, 22050, 3, 24) + Datos(3000)), true},
+        {"32-bit stereo", Riff(Fmt(1, 2, 48000, 8, 32) + Datos(8000)), true},
+        {"float", Riff(Fmt(3, 1, 8000, 4, 32) + Datos(4000)), true},
+        {"A-law", Riff(Fmt(6, 1, 8000, 1, 8) + Datos(8000)), true},
+        {"mu-law stereo", Riff(Fmt(7, 2, 8000, 2, 8) + Datos(8000)), true},
+        {"MS ADPCM", Riff(Fmt(2, 1, 22050, 256, 4, ms) + Datos(256 * 20)), true},
+        {"IMA ADPCM stereo", Riff(Fmt(0x11, 2, 22050, 512, 4) + Datos(512 * 10)), true},
+        {"extensible 16-bit", Riff(Fmt(0xFFFE, 2, 22050, 4, 16, ext(1)) + Datos(4000)), true},
+        {"odd and extra chunks", Riff(Trozo("LIST", "abc") + '\0' + base + Trozo("fact", Le(9, 4)) + Datos(9) + base), true},
+        {"RIFF size 0", Riff(base + Datos(11025), 0), true},
+        {"data past the file's end", Riff(base + Datos(11025, 1 << 30)), true},
+        // Two formats: the first is the one decoded. 50 s at 2000 Hz take 8.8 MB.
+        {"two formats, the first too long", Riff(Fmt(1, 1, 2000, 1, 8) + Fmt(1, 2, 192000, 4, 16) + Datos(100000)), false},
+        {"two formats, the second too long", Riff(base + Fmt(1, 1, 2000, 1, 8) + Datos(100000)), true},
+        // 128 blocks of 4084 samples at 11025 Hz take 8,364,032 bytes at 44100 Hz 16-bit stereo.
+        {"MS ADPCM under 8 MB", Riff(Fmt(2, 1, 11025, 2048, 4, ms) + Datos(2048 * 128)), true},
+        {"MS ADPCM a block past 8 MB", Riff(Fmt(2, 1, 11025, 2048, 4, ms) + Datos(2048 * 129)), false},
+        // 24-bit samples packed a byte a frame, 8 channels: SDL widens them to 9.6 MB.
+        {"24-bit a byte a frame", Riff(Fmt(1, 8, 4000000, 1, 24) + Datos(300000)), false},
+    };
+    for (const auto& [caso, onda, carga] : casos) {
+        const std::string ruta = Archivo("Onda.vks", onda);
+        const int64_t dicho = platsdl::LongitudDecodificada(ruta);
+        const int32_t s = d.Cargar(ruta);
+        const uint64_t hecho = d.BytesDecodificados();  // each sound goes before the next
+        EXPECT_TRUE((s != 0) == carga && (s == 0 || (hecho <= static_cast<uint64_t>(dicho) && hecho <= OCHO_MB)))
+            << caso << ": " << (s ? "loaded, " : "refused, ") << hecho << " bytes decoded, " << dicho << " told";
+        d.Liberar(s);
+    }
+
+    // Played at 100 Hz a second lasts two minutes: its copy keeps 8 MB, kept while it plays.
+    const int32_t s = d.Cargar(Archivo("Segundo.vks", Riff(base + Datos(11025))));
     ASSERT_NE(s, 0);
     const uint64_t original = d.BytesDecodificados();
-    // 1.5 minutes at the base rate, and 90 s at 2000 Hz (each sample read 22 times at the output rate).
-    EXPECT_EQ(d.Cargar(Onda("Largo.vks", 11025, 1u << 20)), 0);
-    EXPECT_EQ(d.Cargar(Onda("Lento.vks", 2000, 200000)), 0);
-
-    // Played at 100 Hz the second lasts nearly two minutes: its copy keeps the bound's worth,
-    // and is kept while it plays however many other rates come after it.
     const int32_t lento = d.Duplicar(s), otro = d.Duplicar(s);
     d.PonerFrecuencia(lento, 100);
     d.Reproducir(lento, true);
@@ -243,7 +268,7 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
         d.Parar(otro);
     }
     EXPECT_TRUE(d.Sonando(lento));
-    EXPECT_LE(d.BytesDecodificados(), original * (1 + platsdl::COPIAS_POR_SONIDO) + platsdl::BYTES_MAXIMOS_SONIDO);
+    // The second, the copies of the last 4 rates (each shorter) and the slowed one's 8 MB.
+    EXPECT_LE(d.BytesDecodificados(), 5 * original + OCHO_MB);
 }
-
 }  // namespace

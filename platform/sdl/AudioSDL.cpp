@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/sdl/OndaRIFF.h"
 
 namespace platsdl {
 
@@ -36,62 +37,6 @@ bool IntentarAbrir() {
     Formato f;
     if (Mix_QuerySpec(&f.hercios, &f.muestra, &f.canales) && f.hercios > 0 && f.canales > 0) salida = f;
     return true;
-}
-
-uint16_t Le16(const Uint8* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Le32(const Uint8* p) { return Le16(p) | static_cast<uint32_t>(Le16(p + 2)) << 16; }
-
-// The bytes a wave file decodes to at the mixer's format, told by its header
-// alone; -1 when the file is no RIFF wave of a kind the mixer reads. A data chunk
-// that claims more than the file holds counts as far as the file goes, as the
-// mixer reads it. Leaves the file at no particular place.
-int64_t LongitudDecodificada(SDL_RWops* rw) {
-    const Sint64 total = SDL_RWsize(rw);
-    Uint8 riff[12];
-    if (total < 12 || SDL_RWread(rw, riff, 1, 12) != 12 || SDL_memcmp(riff, "RIFF", 4) != 0 ||
-        SDL_memcmp(riff + 8, "WAVE", 4) != 0)
-        return -1;
-    uint32_t tipo = 0, canales = 0, hercios = 0, bits = 0;
-    bool conFormato = false;
-    for (Sint64 pos = 12; pos + 8 <= total;) {
-        Uint8 cabecera[8];
-        if (SDL_RWseek(rw, pos, RW_SEEK_SET) != pos || SDL_RWread(rw, cabecera, 1, 8) != 8) return -1;
-        const uint32_t largo = Le32(cabecera + 4);
-        pos += 8;
-        if (SDL_memcmp(cabecera, "fmt ", 4) == 0) {
-            // Up to the tag of an extensible format's sub-format.
-            Uint8 f[26] = {};
-            const size_t n = SDL_RWread(rw, f, 1, largo < sizeof f ? largo : sizeof f);
-            if (n < 16) return -1;
-            tipo = Le16(f);
-            canales = Le16(f + 2);
-            hercios = Le32(f + 4);
-            bits = Le16(f + 14);
-            if (tipo == 0xFFFE) {
-                if (n < 26) return -1;
-                tipo = Le16(f + 24);
-            }
-            conFormato = true;
-        } else if (SDL_memcmp(cabecera, "data", 4) == 0) {
-            if (!conFormato || canales == 0 || hercios == 0) return -1;
-            const uint64_t datos = std::min<uint64_t>(largo, static_cast<uint64_t>(total - pos));
-            uint64_t tramas = 0;
-            switch (tipo) {
-            case 1: case 3: case 6: case 7:  // integer, float, A-law and mu-law samples
-                tramas = datos / (canales * std::max<uint32_t>(1, bits / 8));
-                break;
-            case 2: case 0x11:  // ADPCM: 4 bits a sample, and one or two more in each block's header
-                tramas = datos * 5 / (2 * static_cast<uint64_t>(canales));
-                break;
-            default:
-                return -1;
-            }
-            const uint64_t fuera = (tramas * static_cast<uint64_t>(salida.hercios) + hercios - 1) / hercios;
-            return static_cast<int64_t>(fuera * salida.BytesTrama());
-        }
-        pos += static_cast<Sint64>(largo) + (largo & 1);
-    }
-    return -1;
 }
 
 // A copy of `original` (at the mixer's format) that sounds at hz where the
@@ -157,6 +102,13 @@ bool AbrirMezclador() {
     return mezcladorAbierto;
 }
 
+int64_t LongitudDecodificada(const std::string& ruta) {
+    SDL_RWops* rw = SDL_RWFromFile(plat::RutaNativa(ruta).c_str(), "rb");
+    const int64_t bytes = rw ? LongitudDecodificada(rw, salida.hercios, salida.BytesTrama()) : -1;
+    if (rw) SDL_RWclose(rw);
+    return bytes;
+}
+
 // ---- Sound effects ------------------------------------------------------------------
 
 struct SonidoSDL::Onda {
@@ -200,7 +152,7 @@ int32_t SonidoSDL::Cargar(const std::string& ruta) {
     if (!rw) return 0;  // a missing or unreadable file: that sound stays silent
     // The mixer decodes a sound whole, so its length is judged from the header first:
     // a few kilobytes of compressed silence could decode to gigabytes.
-    const int64_t bytes = LongitudDecodificada(rw);
+    const int64_t bytes = LongitudDecodificada(rw, salida.hercios, salida.BytesTrama());
     if (bytes < 0 || static_cast<uint64_t>(bytes) > BYTES_MAXIMOS_SONIDO) {
         std::fprintf(stderr, "Fennowick: %s %s; that sound stays silent\n", ruta.c_str(),
                      bytes < 0 ? "is no wave file the game can read" : "is longer than a sound may be");
@@ -213,6 +165,9 @@ int32_t SonidoSDL::Cargar(const std::string& ruta) {
     }
     Mix_Chunk* c = Mix_LoadWAV_RW(rw, 1);
     if (!c) return 0;
+    // The mixer keeps the whole buffer it converted in, up to eight times the sound: only the sound stays.
+    if (c->alen > 0)
+        if (auto* justo = static_cast<Uint8*>(SDL_realloc(c->abuf, c->alen))) c->abuf = justo;
     Buffer b;
     b.onda = std::make_shared<Onda>();
     b.onda->original = c;

@@ -24,6 +24,10 @@ bool AbrirMezclador();
 // would take more is refused before it is decoded; a copy played slower than its
 // own rate keeps at most this much of its start.
 constexpr uint64_t BYTES_MAXIMOS_SONIDO = 8u << 20;
+// The bytes the wave at `ruta` takes once the mixer has loaded it at its format,
+// told by its chunks alone (see OndaRIFF.h); -1 when it is no wave the mixer reads.
+// A sound loads only when this is at most BYTES_MAXIMOS_SONIDO.
+int64_t LongitudDecodificada(const std::string& ruta);
 // The resampled copies a sound keeps besides the ones playing: those of the rates
 // it played at last.
 constexpr int COPIAS_POR_SONIDO = 4;
