@@ -34,7 +34,7 @@ TEST(Salida, VolumesReachTheSamplesWholeAndEveryChangeIsRamped) {
     ASSERT_TRUE(d.Abrir() && m.Iniciar());
     const int32_t a = m.CrearStream(Tono("Tono.vkm", 8000)), b = m.CrearStream(Tono("Tono.vkm", 8000)),
                   e = d.Cargar(Tono("Tono.vks", 25600)), G = plat::VOLUMEN_GLOBAL_STREAMS;
-    std::vector<uintmax_t> marcas;  // the recording's length 0.2 s after each step (global 0: the unfocused mute)
+    std::vector<uintmax_t> marcas;  // the recording's length 0.25 s after each step (global 0: the unfocused mute)
     for (const auto& paso : std::vector<std::function<void()>>{
              [&] { m.PonerBucle(a, true), m.Reproducir(a, true); }, [&] { m.PonerVolumenGlobal(G, 0); },
              [&] { d.PonerVolumen(e, -2000), d.Reproducir(e, true); }, [&] { d.PonerVolumen(e, 0); },
@@ -42,7 +42,7 @@ TEST(Salida, VolumesReachTheSamplesWholeAndEveryChangeIsRamped) {
              [&] { m.Reproducir(b, true); }, [&] { m.LiberarStream(b), d.Reproducir(e, true); },
              [&] { d.PonerVolumen(e, -7000); }}) {
         paso();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
         marcas.push_back(std::filesystem::file_size(grabado));
     }
     std::vector<int16_t> s(marcas.back() / 2);
