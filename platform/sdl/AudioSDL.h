@@ -1,6 +1,7 @@
 // The sound-effect and music devices on SDL2_mixer. Both share one mixer output,
 // opened on first use; with no usable sound device the dummy driver is used, so
-// the game runs silent.
+// the game runs silent. The mixer decodes the music; the effects are mixed in, and
+// every volume applied, by the game's own post-mix hook, at full resolution and ramped.
 #pragma once
 
 #include <cstdint>
