@@ -79,13 +79,198 @@ Mix_Chunk* Remuestrear(const Mix_Chunk& original, int32_t hz) {
     SDL_FreeAudioStream(s);
     if (hecho < capacidad)
         if (auto* menos = static_cast<Uint8*>(SDL_realloc(datos, hecho > 0 ? hecho : trama))) datos = menos;
-    // Owned by the mixer's own release (Mix_FreeChunk frees both allocations and
-    // stops any channel still playing the copy).
+    // Owned by the mixer's own release (Mix_FreeChunk frees both allocations).
     c->allocated = 1;
     c->abuf = datos;
     c->alen = hecho;
     c->volume = MIX_MAX_VOLUME;
     return c;
+}
+
+// ---- The mix --------------------------------------------------------------------------
+// Every volume reaches the samples as a float gain, and every change of one is ramped.
+// The mixer's own volumes have 128 steps (-50 dB and below would round to silence) and
+// change at once, once per audio callback, which clicks. So the mixer plays the music
+// alone, at full volume, and the post-mix hook scales it by the music's gain and adds
+// the effects, which it plays itself from their chunks, each voice with its own gains.
+
+// A gain goes from full to silence (or back) in 5 ms, a smaller change in less.
+constexpr double SEGUNDOS_RAMPA = 0.005;
+// The voices that can sound at once, those fading out included.
+constexpr int VOCES = 256;
+
+struct Voz {
+    const Mix_Chunk* chunk = nullptr;  // null: a free voice
+    int32_t dueno = 0;                 // the buffer it plays for; 0 once let go, fading out
+    uint32_t pos = 0;                  // samples already played
+    bool bucle = false;
+    float ganancia[2] = {}, objetivo[2] = {};  // left and right
+};
+
+// Shared with the audio thread: every field is read and written under `cerrojo`.
+struct Mezcla {
+    SDL_mutex* cerrojo = nullptr;
+    Voz voces[VOCES];
+    float musica = 0, objetivoMusica = 1;
+    float paso = 1;  // the most a gain moves in one frame
+};
+// Never freed: the audio thread may run until the process ends.
+Mezcla* mezcla = nullptr;
+
+class Bajo {
+public:
+    Bajo() { SDL_LockMutex(mezcla->cerrojo); }
+    ~Bajo() { SDL_UnlockMutex(mezcla->cerrojo); }
+    Bajo(const Bajo&) = delete;
+    Bajo& operator=(const Bajo&) = delete;
+};
+
+float Acercar(float g, float objetivo, float paso) {
+    return g < objetivo ? std::min(g + paso, objetivo) : std::max(g - paso, objetivo);
+}
+
+// Adds up to `tramas` frames of the voice to `suma`; frees the voice at its end, or
+// once it is let go and silent.
+void SumarVoz(Voz& v, float* suma, int tramas, int canales, float paso) {
+    const auto* muestras = reinterpret_cast<const Sint16*>(v.chunk->abuf);
+    const uint32_t total = v.chunk->alen / (2 * canales) * canales;
+    for (int t = 0; t < tramas; ++t) {
+        if (v.pos >= total) {
+            if (!v.bucle || total == 0) {
+                v.chunk = nullptr;
+                return;
+            }
+            v.pos = 0;
+        }
+        v.ganancia[0] = Acercar(v.ganancia[0], v.objetivo[0], paso);
+        v.ganancia[1] = Acercar(v.ganancia[1], v.objetivo[1], paso);
+        for (int c = 0; c < canales; ++c) suma[t * canales + c] += muestras[v.pos + c] * v.ganancia[c & 1];
+        v.pos += canales;
+    }
+    if (v.dueno == 0 && v.ganancia[0] == 0 && v.ganancia[1] == 0) v.chunk = nullptr;
+}
+
+// The post-mix hook: the stream holds the music alone.
+void SDLCALL Mezclar(void*, Uint8* flujo, int largo) {
+    const int canales = salida.canales;
+    if (salida.muestra != AUDIO_S16SYS || canales > 8) return;
+    constexpr int BLOQUE = 256;
+    float suma[BLOQUE * 8];
+    auto* s = reinterpret_cast<Sint16*>(flujo);
+    const int tramas = largo / (2 * canales);
+    Bajo bajo;
+    Mezcla& m = *mezcla;
+    for (int hecho = 0; hecho < tramas; hecho += BLOQUE, s += BLOQUE * canales) {
+        const int n = std::min(BLOQUE, tramas - hecho);
+        for (int t = 0; t < n; ++t) {
+            m.musica = Acercar(m.musica, m.objetivoMusica, m.paso);
+            for (int c = 0; c < canales; ++c) suma[t * canales + c] = s[t * canales + c] * m.musica;
+        }
+        for (Voz& v : m.voces)
+            if (v.chunk) SumarVoz(v, suma, n, canales, m.paso);
+        for (int i = 0; i < n * canales; ++i)
+            s[i] = static_cast<Sint16>(std::lrint(std::clamp(suma[i], -32768.0f, 32767.0f)));
+    }
+}
+
+bool PrepararMezcla() {
+    if (!mezcla) {
+        SDL_mutex* cerrojo = SDL_CreateMutex();
+        if (!cerrojo) return false;
+        mezcla = new Mezcla;
+        mezcla->cerrojo = cerrojo;
+    }
+    {
+        Bajo bajo;
+        mezcla->paso = static_cast<float>(1.0 / (SEGUNDOS_RAMPA * salida.hercios));
+    }
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    Mix_SetPostMix(Mezclar, nullptr);
+    return true;
+}
+
+// A volume in hundredths of a decibel and a pan as the left and right gains.
+void Ganancias(int32_t volumen, int32_t pan, float g[2]) {
+    const auto lineal = [](int32_t centesimas) {
+        return centesimas <= -10000 ? 0.0f : static_cast<float>(std::pow(10.0, std::min(centesimas, 0) / 2000.0));
+    };
+    // The side opposite the pan is attenuated by |pan| / 100 dB; a mono output has no sides.
+    const bool lados = salida.canales > 1;
+    g[0] = lineal(volumen) * (lados && pan > 0 ? lineal(-pan) : 1);
+    g[1] = lineal(volumen) * (lados && pan < 0 ? lineal(pan) : 1);
+}
+
+// Starts `chunk` for buffer `dueno` at its gains at once: a sound's start is its own.
+// With every voice taken, one fading out gives way, or else the first one.
+void EmpezarVoz(const Mix_Chunk* chunk, int32_t dueno, bool bucle, const float g[2]) {
+    Bajo bajo;
+    Voz* libre = nullptr;
+    for (Voz& v : mezcla->voces)
+        if (!v.chunk || (v.dueno == 0 && !libre)) {
+            libre = &v;
+            if (!v.chunk) break;
+        }
+    Voz& v = libre ? *libre : mezcla->voces[0];
+    v = Voz{chunk, dueno, 0, bucle, {g[0], g[1]}, {g[0], g[1]}};
+}
+
+// Lets the voice of buffer `dueno` go: it fades out, and reads as not playing.
+void SoltarVoz(int32_t dueno) {
+    Bajo bajo;
+    for (Voz& v : mezcla->voces)
+        if (v.chunk && v.dueno == dueno) v = Voz{v.chunk, 0, v.pos, v.bucle, {v.ganancia[0], v.ganancia[1]}, {}};
+}
+
+void GananciasVoz(int32_t dueno, const float g[2]) {
+    Bajo bajo;
+    for (Voz& v : mezcla->voces)
+        if (v.chunk && v.dueno == dueno) std::copy(g, g + 2, v.objetivo);
+}
+
+bool VozSonando(int32_t dueno) {
+    Bajo bajo;
+    for (const Voz& v : mezcla->voces)
+        if (v.chunk && v.dueno == dueno) return true;
+    return false;
+}
+
+// True when a buffer plays `chunk` (a voice fading out does not count).
+bool ChunkSonando(const Mix_Chunk* chunk) {
+    Bajo bajo;
+    for (const Voz& v : mezcla->voces)
+        if (v.chunk == chunk && v.dueno != 0) return true;
+    return false;
+}
+
+// Stops every voice reading `chunk` at once (null: every voice), before it is freed.
+void CortarVoces(const Mix_Chunk* chunk) {
+    if (!mezcla) return;
+    Bajo bajo;
+    for (Voz& v : mezcla->voces)
+        if (!chunk || v.chunk == chunk) v.chunk = nullptr;
+}
+
+void ObjetivoMusica(float g) {
+    if (!mezcla) return;
+    Bajo bajo;
+    mezcla->objetivoMusica = g;
+}
+
+// Ramps whatever music plays down to silence and stops it, so the next tune starts
+// from silence. Waits for the audio thread to have played the ramp out, at most 0.2 s
+// (a device that has stopped taking sound is not waited for).
+void CallarMusica() {
+    if (!mezcla) return;
+    if (Mix_PlayingMusic()) {
+        ObjetivoMusica(0);
+        for (Uint32 inicio = SDL_GetTicks(); SDL_GetTicks() - inicio < 200; SDL_Delay(1)) {
+            Bajo bajo;
+            if (mezcla->musica == 0) break;
+        }
+    }
+    Mix_HaltMusic();
+    Bajo bajo;
+    mezcla->objetivoMusica = mezcla->musica = 0;
 }
 }  // namespace
 
@@ -98,6 +283,11 @@ bool AbrirMezclador() {
         std::fprintf(stderr, "Fennowick: no sound device (%s); playing silent\n", SDL_GetError());
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         mezcladorAbierto = IntentarAbrir();
+    }
+    if (mezcladorAbierto && !PrepararMezcla()) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mezcladorAbierto = false;
     }
     return mezcladorAbierto;
 }
@@ -121,8 +311,12 @@ struct SonidoSDL::Onda {
     std::vector<Copia> copias;  // resampled copies, owned
     uint64_t usos = 0;
     ~Onda() {
-        for (const Copia& c : copias) Mix_FreeChunk(c.chunk);
-        if (original) Mix_FreeChunk(original);
+        for (const Copia& c : copias) Libre(c.chunk);
+        if (original) Libre(original);
+    }
+    static void Libre(Mix_Chunk* c) {
+        CortarVoces(c);
+        Mix_FreeChunk(c);
     }
 };
 
@@ -135,9 +329,8 @@ bool SonidoSDL::Abrir() {
 
 void SonidoSDL::Cerrar() {
     if (!abierto_) return;
-    Mix_HaltChannel(-1);
+    CortarVoces(nullptr);
     buffers_.clear();
-    duenoCanal_.clear();
     abierto_ = false;
 }
 
@@ -187,10 +380,8 @@ int32_t SonidoSDL::Duplicar(int32_t buffer) {
 void SonidoSDL::Liberar(int32_t buffer) {
     auto it = buffers_.find(buffer);
     if (it == buffers_.end()) return;
-    if (it->second.canal >= 0) {
-        if (Sonando(buffer)) Mix_HaltChannel(it->second.canal);
-        duenoCanal_.erase(it->second.canal);
-    }
+    // What it plays fades out; a sound freed with it is cut.
+    if (abierto_) SoltarVoz(buffer);
     buffers_.erase(it);
 }
 
@@ -198,18 +389,21 @@ void SonidoSDL::PonerVolumen(int32_t buffer, int32_t v) {
     auto it = buffers_.find(buffer);
     if (it == buffers_.end()) return;
     it->second.volumen = v;
-    if (it->second.canal >= 0)
-        Mix_Volume(it->second.canal, static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, v / 2000.0))));
+    Aplicar(buffer, it->second);
 }
 
 void SonidoSDL::PonerPan(int32_t buffer, int32_t pan) {
     auto it = buffers_.find(buffer);
     if (it == buffers_.end()) return;
     it->second.pan = pan;
-    if (it->second.canal < 0) return;
-    // The side opposite the pan is attenuated by |pan| / 100 dB.
-    const Uint8 atenuado = static_cast<Uint8>(std::lround(255 * std::pow(10.0, -std::abs(pan) / 2000.0)));
-    Mix_SetPanning(it->second.canal, pan > 0 ? atenuado : 255, pan < 0 ? atenuado : 255);
+    Aplicar(buffer, it->second);
+}
+
+void SonidoSDL::Aplicar(int32_t buffer, const Buffer& b) {
+    if (!abierto_) return;
+    float g[2];
+    Ganancias(b.volumen, b.pan, g);
+    GananciasVoz(buffer, g);
 }
 
 void SonidoSDL::PonerFrecuencia(int32_t buffer, int32_t hz) {
@@ -236,22 +430,17 @@ Mix_Chunk* SonidoSDL::ChunkPara(Buffer& b) {
     return c;
 }
 
-bool SonidoSDL::EnUso(const Mix_Chunk* c) const {
-    for (int i = 0; i < canales_; ++i)
-        if (Mix_Playing(i) && Mix_GetChunk(i) == c) return true;
-    return false;
-}
-
 void SonidoSDL::Podar(Onda& o, const Mix_Chunk* guardar) {
-    // The copies of the rates played longest ago go first; one that a channel
-    // still plays stays until a later play finds it silent.
+    // The copies of the rates played longest ago go first; one that a buffer
+    // still plays stays until a later play finds it silent (one only fading out
+    // is cut, so the copies held stay bounded).
     while (o.copias.size() > static_cast<size_t>(COPIAS_POR_SONIDO)) {
         auto viejo = o.copias.end();
         for (auto it = o.copias.begin(); it != o.copias.end(); ++it)
-            if (it->chunk != guardar && (viejo == o.copias.end() || it->uso < viejo->uso) && !EnUso(it->chunk))
+            if (it->chunk != guardar && (viejo == o.copias.end() || it->uso < viejo->uso) && !ChunkSonando(it->chunk))
                 viejo = it;
         if (viejo == o.copias.end()) return;
-        Mix_FreeChunk(viejo->chunk);
+        Onda::Libre(viejo->chunk);
         o.copias.erase(viejo);
     }
 }
@@ -269,33 +458,21 @@ uint64_t SonidoSDL::BytesDecodificados() const {
     return total;
 }
 
-int SonidoSDL::CanalLibre() {
-    for (int i = 0; i < canales_; ++i)
-        if (!duenoCanal_.count(i)) return i;
-    canales_ = canales_ == 0 ? 64 : canales_ * 2;
-    Mix_AllocateChannels(canales_);
-    return CanalLibre();
-}
-
 void SonidoSDL::Reproducir(int32_t buffer, bool bucle) {
     auto it = buffers_.find(buffer);
     if (it == buffers_.end() || !abierto_) return;
     Buffer& b = it->second;
     Mix_Chunk* c = ChunkPara(b);
     if (!c) return;
-    if (b.canal < 0) {
-        b.canal = CanalLibre();
-        duenoCanal_[b.canal] = buffer;
-    }
-    PonerVolumen(buffer, b.volumen);
-    PonerPan(buffer, b.pan);
-    Mix_PlayChannel(b.canal, c, bucle ? -1 : 0);
-    b.sonando = c;
+    // A play still sounding fades out under the new one.
+    SoltarVoz(buffer);
+    float g[2];
+    Ganancias(b.volumen, b.pan, g);
+    EmpezarVoz(c, buffer, bucle, g);
 }
 
 void SonidoSDL::Parar(int32_t buffer) {
-    auto it = buffers_.find(buffer);
-    if (it != buffers_.end() && it->second.canal >= 0 && Sonando(buffer)) Mix_HaltChannel(it->second.canal);
+    if (abierto_) SoltarVoz(buffer);
 }
 
 void SonidoSDL::PonerPosicion(int32_t, int32_t) {
@@ -303,9 +480,7 @@ void SonidoSDL::PonerPosicion(int32_t, int32_t) {
 }
 
 bool SonidoSDL::Sonando(int32_t buffer) {
-    auto it = buffers_.find(buffer);
-    if (it == buffers_.end() || it->second.canal < 0 || !abierto_) return false;
-    return Mix_Playing(it->second.canal) != 0 && Mix_GetChunk(it->second.canal) == it->second.sonando;
+    return abierto_ && buffer != 0 && VozSonando(buffer);
 }
 
 // ---- Music -------------------------------------------------------------------------
@@ -329,7 +504,7 @@ void MusicaSDL::Liberar(int32_t handle) {
     auto it = piezas_.find(handle);
     if (it == piezas_.end()) return;
     if (sonando_ == handle) {
-        Mix_HaltMusic();
+        CallarMusica();
         sonando_ = 0;
     }
     Mix_FreeMusic(it->second.musica);
@@ -352,9 +527,11 @@ void MusicaSDL::PonerBucle(int32_t handle, bool bucle) {
 void MusicaSDL::Reproducir(int32_t handle, bool) {
     auto it = piezas_.find(handle);
     if (it == piezas_.end()) return;
+    // A tune replaced or restarted fades out first; the new one rises from silence.
+    CallarMusica();
     sonando_ = handle;
-    AplicarVolumen();
     Mix_PlayMusic(it->second.musica, it->second.bucle ? -1 : 1);
+    AplicarVolumen();
 }
 
 void MusicaSDL::PonerVolumenGlobal(int32_t tipo, int32_t volumen) {
@@ -366,12 +543,12 @@ void MusicaSDL::PonerVolumenGlobal(int32_t tipo, int32_t volumen) {
 void MusicaSDL::AplicarVolumen() {
     auto it = piezas_.find(sonando_);
     const int32_t propio = it == piezas_.end() ? 100 : it->second.volumen;
-    Mix_VolumeMusic(static_cast<int>(MIX_MAX_VOLUME * propio * global_ / 10000));
+    ObjetivoMusica(static_cast<float>(propio * global_) / 10000);
 }
 
 void MusicaSDL::Finalizar() {
     if (!mezcladorAbierto) return;
-    Mix_HaltMusic();
+    CallarMusica();
     for (auto& [h, p] : piezas_) Mix_FreeMusic(p.musica);
     piezas_.clear();
     sonando_ = 0;

@@ -1,6 +1,7 @@
 // The sound-effect and music devices on SDL2_mixer. Both share one mixer output,
 // opened on first use; with no usable sound device the dummy driver is used, so
-// the game runs silent.
+// the game runs silent. The mixer decodes the music; the effects are mixed in, and
+// every volume applied, by the game's own post-mix hook, at full resolution and ramped.
 #pragma once
 
 #include <cstdint>
@@ -57,18 +58,14 @@ private:
     struct Buffer {
         std::shared_ptr<Onda> onda;
         int32_t volumen = 0, pan = 0, hercios = 11025;
-        int canal = -1;
-        Mix_Chunk* sonando = nullptr;
     };
     Mix_Chunk* ChunkPara(Buffer& b);
-    bool EnUso(const Mix_Chunk* c) const;
     void Podar(Onda& onda, const Mix_Chunk* guardar);
-    int CanalLibre();
+    // The buffer's volume and pan to what it plays now.
+    void Aplicar(int32_t buffer, const Buffer& b);
     bool abierto_ = false;
     int32_t siguiente_ = 1;
     std::map<int32_t, Buffer> buffers_;
-    std::map<int, int32_t> duenoCanal_;  // channel -> buffer holding it
-    int canales_ = 0;
 };
 
 class MusicaSDL : public plat::MusicDevice {
