@@ -700,6 +700,15 @@ void PantallaSDL::EventoModo(const SDL_Event& e) {
 }
 
 void PantallaSDL::DoEvents() {
+    // While SDL holds a button down the X server is asked now and then whether the
+    // devices still do: SDL lets go of the pointer whenever the keyboard or the pointer
+    // moves to another window, so a release over another program's window never
+    // reaches it, with the focus gone or already back.
+    constexpr uint32_t kBotones = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
+    if (ventana_ && (SDL_GetMouseState(nullptr, nullptr) & kBotones) != 0 && SDL_GetTicks() - ticAlineado_ >= 50) {
+        ticAlineado_ = SDL_GetTicks();
+        AlinearBotones();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         uint32_t id = VentanaDelEvento(e);
