@@ -68,7 +68,8 @@ bool AbrirPantalla() {
             nombres += (nombres.empty() ? "WAYLAND_DISPLAY=" : ", WAYLAND_DISPLAY=") + wayland;
         }
         if (drivers.empty()) {
-            SDL_SetError("no desktop display to reach (no DISPLAY, nor a WAYLAND_DISPLAY with its XDG_RUNTIME_DIR): start it from a desktop session");
+            SDL_SetError("no desktop display to reach (no DISPLAY, nor a WAYLAND_DISPLAY with its "
+                         "XDG_RUNTIME_DIR): start it from a desktop session");
             return false;
         }
     }
