@@ -1,7 +1,7 @@
 // Input actions: repeat timing, a click between two steps, keys and buttons
 // together, and the pointer in picture pixels (outside it too, and after a
 // warp the window system refused); the keys a box counts while keys held as it
-// opened are still down.
+// opened are still down; what the X server's answers say of the buttons and keys.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -11,6 +11,7 @@
 #include "engine/mKRSE.h"
 #include "platform/Plataforma.h"
 #include "platform/TecladoCaja.h"
+#include "platform/sdl/Eventos.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -140,6 +141,26 @@ TEST(TeclasDeCaja, KeysHeldAsTheBoxOpensCountOnlyAfterTheirRelease) {
     retenidas.Quedan([&](int t) { return t == kEspacio; });
     EXPECT_EQ(std::pair(retenidas.Retenida(kG), retenidas.Retenida(kEspacio)), std::pair(false, true));
     EXPECT_EQ(pulsar(kG, T::Si), std::pair(0, true));
+}
+
+// The X server's pointer mask read as SDL's buttons, the buttons SDL must let go
+// once the focus or the pointer comes back, and the X symbols the held-keys table
+// asks the server for (the keypad's among them, whatever the layout).
+TEST(EntradaX, ServerButtonsAndKeySymbols) {
+    constexpr unsigned kIzquierdoX = 1u << 8, kCentralX = 1u << 9, kDerechoX = 1u << 10, kRuedaX = 1u << 11;
+    const uint32_t l = SDL_BUTTON_LMASK, m = SDL_BUTTON_MMASK, r = SDL_BUTTON_RMASK;
+    for (const auto& [mascara, botones] : std::vector<std::pair<unsigned, uint32_t>>{
+             {kIzquierdoX, l}, {kCentralX, m}, {kDerechoX, r}, {kIzquierdoX | kDerechoX | 1u, l | r}, {kRuedaX, 0}})
+        EXPECT_EQ(platsdl::BotonesDeMascaraX(mascara), botones) << mascara;
+    // Let go elsewhere: released; still held (the focus came back under a held button): kept.
+    EXPECT_EQ(platsdl::BotonesQueSoltar(l | r, r), l);
+    EXPECT_EQ(platsdl::BotonesQueSoltar(l | m, l | m), 0u);
+    EXPECT_EQ(platsdl::BotonesQueSoltar(SDL_BUTTON_X1MASK, 0), 0u);
+    for (const auto& [tecla, simbolo] : std::vector<std::pair<SDL_Keycode, uint32_t>>{
+             {SDLK_KP_0, 0xFFB0}, {SDLK_KP_1, 0xFFB1}, {SDLK_KP_9, 0xFFB9}, {SDLK_KP_ENTER, 0xFF8D},
+             {SDLK_KP_PERIOD, 0xFFAE}, {SDLK_g, 'g'}, {SDLK_RETURN, 0xFF0D}, {SDLK_LEFT, 0xFF51},
+             {SDLK_F1, 0xFFBE}, {SDLK_F13, 0xFFCA}, {0x43F, 0x100043F}, {SDLK_UNKNOWN, 0}})
+        EXPECT_EQ(platsdl::SimboloX(tecla), simbolo) << tecla;
 }
 
 }  // namespace

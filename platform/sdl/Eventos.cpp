@@ -131,6 +131,68 @@ int32_t BotonVirtual(uint8_t boton) {
     }
 }
 
+uint32_t BotonesDeMascaraX(unsigned int mascaraX) {
+    // X's Button1Mask, Button2Mask and Button3Mask: left, middle and right.
+    uint32_t botones = 0;
+    if (mascaraX & (1u << 8)) botones |= SDL_BUTTON_LMASK;
+    if (mascaraX & (1u << 9)) botones |= SDL_BUTTON_MMASK;
+    if (mascaraX & (1u << 10)) botones |= SDL_BUTTON_RMASK;
+    return botones;
+}
+
+uint32_t BotonesQueSoltar(uint32_t sdl, uint32_t servidor) {
+    return sdl & ~servidor & (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK);
+}
+
+uint32_t SimboloX(SDL_Keycode k) {
+    // Characters: Latin-1 as themselves, the rest of Unicode on X's Unicode page.
+    if ((k >= 0x20 && k < 0x7F) || (k >= 0xA0 && k <= 0xFF)) return static_cast<uint32_t>(k);
+    if (k > 0xFF && (k & SDLK_SCANCODE_MASK) == 0) return 0x01000000u | static_cast<uint32_t>(k);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 0xFFBEu + static_cast<uint32_t>(k - SDLK_F1);
+    if (k >= SDLK_F13 && k <= SDLK_F24) return 0xFFCAu + static_cast<uint32_t>(k - SDLK_F13);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 0xFFB1u + static_cast<uint32_t>(k - SDLK_KP_1);
+    switch (k) {
+        case SDLK_BACKSPACE:
+        case SDLK_TAB:
+        case SDLK_RETURN:
+        case SDLK_ESCAPE:
+        case SDLK_DELETE: return 0xFF00u | static_cast<uint32_t>(k);
+        case SDLK_PAUSE: return 0xFF13;
+        case SDLK_SCROLLLOCK: return 0xFF14;
+        case SDLK_HOME: return 0xFF50;
+        case SDLK_LEFT: return 0xFF51;
+        case SDLK_UP: return 0xFF52;
+        case SDLK_RIGHT: return 0xFF53;
+        case SDLK_DOWN: return 0xFF54;
+        case SDLK_PAGEUP: return 0xFF55;
+        case SDLK_PAGEDOWN: return 0xFF56;
+        case SDLK_END: return 0xFF57;
+        case SDLK_PRINTSCREEN: return 0xFF61;
+        case SDLK_INSERT: return 0xFF63;
+        case SDLK_APPLICATION: return 0xFF67;
+        case SDLK_NUMLOCKCLEAR: return 0xFF7F;
+        case SDLK_KP_ENTER: return 0xFF8D;
+        case SDLK_KP_MULTIPLY: return 0xFFAA;
+        case SDLK_KP_PLUS: return 0xFFAB;
+        case SDLK_KP_COMMA: return 0xFFAC;
+        case SDLK_KP_MINUS: return 0xFFAD;
+        case SDLK_KP_PERIOD: return 0xFFAE;
+        case SDLK_KP_DIVIDE: return 0xFFAF;
+        case SDLK_KP_0: return 0xFFB0;
+        case SDLK_KP_EQUALS: return 0xFFBD;
+        case SDLK_LSHIFT: return 0xFFE1;
+        case SDLK_RSHIFT: return 0xFFE2;
+        case SDLK_LCTRL: return 0xFFE3;
+        case SDLK_RCTRL: return 0xFFE4;
+        case SDLK_CAPSLOCK: return 0xFFE5;
+        case SDLK_LALT: return 0xFFE9;
+        case SDLK_RALT: return 0xFFEA;
+        case SDLK_LGUI: return 0xFFEB;
+        case SDLK_RGUI: return 0xFFEC;
+        default: return 0;
+    }
+}
+
 namespace {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -140,7 +202,6 @@ struct LlamadasX {
     int (*consultarTeclado)(Display*, char[32]) = nullptr;
     Bool (*consultarPuntero)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned int*) = nullptr;
     KeyCode (*codigoDeSimbolo)(Display*, KeySym) = nullptr;
-    KeySym (*simboloDeNombre)(const char*) = nullptr;
     Status (*enviar)(Display*, Window, Bool, long, XEvent*) = nullptr;
     int (*vaciar)(Display*) = nullptr;
 };
@@ -155,8 +216,8 @@ const LlamadasX* X() {
             return f != nullptr;
         };
         if (!cargar(l.consultarTeclado, "XQueryKeymap") || !cargar(l.consultarPuntero, "XQueryPointer") ||
-            !cargar(l.codigoDeSimbolo, "XKeysymToKeycode") || !cargar(l.simboloDeNombre, "XStringToKeysym") ||
-            !cargar(l.enviar, "XSendEvent") || !cargar(l.vaciar, "XFlush"))
+            !cargar(l.codigoDeSimbolo, "XKeysymToKeycode") || !cargar(l.enviar, "XSendEvent") ||
+            !cargar(l.vaciar, "XFlush"))
             return nullptr;
         return &l;
     }();
@@ -173,32 +234,12 @@ bool VentanaX(SDL_Window* v, Display*& d, Window& w) {
     return d != nullptr;
 }
 
-// The X symbol of an SDL key: the character itself for Latin-1 characters, the
-// function-key page for the control characters, else the symbol of the key's name.
-KeySym SimboloX(SDL_Keycode k) {
-    if ((k >= 0x20 && k < 0x7F) || (k >= 0xA0 && k <= 0xFF)) return static_cast<KeySym>(k);
-    switch (k) {
-        case SDLK_BACKSPACE:
-        case SDLK_TAB:
-        case SDLK_RETURN:
-        case SDLK_ESCAPE:
-        case SDLK_DELETE: return static_cast<KeySym>(0xFF00 | k);
-        case SDLK_KP_ENTER: return 0xFF8D;
-        case SDLK_PAGEUP: return 0xFF55;
-        case SDLK_PAGEDOWN: return 0xFF56;
-        case SDLK_LSHIFT: return 0xFFE1;
-        case SDLK_RSHIFT: return 0xFFE2;
-        case SDLK_LCTRL: return 0xFFE3;
-        case SDLK_RCTRL: return 0xFFE4;
-        case SDLK_CAPSLOCK: return 0xFFE5;
-        case SDLK_LALT: return 0xFFE9;
-        case SDLK_RALT: return 0xFFEA;
-        case SDLK_LGUI: return 0xFFEB;
-        case SDLK_RGUI: return 0xFFEC;
-        default: break;
-    }
-    const char* nombre = SDL_GetKeyName(k);  // "Left", "Home", "F1", ...
-    return nombre && *nombre ? X()->simboloDeNombre(nombre) : NoSymbol;
+// Where each scancode sits on the X keyboard, worked out from the layout in use:
+// again when the layout changes (SDL tells of it, whichever loop reads its events).
+bool tablaCaducada = true;
+int AlCambiarTeclado(void*, SDL_Event* e) {
+    if (e->type == SDL_KEYMAPCHANGED) tablaCaducada = true;
+    return 0;
 }
 #endif
 
@@ -209,16 +250,24 @@ std::optional<TeclasServidor> TeclasDelServidor(SDL_Window* v) {
     Display* d = nullptr;
     Window w = 0;
     if (!VentanaX(v, d, w)) return std::nullopt;
-    // Where each scancode sits on the X keyboard, worked out once.
     static Display* mapeado = nullptr;
     static std::array<KeyCode, SDL_NUM_SCANCODES> codigos{};
     if (mapeado != d) {
-        for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
-            const SDL_Keycode k = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(s));
-            const KeySym simbolo = k == SDLK_UNKNOWN ? NoSymbol : SimboloX(k);
-            codigos[static_cast<size_t>(s)] = simbolo == NoSymbol ? 0 : X()->codigoDeSimbolo(d, simbolo);
-        }
+        codigos.fill(0);
+        SDL_DelEventWatch(AlCambiarTeclado, nullptr);
+        SDL_AddEventWatch(AlCambiarTeclado, nullptr);
+        tablaCaducada = true;
         mapeado = d;
+    }
+    if (tablaCaducada) {
+        // A key the new layout gives no symbol the server knows keeps the place an
+        // earlier layout found for it: layouts move symbols, not keys.
+        for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
+            const uint32_t simbolo = SimboloX(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(s)));
+            const KeyCode c = simbolo == 0 ? 0 : X()->codigoDeSimbolo(d, simbolo);
+            if (c != 0) codigos[static_cast<size_t>(s)] = c;
+        }
+        tablaCaducada = false;
     }
     char mapa[32] = {};
     X()->consultarTeclado(d, mapa);
@@ -255,15 +304,11 @@ std::optional<PunteroX> LeerPunteroX(SDL_Window* v) {
 }  // namespace
 #endif
 
-std::optional<uint32_t> BotonesDelServidor(SDL_Window* v) {
+std::optional<PunteroServidor> PunteroDelServidor(SDL_Window* v) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     const std::optional<PunteroX> p = LeerPunteroX(v);
     if (!p) return std::nullopt;
-    uint32_t botones = 0;
-    if (p->mascara & Button1Mask) botones |= SDL_BUTTON_LMASK;
-    if (p->mascara & Button2Mask) botones |= SDL_BUTTON_MMASK;
-    if (p->mascara & Button3Mask) botones |= SDL_BUTTON_RMASK;
-    return botones;
+    return PunteroServidor{p->rx, p->ry, p->x, p->y, BotonesDeMascaraX(p->mascara)};
 #else
     (void)v;
     return std::nullopt;

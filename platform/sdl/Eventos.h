@@ -35,8 +35,10 @@ int32_t BotonVirtual(uint8_t boton);
 
 // What the X server says the devices hold, asked through window `v`. SDL's own view
 // goes out of date: it forgets every key when the keyboard leaves one of its windows,
-// and never hears of a button let go over another program's window. Nothing when the
-// window is not on X.
+// never hears of a button let go over another program's window, and keeps the pointer
+// where it last saw it move (the pointer coming back into a window with no motion
+// inside it, as a touch screen or a remote desktop moves it, leaves SDL's place where
+// the pointer had left). Nothing when the window is not on X.
 using TeclasSDL = std::bitset<SDL_NUM_SCANCODES>;
 // The keys held down (Abajo) among those the server can tell of (Conocidas), by SDL scancode.
 struct TeclasServidor {
@@ -44,10 +46,26 @@ struct TeclasServidor {
     TeclasSDL Conocidas;
 };
 std::optional<TeclasServidor> TeclasDelServidor(SDL_Window* v);
-// The left, middle and right buttons held down, as an SDL button mask.
-std::optional<uint32_t> BotonesDelServidor(SDL_Window* v);
+// The pointer on the screen (PantallaX, PantallaY), over window `v`'s client area (X, Y,
+// outside it too) and the left, middle and right buttons held down, as an SDL button mask.
+struct PunteroServidor {
+    int PantallaX = 0, PantallaY = 0;
+    int X = 0, Y = 0;
+    uint32_t Botones = 0;
+};
+std::optional<PunteroServidor> PunteroDelServidor(SDL_Window* v);
 // Makes SDL take button `boton` as let go over window `v` (SDL reads the release
 // among the window's events, as if the device had sent it there).
 void SoltarBotonEnSDL(SDL_Window* v, uint8_t boton);
+
+// The translations behind those questions.
+// The left, middle and right buttons of an X pointer state mask, as an SDL button mask.
+uint32_t BotonesDeMascaraX(unsigned int mascaraX);
+// Among the left, middle and right buttons SDL holds down (`sdl`), those the devices
+// no longer hold (`servidor`): SDL must let them go.
+uint32_t BotonesQueSoltar(uint32_t sdl, uint32_t servidor);
+// The X key symbol of an SDL key (0 for keys that have none); the same on every layout
+// for the keys that are not characters (the keypad, the arrows, the function keys).
+uint32_t SimboloX(SDL_Keycode k);
 
 }  // namespace platsdl

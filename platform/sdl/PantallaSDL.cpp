@@ -409,9 +409,17 @@ int32_t PantallaSDL::MostrarCursor(bool mostrar) {
 }
 
 void PantallaSDL::LeerPuntero(int32_t& x, int32_t& y) {
+    // The X server's word first: SDL keeps the pointer where it last saw it move, and
+    // a pointer that comes back into the window without moving inside it (a tap on a
+    // touch screen, a remote desktop's jump) would read where it had left.
+    if (const std::optional<PunteroServidor> p = PunteroDelServidor(ventana_)) {
+        x = p->PantallaX;
+        y = p->PantallaY;
+        return;
+    }
     int px = 0, py = 0;
-    // Over one of our windows the pointer comes from its motion events; SDL's global
-    // pointer state is only refreshed by some X servers, so it is the fallback.
+    // Elsewhere, over one of our windows the pointer comes from its motion events;
+    // SDL's global pointer state is only refreshed by some window systems, so it is the fallback.
     if (SDL_Window* foco = SDL_GetMouseFocus()) {
         int wx = 0, wy = 0;
         SDL_GetMouseState(&px, &py);
@@ -636,13 +644,22 @@ void PantallaSDL::EventoRender(const SDL_Event& e) {
                 activadaPorClic_ = true;
                 ticClic_ = SDL_GetTicks();
             }
+            // The press is where the X server has the pointer: SDL gives it the place it
+            // last saw the pointer move, which a pointer that came back without moving
+            // inside the window never updated.
+            int32_t bx = e.button.x, by = e.button.y;
+            if (e.button.which != SDL_TOUCH_MOUSEID)
+                if (const std::optional<PunteroServidor> p = PunteroDelServidor(ventana_)) {
+                    bx = p->X;
+                    by = p->Y;
+                }
             int32_t dx, dy;
             Desplazamiento(dx, dy);
             ev.Tipo = e.type == SDL_MOUSEBUTTONDOWN ? plat::TipoEvento::RatonAbajo : plat::TipoEvento::RatonArriba;
             ev.Boton = boton;
             ev.Shift = MascaraShift(static_cast<uint16_t>(SDL_GetModState()));
-            ev.X = e.button.x - (dx + visual_.Left + render_.Left);
-            ev.Y = e.button.y - (dy + visual_.Top + render_.Top);
+            ev.X = bx - (dx + visual_.Left + render_.Left);
+            ev.Y = by - (dy + visual_.Top + render_.Top);
             Entregar(ev);
             break;
         }
@@ -656,10 +673,9 @@ void PantallaSDL::AlinearBotones() {
     // here: SDL would still hold it down and drop the next press as no change, so the
     // first click back would be lost. Its release is delivered now, to SDL and so to
     // the game's tables.
-    const std::optional<uint32_t> servidor = BotonesDelServidor(ventana_);
+    const std::optional<PunteroServidor> servidor = PunteroDelServidor(ventana_);
     if (!servidor) return;
-    const uint32_t sueltos = SDL_GetMouseState(nullptr, nullptr) & ~*servidor &
-                             (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK);
+    const uint32_t sueltos = BotonesQueSoltar(SDL_GetMouseState(nullptr, nullptr), servidor->Botones);
     for (uint8_t b = SDL_BUTTON_LEFT; b <= SDL_BUTTON_RIGHT; ++b)
         if (sueltos & SDL_BUTTON(b)) SoltarBotonEnSDL(ventana_, b);
 }
@@ -684,6 +700,15 @@ void PantallaSDL::EventoModo(const SDL_Event& e) {
 }
 
 void PantallaSDL::DoEvents() {
+    // While SDL holds a button down the X server is asked now and then whether the
+    // devices still do: SDL lets go of the pointer whenever the keyboard or the pointer
+    // moves to another window, so a release over another program's window never
+    // reaches it, with the focus gone or already back.
+    constexpr uint32_t kBotones = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
+    if (ventana_ && (SDL_GetMouseState(nullptr, nullptr) & kBotones) != 0 && SDL_GetTicks() - ticAlineado_ >= 50) {
+        ticAlineado_ = SDL_GetTicks();
+        AlinearBotones();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         uint32_t id = VentanaDelEvento(e);

@@ -69,7 +69,7 @@ private:
     void EventoRender(const SDL_Event& e);
     void EventoModo(const SDL_Event& e);
     // The buttons SDL holds down that the devices no longer hold are let go (the
-    // window got the focus or the pointer back).
+    // window got the focus or the pointer back, or SDL holds a button down).
     void AlinearBotones();
     // The client pixel where the client area the game placed begins (non-zero only
     // when a full-screen window is larger than the size asked for).
@@ -91,6 +91,7 @@ private:
     int32_t cuentaCursor_ = 0;
     bool activadaPorClic_ = false;  // a press made the window active; its focus event is on the way
     uint32_t ticClic_ = 0;
+    uint32_t ticAlineado_ = 0;  // when the buttons SDL holds were last asked of the X server
 
     ImGuiContext* imgui_ = nullptr;
     std::vector<const plat::ControlSuperpuesto*> controles_;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/Plataforma.h"
 #include "platform/sdl/DialogosSDL.h"
@@ -44,20 +45,41 @@ void FijarHints() {
 // Opens SDL on the desktop's display. Without a display SDL would carry on with one of
 // its drawing-only drivers, and the game would run where nobody sees it (holding the
 // single-copy lock, so the next start would say it is already running). A driver
-// named in SDL_VIDEODRIVER is taken as given. A display that is still starting gets
-// a few tries over about two seconds.
+// named in SDL_VIDEODRIVER is taken as given; otherwise only the desktops the session
+// names are tried (X through DISPLAY, Wayland through WAYLAND_DISPLAY): with neither,
+// as on a text console or in a remote shell, there is nothing to reach and nothing is
+// tried. A display that is still starting gets a few tries over about two seconds.
 bool AbrirPantalla() {
     const bool pedido = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    std::string drivers, nombres;
+    if (!pedido) {
+        auto variable = [](const char* nombre) {
+            const char* v = SDL_getenv(nombre);
+            return std::string(v ? v : "");
+        };
+        const std::string x = variable("DISPLAY"), wayland = variable("WAYLAND_DISPLAY");
+        if (!x.empty()) {
+            drivers = "x11";
+            nombres = "DISPLAY=" + x;
+        }
+        // A Wayland display named relative to XDG_RUNTIME_DIR cannot be found without it.
+        if (!wayland.empty() && (wayland[0] == '/' || !variable("XDG_RUNTIME_DIR").empty())) {
+            drivers += drivers.empty() ? "wayland" : ",wayland";
+            nombres += (nombres.empty() ? "WAYLAND_DISPLAY=" : ", WAYLAND_DISPLAY=") + wayland;
+        }
+        if (drivers.empty()) {
+            SDL_SetError("no desktop display to reach (no DISPLAY, nor a WAYLAND_DISPLAY with its "
+                         "XDG_RUNTIME_DIR): start it from a desktop session");
+            return false;
+        }
+    }
     for (int intento = 0; intento < 10; ++intento) {
         if (intento > 0) SDL_Delay(200);
         FijarHints();
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) continue;
-        const char* driver = SDL_GetCurrentVideoDriver();
-        if (pedido || (driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0)))
-            return true;
-        SDL_Quit();
-        SDL_SetError("no desktop display (DISPLAY or WAYLAND_DISPLAY) could be reached");
+        if (!pedido) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) return true;
     }
+    if (!pedido) SDL_SetError("the desktop display does not answer (%s)", nombres.c_str());
     return false;
 }
 
