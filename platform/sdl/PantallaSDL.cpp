@@ -594,9 +594,6 @@ void PantallaSDL::EventoRender(const SDL_Event& e) {
                 Entregar(ev);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 activadaPorClic_ = false;  // the focus itself says it from now on
-                AlinearBotones();
-            } else if (e.window.event == SDL_WINDOWEVENT_ENTER) {
-                AlinearBotones();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && SDL_GetTicks() - ticClic_ > 300) {
                 // SDL reports a focus loss up to 200 ms late: one from before the click is stale.
                 activadaPorClic_ = false;
@@ -700,15 +697,13 @@ void PantallaSDL::EventoModo(const SDL_Event& e) {
 }
 
 void PantallaSDL::DoEvents() {
-    // While SDL holds a button down the X server is asked now and then whether the
-    // devices still do: SDL lets go of the pointer whenever the keyboard or the pointer
-    // moves to another window, so a release over another program's window never
-    // reaches it, with the focus gone or already back.
+    // While SDL holds a button down the X server is asked, before the events are read,
+    // whether the devices still do: SDL lets go of the pointer whenever the keyboard or
+    // the pointer moves to another window, so a release over another program's window
+    // never reaches it, with the focus gone or already back (by a click, Alt+Tab or the
+    // pointer coming in).
     constexpr uint32_t kBotones = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
-    if (ventana_ && (SDL_GetMouseState(nullptr, nullptr) & kBotones) != 0 && SDL_GetTicks() - ticAlineado_ >= 50) {
-        ticAlineado_ = SDL_GetTicks();
-        AlinearBotones();
-    }
+    if (ventana_ && (SDL_GetMouseState(nullptr, nullptr) & kBotones) != 0) AlinearBotones();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         uint32_t id = VentanaDelEvento(e);

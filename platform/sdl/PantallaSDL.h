@@ -91,7 +91,6 @@ private:
     int32_t cuentaCursor_ = 0;
     bool activadaPorClic_ = false;  // a press made the window active; its focus event is on the way
     uint32_t ticClic_ = 0;
-    uint32_t ticAlineado_ = 0;  // when the buttons SDL holds were last asked of the X server
 
     ImGuiContext* imgui_ = nullptr;
     std::vector<const plat::ControlSuperpuesto*> controles_;
