@@ -272,8 +272,14 @@ captura editor-changed.png
 clic_en 548 51
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" asked for no name"
 captura editor-save-name.png
-enfocar "$CAJA"
+# A click on the editor window beside the box leaves the keyboard with the box, as
+# with any modal dialog: what is typed next goes into it.
 eval "$(geometria "$CAJA")"
+read -r CX CY <<<"$(punto 8 8)"
+((CX < X - 4 || CX > X + WIDTH + 4 || CY < Y - 30 || CY > Y + HEIGHT + 4)) || read -r CX CY <<<"$(punto 8 300)"
+xdotool mousemove "$CX" "$CY" click 1
+sleep 0.5
+esperar_que 10 foco_en "$CAJA" || fallo "a click on the editor window took the keyboard from its name box"
 esperar_caret "$X" "$Y" "$WIDTH" "$HEIGHT" || fallo "the name box did not take the keys"
 elegir_texto "$X" "$Y" "$WIDTH" "$HEIGHT" ctrl+a || fallo "Ctrl+A chose nothing in the name box"
 # A keyboard with "ó" on one of its keys (AltGr+O): xdotool would otherwise lend the
