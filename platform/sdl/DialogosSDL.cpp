@@ -78,7 +78,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     static uint32_t ultimoDuenio = 0;
     if (SDL_Window* foco = SDL_GetKeyboardFocus()) ultimoDuenio = SDL_GetWindowID(foco);
     // The box belongs to that window; with none known (the game was not active), to
-    // the first window that can own one, the render window.
+    // the first window that can own one (the render window, opened before any other).
     SDL_Window* duenioV = ultimoDuenio != 0 ? SDL_GetWindowFromID(ultimoDuenio) : nullptr;
     if (!duenioV && !Repintados().empty()) duenioV = SDL_GetWindowFromID(Repintados().begin()->first);
     if (duenioV && (SDL_GetWindowFlags(duenioV) & SDL_WINDOW_SHOWN) == 0) duenioV = nullptr;
@@ -117,8 +117,9 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // A modal dialog of its owner, with no way to hide it on its own.
     HacerModal(v, duenioV);
     SoloMover(v, conCierre);
-    const bool sobrePaneles = duenioV && (SDL_GetWindowFlags(duenioV) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (sobrePaneles) DuenioSobrePaneles(duenioV, true);
+    const uint32_t sobrePaneles =
+        duenioV && (SDL_GetWindowFlags(duenioV) & SDL_WINDOW_FULLSCREEN) != 0 ? SDL_GetWindowID(duenioV) : 0;
+    if (sobrePaneles != 0) DuenioSobrePaneles(duenioV, true);
 
     uint32_t id = SDL_GetWindowID(v);
     bool cerrar = false;
@@ -251,7 +252,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(v);
     SDL_ShowCursor(cursorAntes);
-    if (sobrePaneles) DuenioSobrePaneles(duenioV, false);
+    if (SDL_Window* p = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr) DuenioSobrePaneles(p, false);
     if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr) {
         SDL_RaiseWindow(w);
         SDL_SetWindowInputFocus(w);

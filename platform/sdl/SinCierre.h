@@ -26,8 +26,9 @@ void DuenioSobrePaneles(SDL_Window* duenio, bool encima);
 // window managers honour) for a movable box with a title and a border, that can be
 // closed only when `conCierre`, and never minimised or maximised. Call it before the
 // box is first shown and again after each change of its size (SDL sets the
-// decorations anew then). A manager that keeps its close box anyway (Openbox does)
-// still cannot close a box without one: the box ignores the request.
+// decorations anew then). A manager may keep its boxes anyway (Openbox keeps close
+// and minimise): a box without a close box ignores the request, and a box minimised
+// comes back.
 void SoloMover(SDL_Window* caja, bool conCierre);
 
 // Asks the window manager to show box `caja` again, in front and with the keyboard:
