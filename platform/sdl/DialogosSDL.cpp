@@ -11,6 +11,8 @@
 #include <vector>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 #include <optional>
 
 #include "platform/TecladoCaja.h"
@@ -20,6 +22,21 @@
 #include "platform/sdl/SinCierre.h"
 
 namespace platsdl {
+
+namespace {
+
+std::map<uint32_t, std::function<void()>>& Repintados() {
+    static std::map<uint32_t, std::function<void()>> tabla;
+    return tabla;
+}
+
+}  // namespace
+
+void RegistrarRepintado(uint32_t idVentana, std::function<void()> repintar) {
+    Repintados()[idVentana] = std::move(repintar);
+}
+
+void QuitarRepintado(uint32_t idVentana) { Repintados().erase(idVentana); }
 
 namespace {
 
@@ -60,9 +77,14 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // finds nobody holding it yet and takes the previous box's owner.
     static uint32_t ultimoDuenio = 0;
     if (SDL_Window* foco = SDL_GetKeyboardFocus()) ultimoDuenio = SDL_GetWindowID(foco);
+    // The box belongs to that window; with none known (the game was not active), to
+    // the first window that can own one (the render window, opened before any other).
+    SDL_Window* duenioV = ultimoDuenio != 0 ? SDL_GetWindowFromID(ultimoDuenio) : nullptr;
+    if (!duenioV && !Repintados().empty()) duenioV = SDL_GetWindowFromID(Repintados().begin()->first);
+    if (duenioV && (SDL_GetWindowFlags(duenioV) & SDL_WINDOW_SHOWN) == 0) duenioV = nullptr;
     const uint32_t duenio = ultimoDuenio;
     SDL_Window* v = SDL_CreateWindow(tituloUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(kAncho), 140, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP);
+                                     static_cast<int>(kAncho), 140, SDL_WINDOW_HIDDEN);
     if (!v) {
         SDL_Log("A message box cannot be opened: %s", SDL_GetError());
         return Fin::Cancelar;
@@ -92,6 +114,13 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     int cursorAntes = SDL_ShowCursor(SDL_QUERY);
     SDL_ShowCursor(SDL_ENABLE);
 
+    // A modal dialog of its owner, with no way to hide it on its own.
+    HacerModal(v, duenioV);
+    SoloMover(v, conCierre);
+    const uint32_t sobrePaneles =
+        duenioV && (SDL_GetWindowFlags(duenioV) & SDL_WINDOW_FULLSCREEN) != 0 ? SDL_GetWindowID(duenioV) : 0;
+    if (sobrePaneles != 0) DuenioSobrePaneles(duenioV, true);
+
     uint32_t id = SDL_GetWindowID(v);
     bool cerrar = false;
     RegistrarVentana(id, [&](const SDL_Event& e) {
@@ -101,6 +130,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
 
     Fin fin = Fin::Ninguno;
     bool mostrada = false;
+    uint32_t ticReactivar = 0;
     std::deque<SDL_Event> cola;
     // A key held down as the box opens neither answers it nor types into it until it
     // has been let go (the player was holding it for the game, not for the box).
@@ -111,9 +141,39 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         const std::optional<TeclasServidor> servidor =
             retenidas.Ninguna() ? std::nullopt : TeclasDelServidor(v);
         SDL_Event e;
+        std::set<uint32_t> expuestas;
+        bool traer = false;
         while (SDL_PollEvent(&e)) {
-            // Only the box's own events count while it is open.
-            if (VentanaDelEvento(e) == id) cola.push_back(e);
+            // Only the box's own events count while it is open. A click on another
+            // window of the game, or the keyboard given to one, brings the box forward
+            // with the keyboard, as a modal dialog is; a window whose picture was lost
+            // shows its last one again.
+            const uint32_t de = VentanaDelEvento(e);
+            if (de == id) {
+                cola.push_back(e);
+            } else if (de != 0 && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                expuestas.insert(de);
+            } else if (de != 0 && (e.type == SDL_MOUSEBUTTONDOWN ||
+                                   (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))) {
+                traer = true;
+            }
+        }
+        for (uint32_t x : expuestas) {
+            const auto r = Repintados().find(x);
+            if (r != Repintados().end() && r->second) r->second();
+        }
+        if (mostrada) {
+            const uint32_t banderas = SDL_GetWindowFlags(v);
+            if ((banderas & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+                // Minimised anyway: it comes back (asked again now and then until it has).
+                if (SDL_TICKS_PASSED(SDL_GetTicks(), ticReactivar)) {
+                    Reactivar(v);
+                    ticReactivar = SDL_GetTicks() + 250;
+                }
+            } else if (traer) {
+                SDL_RaiseWindow(v);
+                SDL_SetWindowInputFocus(v);
+            }
         }
         // A key pressed and released between two frames would never be seen as
         // pressed: its release waits for the next frame.
@@ -168,10 +228,10 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         if (alto > 10 && static_cast<int>(alto) != h) {
             SDL_SetWindowSize(v, static_cast<int>(kAncho), static_cast<int>(alto));
             // SDL sets the window's decorations again as it resizes it.
-            if (!conCierre) QuitarCajaDeCierre(v);
+            SoloMover(v, conCierre);
         }
         if (!mostrada && ImGui::GetFrameCount() > 1) {
-            if (!conCierre) QuitarCajaDeCierre(v);
+            SoloMover(v, conCierre);
             SDL_ShowWindow(v);
             SDL_RaiseWindow(v);
             SDL_SetWindowInputFocus(v);
@@ -192,6 +252,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(v);
     SDL_ShowCursor(cursorAntes);
+    if (SDL_Window* p = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr) DuenioSobrePaneles(p, false);
     if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr) {
         SDL_RaiseWindow(w);
         SDL_SetWindowInputFocus(w);

@@ -17,6 +17,7 @@
 
 #include "platform/Plataforma.h"
 #include "platform/Texto.h"
+#include "platform/sdl/DialogosSDL.h"
 #include "platform/sdl/Eventos.h"
 #include "platform/sdl/FuentesSDL.h"
 
@@ -222,6 +223,7 @@ struct EditorUISDL::VentanaSDL {
 
     ~VentanaSDL() {
         if (IdSDL) QuitarVentana(IdSDL);
+        if (IdSDL) QuitarRepintado(IdSDL);
         // Closing the window that has the keyboard (or right after a modal box, when
         // no window has it) hands it back to the window that had it before, as a
         // tool window gives the focus back to its owner.
@@ -311,6 +313,7 @@ struct EditorUISDL::VentanaSDL {
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) CierrePedido = true;
             Cola.push_back(e);
         });
+        RegistrarRepintado(IdSDL, [this] { Repintar(); });
         UltimoTimer = SDL_GetTicks();
         return true;
     }
@@ -435,6 +438,18 @@ struct EditorUISDL::VentanaSDL {
             }
         }
         ImGui::PopID();
+    }
+
+    // The last frame again, as it was drawn (a box is open: the editor draws no new one).
+    void Repintar() {
+        if (!Contexto || !Renderer) return;
+        ImGuiContext* anterior = ImGui::GetCurrentContext();
+        ImGui::SetCurrentContext(Contexto);
+        SDL_SetRenderDrawColor(Renderer, 240, 240, 240, 255);
+        SDL_RenderClear(Renderer);
+        if (ImDrawData* d = ImGui::GetDrawData()) ImGui_ImplSDLRenderer_RenderDrawData(d);
+        SDL_RenderPresent(Renderer);
+        ImGui::SetCurrentContext(anterior);
     }
 
     // One frame of the window; the handlers the designer triggered go to `acciones`.

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/Texto.h"
+#include "platform/sdl/DialogosSDL.h"
 #include "platform/sdl/Eventos.h"
 
 namespace platsdl {
@@ -160,6 +161,7 @@ void PantallaSDL::MostrarVentanaRender(bool pantallaCompleta) {
     render_ = {0, 0, 800, 600};
     SDL_RaiseWindow(ventana_);
     SDL_SetWindowInputFocus(ventana_);
+    RegistrarRepintado(SDL_GetWindowID(ventana_), [this] { Repintar(); });
 
     // The developer controls' own ImGui context.
     ContextoImGui guardia(nullptr);
@@ -306,6 +308,27 @@ void PantallaSDL::Presentar(const uint16_t* pixeles, int32_t ancho, int32_t alto
     SDL_RenderPresent(renderer_);
 }
 
+void PantallaSDL::Repintar() {
+    if (!renderer_ || !textura_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Color(renderer_, colorFondo_ & 0xFF, (colorFondo_ >> 8) & 0xFF, (colorFondo_ >> 16) & 0xFF);
+    SDL_RenderClear(renderer_);
+    int32_t dx, dy;
+    Desplazamiento(dx, dy);
+    SDL_Rect clip{dx + visual_.Left, dy + visual_.Top, visual_.Right - visual_.Left, visual_.Bottom - visual_.Top};
+    SDL_Rect destino{clip.x + render_.Left, clip.y + render_.Top, render_.Right - render_.Left,
+                     render_.Bottom - render_.Top};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderCopy(renderer_, textura_, nullptr, &destino);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // The controls' last frame, not a new one: a new frame would read the mouse.
+    if (imguiActivo_ && imgui_) {
+        ContextoImGui guardia(imgui_);
+        if (ImDrawData* d = ImGui::GetDrawData()) ImGui_ImplSDLRenderer_RenderDrawData(d);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
 void PantallaSDL::DibujarControles() {
     if (!imgui_ || !renderer_) return;
     bool alguno = std::any_of(controles_.begin(), controles_.end(),
@@ -391,6 +414,7 @@ void PantallaSDL::CerrarVentanaRender() {
         ImGui::DestroyContext(imgui_);
         imgui_ = nullptr;
     }
+    if (ventana_) QuitarRepintado(SDL_GetWindowID(ventana_));
     if (textura_) SDL_DestroyTexture(textura_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (ventana_) SDL_DestroyWindow(ventana_);

@@ -63,6 +63,9 @@ public:
 
     // Releases every window (before the process ends).
     void Cerrar();
+    // Shows the last frame again, developer controls included, as they were drawn
+    // (a box stops the game's loop; the window system may lose the picture meanwhile).
+    void Repintar();
 
 private:
     void Entregar(const plat::Evento& e);

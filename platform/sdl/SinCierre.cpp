@@ -2,35 +2,140 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
+
+#include <type_traits>
 
 namespace platsdl {
 
-void QuitarCajaDeCierre(SDL_Window* ventana) {
 #if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+// The few X calls the boxes make. SDL loads the X library itself; the game does not
+// link it, so it borrows it.
+struct LlamadasX {
+    Atom (*atomo)(Display*, const char*, Bool) = nullptr;
+    int (*cambiar)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
+    Status (*enviar)(Display*, Window, Bool, long, XEvent*) = nullptr;
+    Window (*raiz)(Display*) = nullptr;
+    int (*vaciar)(Display*) = nullptr;
+};
+
+const LlamadasX* X() {
+    static const LlamadasX* x = []() -> const LlamadasX* {
+        void* biblioteca = SDL_LoadObject("libX11.so.6");
+        if (!biblioteca) return nullptr;
+        static LlamadasX l;
+        auto cargar = [&](auto& f, const char* nombre) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_LoadFunction(biblioteca, nombre));
+            return f != nullptr;
+        };
+        if (!cargar(l.atomo, "XInternAtom") || !cargar(l.cambiar, "XChangeProperty") ||
+            !cargar(l.enviar, "XSendEvent") || !cargar(l.raiz, "XDefaultRootWindow") || !cargar(l.vaciar, "XFlush"))
+            return nullptr;
+        return &l;
+    }();
+    return x;
+}
+
+// The X display and window of an SDL window on X.
+bool VentanaX(SDL_Window* v, Display*& d, Window& w) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!ventana || !SDL_GetWindowWMInfo(ventana, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    // SDL loads the X library itself; the game does not link it, so it borrows it.
-    static void* x11 = SDL_LoadObject("libX11.so.6");
-    if (!x11) return;
-    using FInternAtom = Atom (*)(Display*, const char*, Bool);
-    using FChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
-    using FFlush = int (*)(Display*);
-    auto internAtom = reinterpret_cast<FInternAtom>(SDL_LoadFunction(x11, "XInternAtom"));
-    auto changeProperty = reinterpret_cast<FChangeProperty>(SDL_LoadFunction(x11, "XChangeProperty"));
-    auto flush = reinterpret_cast<FFlush>(SDL_LoadFunction(x11, "XFlush"));
-    if (!internAtom || !changeProperty || !flush) return;
-    Display* d = info.info.x11.display;
-    const Atom hints = internAtom(d, "_MOTIF_WM_HINTS", False);
+    if (!v || !X() || !SDL_GetWindowWMInfo(v, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    d = info.info.x11.display;
+    w = info.info.x11.window;
+    return d != nullptr;
+}
+
+void Atomos(Display* d, Window w, const char* propiedad, const long* valores, int n) {
+    const Atom p = X()->atomo(d, propiedad, False);
+    X()->cambiar(d, w, p, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(valores), n);
+}
+
+}  // namespace
+#endif
+
+void HacerModal(SDL_Window* caja, SDL_Window* duenio) {
+    if (caja && duenio) SDL_SetWindowModalFor(caja, duenio);  // WM_TRANSIENT_FOR
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(caja, d, w)) return;
+    const long tipo[1] = {static_cast<long>(X()->atomo(d, "_NET_WM_WINDOW_TYPE_DIALOG", False))};
+    Atomos(d, w, "_NET_WM_WINDOW_TYPE", tipo, 1);
+    // The state is the client's to set while the window is not yet mapped; SDL's own
+    // (always on top) stays.
+    long estado[2] = {static_cast<long>(X()->atomo(d, "_NET_WM_STATE_MODAL", False)), 0};
+    int n = 1;
+    if (SDL_GetWindowFlags(caja) & SDL_WINDOW_ALWAYS_ON_TOP)
+        estado[n++] = static_cast<long>(X()->atomo(d, "_NET_WM_STATE_ABOVE", False));
+    Atomos(d, w, "_NET_WM_STATE", estado, n);
+    X()->vaciar(d);
+#endif
+}
+
+void SoloMover(SDL_Window* caja, bool conCierre) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(caja, d, w)) return;
+    const Atom hints = X()->atomo(d, "_MOTIF_WM_HINTS", False);
     if (hints == None) return;
-    // flags: functions and decorations given; functions: move only; decorations:
-    // border and title.
-    const long valores[5] = {1 | 2, 4, 2 | 8, 0, 0};
-    changeProperty(d, info.info.x11.window, hints, hints, 32, PropModeReplace,
-                   reinterpret_cast<const unsigned char*>(valores), 5);
-    flush(d);
+    // flags: functions and decorations given; functions: move, and close; decorations:
+    // border and title, and the window menu that closes.
+    const long valores[5] = {1 | 2, conCierre ? 4 | 32 : 4, conCierre ? 2 | 8 | 16 : 2 | 8, 0, 0};
+    X()->cambiar(d, w, hints, hints, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(valores), 5);
+    X()->vaciar(d);
 #else
-    (void)ventana;
+    (void)caja;
+    (void)conCierre;
+#endif
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+// A request about window `v` to the window manager: client message `mensaje` with
+// `dato` first.
+void Pedir(SDL_Window* v, const char* mensaje, long dato) {
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.display = d;
+    e.xclient.window = w;
+    e.xclient.message_type = X()->atomo(d, mensaje, False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = dato;
+    e.xclient.data.l[1] = CurrentTime;
+    X()->enviar(d, X()->raiz(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    X()->vaciar(d);
+}
+}  // namespace
+#endif
+
+void DuenioSobrePaneles(SDL_Window* duenio, bool encima) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // The GNOME layers: 4 normal, 6 on top, 10 above the panels.
+    const bool siempreEncima = duenio && (SDL_GetWindowFlags(duenio) & SDL_WINDOW_ALWAYS_ON_TOP) != 0;
+    Pedir(duenio, "_WIN_LAYER", encima ? 10 : siempreEncima ? 6 : 4);
+#else
+    (void)duenio;
+    (void)encima;
+#endif
+}
+
+void Reactivar(SDL_Window* caja) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // _NET_ACTIVE_WINDOW, as a pager asks it: the manager shows, raises and focuses
+    // the window. (SDL's own restore waits for the window to be mapped, and a manager
+    // that would not map it again would hold the game there.)
+    Pedir(caja, "_NET_ACTIVE_WINDOW", 2);
+#else
+    (void)caja;
 #endif
 }
 

@@ -70,7 +70,8 @@ for id in $(xdotool search --onlyvisible --name "^Fennowick$" 2>/dev/null); do
 done
 
 # The second copy's message took the keyboard away; a click on the render window
-# gives it back (there is no window manager here to do it). The click lands on the
+# gives it back (the game does it itself where no window manager would, as
+# arranque_sin_gestor.sh has it). The click lands on the
 # playfield's left edge, where no button lies.
 xdotool mousemove --window "$RENDER" 3 300 click 1
 esperar_que $PLAZO foco_en "$RENDER" || fallo "a click on the render window did not give it the keyboard"

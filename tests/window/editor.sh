@@ -269,10 +269,24 @@ captura editor-changed.png
 
 # "Guardar": the name box (its proposal replaced), Yes to the question, OK to the
 # message that it was saved.
+grabar "$TRABAJO/sin_caja.ppm" || fallo "the screen cannot be grabbed"
 clic_en 548 51
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" asked for no name"
 captura editor-save-name.png
-enfocar "$CAJA"
+# A click on the editor window beside the box leaves the keyboard with the box, as
+# with any modal dialog: what is typed next goes into it.
+eval "$(geometria "$CAJA")"
+read -r CX CY <<<"$(punto 8 8)"
+((CX < X - 4 || CX > X + WIDTH + 4 || CY < Y - 30 || CY > Y + HEIGHT + 4)) || read -r CX CY <<<"$(punto 8 300)"
+xdotool mousemove "$CX" "$CY" click 1
+sleep 0.5
+esperar_que 10 foco_en "$CAJA" || fallo "a click on the editor window took the keyboard from its name box"
+# Moved 300 pixels left, the box leaves the editor window as it was drawn before the
+# box opened (its right 100 columns), not the box's own picture.
+trozo() { convert "$1" -crop "100x${HEIGHT}+$((X + WIDTH - 100))+$Y" +repage -depth 8 ppm:- | md5sum; }
+xdotool windowmove "$CAJA" $((X - 300)) "$Y"
+sin_fantasma() { grabar "$TRABAJO/con_caja.ppm" && [ "$(trozo "$TRABAJO/con_caja.ppm")" = "$(trozo "$TRABAJO/sin_caja.ppm")" ]; }
+esperar_que 10 sin_fantasma || fallo "the name box moved aside left its picture on the editor window" "$(captura editor-ghost.png)"
 eval "$(geometria "$CAJA")"
 esperar_caret "$X" "$Y" "$WIDTH" "$HEIGHT" || fallo "the name box did not take the keys"
 elegir_texto "$X" "$Y" "$WIDTH" "$HEIGHT" ctrl+a || fallo "Ctrl+A chose nothing in the name box"

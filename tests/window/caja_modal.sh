@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Real-window test: a message box belongs to the game window it came from, in a
+# window (or in full screen, as caja_modal_completa.sh asks) under a window manager
+# (openbox; icewm, with its task bar, for full screen).
+#
+# Players.dat is a folder here, so making the first profile gives a "Not saved" box.
+# Moved aside, the box leaves the game's picture behind it, not its own ghost;
+# minimised, it comes back; a click on the game beside it leaves the box in front
+# with the keyboard, so Return alone answers it, and the game goes on to its menu.
+#
+# Usage: bash caja_modal.sh <path-to-fennowick> <build-dir>
+set -u
+EXE="$1"
+BUILD="$2"
+source "$(dirname "$0")/comun.bash"
+
+MODO=${MODO:-ventana}
+preparar_entorno
+copiar_ajustes
+if [ "$MODO" = completa ]; then
+    sed -i -e 's/^LastVideoModeId=.*/LastVideoModeId=1/' "$GUARDADO/Game.ini"
+    grep -q '^LastVideoModeId=1' "$GUARDADO/Game.ini" || printf '[VideoMode]\nLastVideoModeId=1\n' >>"$GUARDADO/Game.ini"
+fi
+mkdir "$GUARDADO/Players.dat"
+arrancar_juego modal
+if [ "$MODO" = completa ]; then
+    esperar_eleccion
+    elegir_modo "$ELECCION" 325 210
+    read -r ANCHO_P ALTO_P <<<"$(xdotool getdisplaygeometry)"
+    RENDER=$(esperar_ventana_de "$ANCHO_P" "$ALTO_P" 60) || fallo "no full-screen render window"
+    fijar_imagen "$RENDER" $((ANCHO_P / 2 - 400)) $((ALTO_P / 2 - 300))
+else
+    jugar_en_ventana
+fi
+
+escribir_perfil MODAL
+mover 430 465
+xdotool mousedown 1
+CAJA=$(esperar_ventana "^Not saved$" $PLAZO) || fallo "no 'Not saved' box for a Players.dat that cannot be written"
+xdotool mouseup 1
+esperar_que $PLAZO foco_en "$CAJA" || fallo "the box did not get the keyboard"
+sleep 0.5
+captura modal-$MODO-box.png
+
+# The box's own light grey, at client point ($2, $3) of box $1 as the screen shows it.
+gris_de_caja() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(geometria "$1")"
+    grabar "$TRABAJO/caja.ppm" && [ "$(leer_pixel "$TRABAJO/caja.ppm" $((X + $2)) $((Y + $3)))" = "240 240 240" ]
+}
+# The box shows in front once its top-left corner inside shows that grey.
+al_frente() { gris_de_caja "$CAJA" 4 4; }
+esperar_que 10 al_frente || fallo "the box is not in sight" "$(captura modal-$MODO-hidden.png)"
+# In full screen no panel of the desktop comes over the game (its black border, at
+# the bottom left corner of the screen).
+sin_paneles() {
+    [ "$MODO" != completa ] || { grabar "$TRABAJO/borde.ppm" && es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 5 $((ALTO_P - 5)))" 16; }
+}
+sin_paneles || fallo "a panel of the desktop shows over the full-screen game" "$(captura modal-$MODO-panel.png)"
+
+# Moved 300 pixels left, the place it left shows the game again (150 pixels in from
+# the box's old left edge: past its new right edge, still on the game's picture).
+eval "$(geometria "$CAJA")"
+ANTES_X=$X
+ANTES_Y=$Y
+xdotool windowmove "$CAJA" $((X - 300)) "$Y"
+movida() { eval "$(geometria "$CAJA")"; ((X <= ANTES_X - 290)); }
+esperar_que 10 movida || fallo "the window manager did not move the box"
+sin_fantasma() {
+    grabar "$TRABAJO/fantasma.ppm" &&
+        [ "$(leer_pixel "$TRABAJO/fantasma.ppm" $((ANTES_X + 150)) $((ANTES_Y + 4)))" != "240 240 240" ]
+}
+esperar_que 10 sin_fantasma || fallo "the box moved aside left its picture on the game window" "$(captura modal-$MODO-ghost.png)"
+captura modal-$MODO-moved.png
+
+# Minimised, it comes back with the keyboard.
+xdotool windowminimize "$CAJA"
+sleep 1
+esperar_que 10 al_frente || fallo "the minimised box did not come back" "$(captura modal-$MODO-minimised.png)"
+esperar_que 10 foco_en "$CAJA" || fallo "the box came back without the keyboard"
+
+# A click on the game beside the box: the box stays in front with the keyboard.
+xdotool mousemove $((IMG_X + 700)) $((IMG_Y + 60)) click 1
+sleep 1
+captura modal-$MODO-clicked.png
+al_frente || fallo "a click on the game hid the box" "$(captura modal-$MODO-sunk.png)"
+sin_paneles || fallo "after a click on the game a panel shows over it" "$(captura modal-$MODO-panel.png)"
+esperar_que 10 foco_en "$CAJA" || fallo "a click on the game took the keyboard from the box"
+xdotool key Return
+esperar_que 30 ventana_oculta "$CAJA" || fallo "Return did not answer the box after a click on the game"
+esperar_que $PLAZO en_menu || fallo "the game did not go on to its menu" "$(captura modal-$MODO-no-menu.png)"
+sigue_vivo "after the box"
+echo "window modal box test ($MODO) passed"
+exit 0
