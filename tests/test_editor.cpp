@@ -148,11 +148,15 @@ TEST_F(Editor, SaveQuestionsAndOverwrite) {
     EXPECT_EQ(std::tuple(dlg().Mostrados().back().Titulo, dlg().UltimoTexto().substr(0, 35), ed.flbNiveles.Archivos.size()),
               std::tuple("No guardado", "No se ha podido guardar el archivo\n", 1u));
 
-    // A name a level file may not have is refused with a message.
-    size_t antes = dlg().Mostrados().size();
-    GuardarComo("< NUEVO > : E00L00");
-    EXPECT_EQ(ed.flbNiveles.Archivos.size(), 1u);
-    EXPECT_GT(dlg().Mostrados().size(), antes);
+    // A name a level file may not have is refused with a message, typed as the input box
+    // gives it (a backslash carried as a letter of the system's) and before any question.
+    for (const std::string n : {"< NUEVO > : E00L00", "a\\b"}) {
+        const size_t antes = dlg().Mostrados().size();
+        GuardarComo(plat::TextoDeNombre(n));
+        EXPECT_EQ(std::tuple(dlg().Mostrados().size(), plat::Win1252AUtf8(dlg().UltimoTexto()), plat::ListarArchivos(Carpeta())),
+                  std::tuple(antes + 2, "No se puede guardar con el nombre '" + n + "': un nombre no lleva \\ / : * ? \" < > |",
+                             std::vector<std::string>{"Uno.lvl"}));
+    }
 }
 
 TEST_F(Editor, LoadFollowsTheFileAndRefusesWhatIsNotALevel) {

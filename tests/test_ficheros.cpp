@@ -2,11 +2,13 @@
 // over-long files, bytes past the table, the path table and the high-score sort.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -155,7 +157,8 @@ TEST_F(Ficheros, NivelOcupaSuTamanoCadaCampoEstaEnSuDesplazamientoYFaltanteOCort
 
 // Files of 40 GB (holes, no disk) whose records are good: each load reads only its
 // record, at once and in little memory; a save keeps the 64 KB past its record and
-// drops the rest, and a settings file that large is never rewritten, which a box says.
+// drops the rest, and a settings file that large is never rewritten (though the
+// rewrite would fit in 1 MB), which a box says.
 TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
     J::Jugadores[2] = {2, VERDADERO, vb::Fijo("ANNA", 15), 1, 3, 4, 777};
     J::Puntuaciones[1].Puntos = 4242;
@@ -163,7 +166,7 @@ TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
     XF::GuardarPuntuaciones();
     const std::string nivel = carpeta + "E00L00.lvl", ini = carpeta + "Game.ini";
     ASSERT_TRUE(XF::EscribirNivel(nivel, NivelDePrueba()));
-    const std::string ajustes = "[Player]\r\nLastPlayerId=2\r\n";
+    const std::string ajustes = "[Player]\r\nLastPlayerId=2" + std::string(200, ' ') + "\r\n";  // rewritten, shorter
     Escribir(ini, std::vector<uint8_t>(ajustes.begin(), ajustes.end()));
     fs::resize_file(ini, 40ull << 30);
     const std::pair<std::string, size_t> ficheros[] = {
@@ -193,6 +196,13 @@ TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
                 "\n(it is larger than 1 MB, all the game reads of it).\n\nThe file keeps what it held before; the game "
                 "goes on.\nPlease check that its folder can be written and the disk has room.");
     EXPECT_EQ(fs::file_size(ini), 40ull << 30);
+    // A write that would take a settings file past 1 MB is refused; one that lands on it is made.
+    for (const size_t valor : {401, 400}) {
+        std::string texto = "[A]\nx=\n" + std::string((1 << 20) - 408, ';') + "\n";
+        Escribir(ini, std::vector<uint8_t>(texto.begin(), texto.end()));
+        EXPECT_EQ(mKRUT::EscribirINI(ini, "A", "x", std::string(valor, 'y')), valor == 400);
+        EXPECT_EQ(fs::file_size(ini), valor == 400 ? 1u << 20 : texto.size());
+    }
     for (const auto& [ruta, registro] : ficheros) {
         const auto b = *plat::LeerArchivo(ruta, registro + 65536);
         EXPECT_EQ(std::tuple(fs::file_size(ruta), std::string(b.begin() + registro, b.begin() + registro + 4),
@@ -249,6 +259,7 @@ TEST_F(Ficheros, CaminoRellenaSusColumnasRedondeandoAlPar) {
 TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibres) {
     // Not even the save folder is there: its first writer makes it, so the first save
     // is kept, the settings' included (the layout cases save the other files).
+    const mode_t mascara = ::umask(002);
     J::RutaGuardado = carpeta + "Save/";
     EXPECT_TRUE(mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId", "0"));
     EXPECT_EQ(mKRUT::LeerINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId"), "0");
@@ -260,6 +271,22 @@ TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibres) {
     ASSERT_TRUE(std::filesystem::exists(J::RutaGuardado + "Players.dat"));
     const auto tam = [](const char* n) { return std::filesystem::file_size(J::RutaGuardado + n); };
     EXPECT_EQ(std::tuple(J::Puntuaciones[3].Puntos, tam("Players.dat"), tam("HighScores.dat")), std::tuple(0, 0u, 0u));
+    // New files get the usual permissions under the umask; a save keeps those of the file it
+    // replaces, which the umask does not touch, and its group (any, for the superuser).
+    struct stat st {};
+    const auto modo = [&](const char* n) { return ::stat((J::RutaGuardado + n).c_str(), &st) == 0 ? st.st_mode & 0777 : 0; };
+    const auto grupoDe = [&](const char* n) { return ::stat((J::RutaGuardado + n).c_str(), &st) == 0 ? st.st_gid : 0; };
+    const std::string perfiles = J::RutaGuardado + "Players.dat";
+    XF::GuardarJugadores();
+    EXPECT_EQ(std::pair(modo("Players.dat"), modo("Game.ini")), std::pair(0664u, 0664u));
+    gid_t grupo = st.st_gid + 1, grupos[16];
+    for (int i = ::getgroups(16, grupos); i > 0 && ::geteuid() != 0; --i) grupo = grupos[i - 1] != st.st_gid ? grupos[i - 1] : st.st_gid;
+    EXPECT_EQ(std::tuple(::chmod(perfiles.c_str(), 0600), ::chown(perfiles.c_str(), static_cast<uid_t>(-1), grupo),
+                         ::chmod((J::RutaGuardado + "Game.ini").c_str(), 0646), ::umask(077)), std::tuple(0, 0, 0, 002u));
+    XF::GuardarJugadores();
+    mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId", "1");
+    EXPECT_EQ(std::tuple(modo("Game.ini"), modo("Players.dat"), grupoDe("Players.dat"), tam("Players.dat")), std::tuple(0646u, 0600u, grupo, 290u));
+    ::umask(mascara);
 }
 
 TEST_F(Ficheros, JugadoresEnSusDesplazamientos) {
@@ -354,6 +381,12 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
         EXPECT_EQ(avisos().size(), 2u);
     }
     EXPECT_EQ(J::PerfilesGuardados, FALSO);
+    // Each file under the name the system shows: the log's in UTF-8, converted once.
+    std::vector<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(carpeta)) nombres.push_back(e.path().filename());
+    std::sort(nombres.begin(), nombres.end());
+    EXPECT_EQ(nombres, (std::vector<std::string>{"E03L02.lvl", "Game.ini", "HighScores.dat",
+                                                 "LogNivelesDise\xC3\xB1o.ini", "Players.dat"}));
 }
 
 // The editor gives the common failures its own words, and says a file is kept only when
@@ -384,14 +417,25 @@ TEST_F(Ficheros, ElEditorDaElMotivoEnCastellanoYSiElArchivoNoSeHaCreado) {
         EXPECT_NE(m[1].Texto.find(motivo + "no se ha creado."), std::string::npos);
         EXPECT_NE(m[2].Texto.find(std::strerror(error) + std::string(").\n\nThe file was not created.")), std::string::npos);
     }
-    // A file that is there but cannot be read is not written over, and says so.
+    // A file that is there but cannot be read is not written over, and says so. A folder
+    // that is a link to a missing one is named, with where it leads, and is not made.
     plat::FijarRechazoDeEscritura({});
     fs::remove(nivel);
     fs::create_symlink("/proc/self/clear_refs", nivel);
+    const std::string enlace = carpeta + "Save", destino = carpeta + "ausente";
+    fs::create_symlink(destino, enlace);
+    J::RutaGuardado = enlace + "/";
     mKRUT::Reiniciar();
+    XF::GuardarJugadores();
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("\n(its folder " + enlace + " is a link to " + destino +
+                                                   ", which is missing).\n\nThe file was not created."), std::string::npos);
     mKRUT::tAvisosDelEditor voz;
     EXPECT_FALSE(XF::EscribirNivel(nivel, tNivel{}));
     EXPECT_NE(fakes::Dialogos().UltimoTexto().find("(est\xE1 ah\xED pero no se puede leer: "), std::string::npos);
+    XF::EscribirNivel(enlace + "/E00L00.lvl", tNivel{});
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("\n(su carpeta " + enlace + " es un enlace a " + destino + ", que no existe)."),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(destino));
 }
 
 // Whatever sits at a save's temporary name (a pipe, a link out of the folder, a folder
@@ -413,6 +457,40 @@ TEST_F(Ficheros, LoQueHayaEnElNombreDelTemporalNoDetieneNiDesviaElGuardado) {
         fs::remove(tmp, ec);
     }
     EXPECT_TRUE(fs::is_directory(tmp + "/suyo"));
+}
+
+// Another program's change to the settings file is read at once, however it was made:
+// rewritten in place with its modification time put back (only its change time tells), or
+// its folder swapped for one whose file has the same size and times (only its inode tells).
+TEST_F(Ficheros, LosAjustesQueOtroProgramaCambiaSeLeenDeNuevo) {
+    const std::string enSitio = carpeta + "Game.ini", cambiado = carpeta + "Save/Game.ini", otro = carpeta + "Otra/Game.ini";
+    const timespec tiempos[2] = {{1000000000, 0}, {1000000000, 0}};
+    // Writes at `desde` in the file at `r` (a new one from 0) and sets its times.
+    const auto hacer = [&](const std::string& r, const char* texto, off_t desde = 0) {
+        if (desde == 0) fs::remove(r);
+        const int fd = ::open(r.c_str(), O_WRONLY | O_CREAT, 0644);
+        EXPECT_TRUE(::pwrite(fd, texto, std::strlen(texto), desde) > 0 && ::futimens(fd, tiempos) == 0 && ::close(fd) == 0);
+    };
+    // The swapped pair made in one step of the file system's clock: new files whose times
+    // nobody has asked for get the same coarse change time.
+    fs::create_directories(carpeta + "Save"), fs::create_directories(carpeta + "Otra");
+    struct stat a {}, b {};
+    bool mismos = false;
+    for (int i = 0; i < 100 && !mismos; ++i) {
+        hacer(cambiado, "[A]\nclave=1\n");
+        hacer(otro, "[A]\nclave=2\n");
+        ASSERT_EQ(::stat(cambiado.c_str(), &a) + ::stat(otro.c_str(), &b), 0);
+        mismos = a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    }
+    hacer(enSitio, "[A]\nclave=1\n");
+    ::sleep(3);  // only a file left alone for a few seconds is kept between reads
+    for (const auto& [ruta, cambio] : {std::pair<std::string, std::function<void()>>{enSitio, [&] { hacer(enSitio, "2", 10); }},
+                                       {cambiado, [&] { fs::rename(carpeta + "Save", carpeta + "Vieja"), fs::rename(carpeta + "Otra", carpeta + "Save"); }}}) {
+        if (!mismos && ruta == cambiado) GTEST_SKIP() << "no two files here get the same change time";
+        EXPECT_EQ(mKRUT::LeerINI(ruta, "A", "clave"), "1");
+        cambio();
+        EXPECT_EQ(mKRUT::LeerINI(ruta, "A", "clave"), "2") << ruta;
+    }
 }
 
 // Saves killed after writing their temporary, before the rename: one temporary at most,
