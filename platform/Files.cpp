@@ -243,7 +243,8 @@ bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& 
         // Neither fails the save: another's group, or a disk without permissions, is no loss
         // of what the file holds.
         struct stat nuevo {};
-        if (::fstat(fd, &nuevo) == 0 && nuevo.st_gid != previo.st_gid) (void)!::fchown(fd, static_cast<uid_t>(-1), previo.st_gid);
+        if (::fstat(fd, &nuevo) == 0 && nuevo.st_gid != previo.st_gid)
+            (void)!::fchown(fd, static_cast<uid_t>(-1), previo.st_gid);
         (void)!::fchmod(fd, modo);
     }
     if (!EscribirTodo(fd, datos) || ::fsync(fd) != 0) error = errno;

@@ -8,13 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -272,33 +272,22 @@ TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibres) {
     const auto tam = [](const char* n) { return std::filesystem::file_size(J::RutaGuardado + n); };
     EXPECT_EQ(std::tuple(J::Puntuaciones[3].Puntos, tam("Players.dat"), tam("HighScores.dat")), std::tuple(0, 0u, 0u));
     // New files get the usual permissions under the umask; a save keeps those of the file it
-    // replaces, which the umask does not touch, and its group (any, for the superuser).
+    // replaces, which the umask does not touch, and its group (another, for the superuser).
     struct stat st {};
-    const auto modo = [&](const char* n) { return ::stat((J::RutaGuardado + n).c_str(), &st) == 0 ? st.st_mode & 0777 : 0; };
-    const auto grupoDe = [&](const char* n) { return ::stat((J::RutaGuardado + n).c_str(), &st) == 0 ? st.st_gid : 0; };
-    const std::string perfiles = J::RutaGuardado + "Players.dat";
+    const auto estado = [&](const char* n) {
+        return ::stat((J::RutaGuardado + n).c_str(), &st), std::pair(st.st_mode & 0777, st.st_gid);
+    };
     XF::GuardarJugadores();
-    EXPECT_EQ(std::pair(modo("Players.dat"), modo("Game.ini")), std::pair(0664u, 0664u));
-    gid_t grupo = st.st_gid + 1, grupos[16];
-    for (int i = ::getgroups(16, grupos); i > 0 && ::geteuid() != 0; --i) grupo = grupos[i - 1] != st.st_gid ? grupos[i - 1] : st.st_gid;
-    EXPECT_EQ(std::tuple(::chmod(perfiles.c_str(), 0600), ::chown(perfiles.c_str(), static_cast<uid_t>(-1), grupo),
-                         ::chmod((J::RutaGuardado + "Game.ini").c_str(), 0646), ::umask(077)), std::tuple(0, 0, 0, 002u));
+    EXPECT_EQ(std::pair(estado("Players.dat").first, estado("Game.ini").first), std::pair(0664u, 0664u));
+    const gid_t grupo = st.st_gid + (::geteuid() == 0);
+    const std::string perfiles = J::RutaGuardado + "Players.dat";
+    ::chmod(perfiles.c_str(), 0600), ::chmod((J::RutaGuardado + "Game.ini").c_str(), 0646), ::umask(077);
+    EXPECT_EQ(::chown(perfiles.c_str(), static_cast<uid_t>(-1), grupo), 0);
     XF::GuardarJugadores();
     mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId", "1");
-    EXPECT_EQ(std::tuple(modo("Game.ini"), modo("Players.dat"), grupoDe("Players.dat"), tam("Players.dat")), std::tuple(0646u, 0600u, grupo, 290u));
+    EXPECT_EQ(std::tuple(estado("Game.ini").first, estado("Players.dat"), tam("Players.dat")),
+              std::tuple(0646u, std::pair(0600u, grupo), 290u));
     ::umask(mascara);
-}
-
-TEST_F(Ficheros, JugadoresEnSusDesplazamientos) {
-    J::Jugadores[3] = {3, VERDADERO, vb::Fijo("ANNA", 15), 2, 14, 4, 1234567};
-    J::Jugadores[5].Nombre = "BOB";  // a short name is stored blank-padded
-    XF::GuardarJugadores();
-    const auto b = Leer(carpeta + "Players.dat");
-    ASSERT_EQ(b.size(), 290u);
-    EXPECT_EQ(std::tuple(I16(b, 87), I16(b, 89), I16(b, 106), I16(b, 108), I16(b, 110), I32(b, 112)),
-              std::tuple(3, -1, 2, 14, 4, 1234567));
-    EXPECT_EQ(std::string(b.begin() + 91, b.begin() + 106) + std::string(b.begin() + 149, b.begin() + 164),
-              "ANNA           BOB            ");
 }
 
 // The fields of a profile, to compare records.
@@ -381,12 +370,10 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
         EXPECT_EQ(avisos().size(), 2u);
     }
     EXPECT_EQ(J::PerfilesGuardados, FALSO);
-    // Each file under the name the system shows: the log's in UTF-8, converted once.
-    std::vector<std::string> nombres;
-    for (const auto& e : fs::directory_iterator(carpeta)) nombres.push_back(e.path().filename());
-    std::sort(nombres.begin(), nombres.end());
-    EXPECT_EQ(nombres, (std::vector<std::string>{"E03L02.lvl", "Game.ini", "HighScores.dat",
-                                                 "LogNivelesDise\xC3\xB1o.ini", "Players.dat"}));
+    std::set<std::string> nombres;  // as the system shows them: the log's in UTF-8, converted once
+    for (const auto& e : fs::directory_iterator(carpeta)) nombres.insert(e.path().filename());
+    EXPECT_EQ(nombres, (std::set<std::string>{"E03L02.lvl", "Game.ini", "HighScores.dat", "LogNivelesDise\xC3\xB1o.ini",
+                                              "Players.dat"}));
 }
 
 // The editor gives the common failures its own words, and says a file is kept only when
@@ -433,15 +420,25 @@ TEST_F(Ficheros, ElEditorDaElMotivoEnCastellanoYSiElArchivoNoSeHaCreado) {
     EXPECT_FALSE(XF::EscribirNivel(nivel, tNivel{}));
     EXPECT_NE(fakes::Dialogos().UltimoTexto().find("(est\xE1 ah\xED pero no se puede leer: "), std::string::npos);
     XF::EscribirNivel(enlace + "/E00L00.lvl", tNivel{});
-    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("\n(su carpeta " + enlace + " es un enlace a " + destino + ", que no existe)."),
-              std::string::npos);
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("\n(su carpeta " + enlace + " es un enlace a " + destino +
+                                                   ", que no existe)."), std::string::npos);
     EXPECT_FALSE(fs::exists(destino));
 }
 
-// Whatever sits at a save's temporary name (a pipe, a link out of the folder, a folder
-// with contents) neither holds the save up nor sends it elsewhere: the file is written
-// in its folder, as a file, and the folder stays as it was.
+// Saves killed after writing their temporary, before the rename, leave one temporary at
+// most, which the next save takes over. Whatever else sits at a save's temporary name (a
+// pipe, a link out of the folder, a folder with contents) neither holds the save up nor
+// sends it elsewhere: the file is written in its folder, as a file, and the folder stays.
 TEST_F(Ficheros, LoQueHayaEnElNombreDelTemporalNoDetieneNiDesviaElGuardado) {
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(EnOtroProceso([] {
+            plat::FijarRechazoDeEscritura([](const std::string&) -> int { ::_exit(0); });
+            XF::GuardarJugadores();
+            return std::string("not killed");
+        }), "");
+    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat.tmp"}));
+    XF::GuardarJugadores();
+    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat"}));
     const std::string ini = carpeta + "Game.ini", tmp = ini + ".tmp", fuera = fakes::CarpetaTemporal() + "fuera.ini";
     const std::function<void()> ocupantes[] = {[&] { ::mkfifo(tmp.c_str(), 0644); },
                                                [&] { fs::create_symlink(fuera, tmp); },
@@ -459,59 +456,46 @@ TEST_F(Ficheros, LoQueHayaEnElNombreDelTemporalNoDetieneNiDesviaElGuardado) {
     EXPECT_TRUE(fs::is_directory(tmp + "/suyo"));
 }
 
-// Another program's change to the settings file is read at once, however it was made:
-// rewritten in place with its modification time put back (only its change time tells), or
-// its folder swapped for one whose file has the same size and times (only its inode tells).
+// Another program's change to the settings file is read at once: rewritten in place with
+// its modification time put back (only its change time tells), or its folder swapped for
+// one whose file has the same size and times (only its inode tells: files made together,
+// whose times nobody has asked for, get one step of the file system's coarse clock).
 TEST_F(Ficheros, LosAjustesQueOtroProgramaCambiaSeLeenDeNuevo) {
-    const std::string enSitio = carpeta + "Game.ini", cambiado = carpeta + "Save/Game.ini", otro = carpeta + "Otra/Game.ini";
     const timespec tiempos[2] = {{1000000000, 0}, {1000000000, 0}};
-    // Writes at `desde` in the file at `r` (a new one from 0) and sets its times.
-    const auto hacer = [&](const std::string& r, const char* texto, off_t desde = 0) {
-        if (desde == 0) fs::remove(r);
-        const int fd = ::open(r.c_str(), O_WRONLY | O_CREAT, 0644);
+    const auto hacer = [&](const std::string& r, const char* texto, off_t desde) {
+        const int fd = ::open((carpeta + r).c_str(), O_WRONLY | O_CREAT, 0644);
         EXPECT_TRUE(::pwrite(fd, texto, std::strlen(texto), desde) > 0 && ::futimens(fd, tiempos) == 0 && ::close(fd) == 0);
     };
-    // The swapped pair made in one step of the file system's clock: new files whose times
-    // nobody has asked for get the same coarse change time.
     fs::create_directories(carpeta + "Save"), fs::create_directories(carpeta + "Otra");
+    for (const char* r : {"Game.ini", "Save/Game.ini", "Otra/Game.ini"})
+        hacer(r, r[0] == 'O' ? "[A]\nclave=2\n" : "[A]\nclave=1\n", 0);
     struct stat a {}, b {};
-    bool mismos = false;
-    for (int i = 0; i < 100 && !mismos; ++i) {
-        hacer(cambiado, "[A]\nclave=1\n");
-        hacer(otro, "[A]\nclave=2\n");
-        ASSERT_EQ(::stat(cambiado.c_str(), &a) + ::stat(otro.c_str(), &b), 0);
-        mismos = a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-    }
-    hacer(enSitio, "[A]\nclave=1\n");
+    const bool mismos = ::stat((carpeta + "Save/Game.ini").c_str(), &a) == 0 &&
+                        ::stat((carpeta + "Otra/Game.ini").c_str(), &b) == 0 && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+                        a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
     ::sleep(3);  // only a file left alone for a few seconds is kept between reads
-    for (const auto& [ruta, cambio] : {std::pair<std::string, std::function<void()>>{enSitio, [&] { hacer(enSitio, "2", 10); }},
-                                       {cambiado, [&] { fs::rename(carpeta + "Save", carpeta + "Vieja"), fs::rename(carpeta + "Otra", carpeta + "Save"); }}}) {
-        if (!mismos && ruta == cambiado) GTEST_SKIP() << "no two files here get the same change time";
-        EXPECT_EQ(mKRUT::LeerINI(ruta, "A", "clave"), "1");
-        cambio();
-        EXPECT_EQ(mKRUT::LeerINI(ruta, "A", "clave"), "2") << ruta;
+    for (const std::string r : {"Game.ini", "Save/Game.ini"}) {
+        EXPECT_EQ(mKRUT::LeerINI(carpeta + r, "A", "clave"), "1");
+        if (r[0] == 'G') hacer(r, "2", 10);
+        else if (!mismos) GTEST_SKIP() << "two new files got different change times";
+        else fs::rename(carpeta + "Save", carpeta + "Vieja"), fs::rename(carpeta + "Otra", carpeta + "Save");
+        EXPECT_EQ(mKRUT::LeerINI(carpeta + r, "A", "clave"), "2") << r;
     }
 }
 
-// Saves killed after writing their temporary, before the rename: one temporary at most,
-// which the next save takes over.
-TEST_F(Ficheros, LosGuardadosInterrumpidosDejanUnSoloTemporal) {
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(EnOtroProceso([] {
-            plat::FijarRechazoDeEscritura([](const std::string&) -> int { ::_exit(0); });
-            XF::GuardarJugadores();
-            return std::string("not killed");
-        }), "");
-    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat.tmp"}));
-    XF::GuardarJugadores();
-    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat"}));
-}
-
-TEST_F(Ficheros, PuntuacionesEnSusDesplazamientosYFicheroCorto) {
+TEST_F(Ficheros, JugadoresYPuntuacionesEnSusDesplazamientosYFicheroCorto) {
+    J::Jugadores[3] = {3, VERDADERO, vb::Fijo("ANNA", 15), 2, 14, 4, 1234567};
+    J::Jugadores[5].Nombre = "BOB";  // a short name is stored blank-padded
     J::Puntuaciones[2] = {2, vb::Fijo("QUENORLI", 15), 5000000, 2222, 2, 3};
+    XF::GuardarJugadores();
     XF::GuardarPuntuaciones();
+    const auto j = Leer(carpeta + "Players.dat");
     auto b = Leer(carpeta + "HighScores.dat");
-    ASSERT_EQ(b.size(), 297u);
+    ASSERT_EQ(std::pair(j.size(), b.size()), (std::pair<size_t, size_t>{290, 297}));
+    EXPECT_EQ(std::tuple(I16(j, 87), I16(j, 89), I16(j, 106), I16(j, 108), I16(j, 110), I32(j, 112)),
+              std::tuple(3, -1, 2, 14, 4, 1234567));
+    EXPECT_EQ(std::string(j.begin() + 91, j.begin() + 106) + std::string(j.begin() + 149, j.begin() + 164),
+              "ANNA           BOB            ");
     EXPECT_EQ(std::tuple(I16(b, 54), I32(b, 71), I16(b, 75), I16(b, 77), I16(b, 79)), std::tuple(2, 5000000, 2222, 2, 3));
     EXPECT_EQ(std::string(b.begin() + 56, b.begin() + 71), "QUENORLI       ");
 

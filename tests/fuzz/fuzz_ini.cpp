@@ -1,5 +1,8 @@
-// Game.ini: every key the game reads, then one key written, which must read back; a
-// write the file's bound refuses must leave the file as it was, and none may pass it.
+// Game.ini: every key the game reads, then one key written, which must read back, and only in a
+// file that is and stays within its bound; a write the bound refuses (only of a file that could
+// pass it, as its line endings may all become CR LF) leaves the file as it was.
+
+#include <algorithm>
 
 #include "engine/mKRUT.h"
 #include "platform/Ini.h"
@@ -14,33 +17,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
         const std::string c = clave;
         mKRUT::LeerINI(ini, c.substr(0, c.find('/')), c.substr(c.find('/') + 1));
     }
-    if (mKRUT::EscribirINI(ini, "Audio", "FXVolume", std::string("55"))) {
-        if (mKRUT::LeerINI(ini, "Audio", "FXVolume") != "55" || *plat::TamanoArchivo(ini) > plat::TAMANO_MAXIMO_INI)
-            std::abort();
-    } else if (bytes::Leer(ini) != std::vector<uint8_t>(datos, datos + largo) ||
-               2 * largo + 64 <= plat::TAMANO_MAXIMO_INI) {
-        // Only a file whose rewrite could pass the bound (its line endings may all turn
-        // into CR LF) is refused, and it keeps every byte.
+    if (mKRUT::EscribirINI(ini, "Audio", "FXVolume", std::string("55"))
+            ? mKRUT::LeerINI(ini, "Audio", "FXVolume") != "55" ||
+                  std::max<uint64_t>(largo, *plat::TamanoArchivo(ini)) > plat::TAMANO_MAXIMO_INI
+            : bytes::Leer(ini) != std::vector<uint8_t>(datos, datos + largo) ||
+                  2 * largo + 64 <= plat::TAMANO_MAXIMO_INI)
         std::abort();
-    }
     return 0;
 }
 
 std::vector<std::vector<uint8_t>> fuzz::Semillas() {
-    // The shipped file; the same file filled with comment lines to just past the bound; and
-    // a file one byte under the bound whose empty volume the write pushes one byte past it,
-    // so that cut by its last byte it lands on the bound exactly.
-    std::vector<std::vector<uint8_t>> semillas = fuzz::Enviados("Data/Save", "Game.ini");
-    if (semillas.empty()) return semillas;
+    // The shipped file; the same with a comment line that takes it just past the bound; and a
+    // file a byte under it whose empty volume the write takes a byte past (a byte shorter, the
+    // write lands on the bound).
+    std::vector<std::vector<uint8_t>> s = fuzz::Enviados("Data/Save", "Game.ini");
     const std::string vacio = "[Audio]\nFXVolume=\n";
-    for (const auto& [s0, tamano] : {std::pair{semillas[0], plat::TAMANO_MAXIMO_INI + 64},
-                                     std::pair{std::vector<uint8_t>(vacio.begin(), vacio.end()), plat::TAMANO_MAXIMO_INI - 1}}) {
-        std::vector<uint8_t> s = s0;
-        const std::string linea = "; " + std::string(61, '-') + "\n";
-        while (s.size() + 128 < tamano) s.insert(s.end(), linea.begin(), linea.end());
-        const std::string ultima = "; " + std::string(tamano - s.size() - 3, '-') + "\n";
-        s.insert(s.end(), ultima.begin(), ultima.end());
-        semillas.push_back(std::move(s));
-    }
-    return semillas;
+    s.push_back(s.empty() ? std::vector<uint8_t>{} : s[0]), s.push_back({vacio.begin(), vacio.end()});
+    for (const size_t k : {s.size() - 2, s.size() - 1})
+        s[k].resize(plat::TAMANO_MAXIMO_INI + (k + 2 == s.size() ? 63 : -2), ';'), s[k].push_back('\n');
+    return s;
 }
