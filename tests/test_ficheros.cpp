@@ -458,8 +458,8 @@ TEST_F(Ficheros, LoQueHayaEnElNombreDelTemporalNoDetieneNiDesviaElGuardado) {
 
 // Another program's change to the settings file is read at once: rewritten in place with
 // its modification time put back (only its change time tells), or its folder swapped for
-// one whose file has the same size and times (only its inode tells: files made together,
-// whose times nobody has asked for, get one step of the file system's coarse clock).
+// one whose file has the same size and times (only its inode tells, as files made together
+// whose times nobody has asked for almost always get one step of the file system's clock).
 TEST_F(Ficheros, LosAjustesQueOtroProgramaCambiaSeLeenDeNuevo) {
     const timespec tiempos[2] = {{1000000000, 0}, {1000000000, 0}};
     const auto hacer = [&](const std::string& r, const char* texto, off_t desde) {
@@ -469,15 +469,10 @@ TEST_F(Ficheros, LosAjustesQueOtroProgramaCambiaSeLeenDeNuevo) {
     fs::create_directories(carpeta + "Save"), fs::create_directories(carpeta + "Otra");
     for (const char* r : {"Game.ini", "Save/Game.ini", "Otra/Game.ini"})
         hacer(r, r[0] == 'O' ? "[A]\nclave=2\n" : "[A]\nclave=1\n", 0);
-    struct stat a {}, b {};
-    const bool mismos = ::stat((carpeta + "Save/Game.ini").c_str(), &a) == 0 &&
-                        ::stat((carpeta + "Otra/Game.ini").c_str(), &b) == 0 && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
-                        a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
     ::sleep(3);  // only a file left alone for a few seconds is kept between reads
     for (const std::string r : {"Game.ini", "Save/Game.ini"}) {
         EXPECT_EQ(mKRUT::LeerINI(carpeta + r, "A", "clave"), "1");
         if (r[0] == 'G') hacer(r, "2", 10);
-        else if (!mismos) GTEST_SKIP() << "two new files got different change times";
         else fs::rename(carpeta + "Save", carpeta + "Vieja"), fs::rename(carpeta + "Otra", carpeta + "Save");
         EXPECT_EQ(mKRUT::LeerINI(carpeta + r, "A", "clave"), "2") << r;
     }
