@@ -126,6 +126,7 @@ struct Pieza {
     int w, h;
     bool clave;        // loaded with the magenta key
     bool bordeClave;   // some key shows (pictures that are not opaque all over)
+    std::vector<RGB> marcas = {};  // recolour marks it carries, and nothing near them
 };
 
 const std::vector<Pieza> kInterfaz = {
@@ -144,6 +145,13 @@ const std::vector<Pieza> kInterfaz = {
     {"GUI/LevelRepeat.vki", 600, 200, true, true}, {"GUI/LevelFinished.vki", 600, 200, true, true},
     {"GUI/CreditsWhiteLines.vki", 800, 40, true, true}, {"Game/Crown.vki", 27, 25, true, true},
     {"Game/FairySelected.vki", 66, 86, true, true}, {"Game/CrownSelected.vki", 33, 31, true, true},
+    {"Game/Fairy.vki", 60, 80, true, true, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+    {"Game/FairyHappy.vki", 60, 80, true, true, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+    {"Game/FairySad.vki", 60, 80, true, true, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+    {"GUI/Star.vki", 53, 55, true, true, {{0, 0, 0}}}, {"Game/BonusStarSlow.vki", 53, 55, true, true},
+    {"Game/BonusStarWhite.vki", 53, 55, true, true}, {"Game/BonusStarDiamond1.vki", 53, 55, true, true},
+    {"Game/BonusStarDiamond2.vki", 53, 55, true, true}, {"Game/BonusStarDiamond3.vki", 53, 55, true, true},
+    {"GUI/HelpScreen_Mouse.vki", 0, 0, true, false, {{0, 255, 0}, {0, 128, 0}, {255, 0, 0}, {128, 0, 0}}},
 };
 
 TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
@@ -163,7 +171,8 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
         if (p.w) { EXPECT_EQ(std::pair(b.w, b.h), std::pair(p.w, p.h)); }
         if (!p.clave) { EXPECT_FALSE(b.Tiene(kClave)) << "drawn without a key"; }
         if (p.bordeClave) { EXPECT_TRUE(b.Tiene(kClave)) << "should have transparent parts"; }
-        SinColoresCercanos(b, p.ruta, {});
+        for (const RGB& m : p.marcas) EXPECT_TRUE(b.Tiene(m)) << "a recolour mark is missing";
+        SinColoresCercanos(b, p.ruta, p.marcas);
     }
     // The play screen's sky starts at row 20 over black: the top bar covers every pixel above it.
     Bmp barra = Imagen("Image/GUI/GameGUI_BarUp.vki");
@@ -276,13 +285,10 @@ TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaselineAndAllTellApart
     }
 }
 
-TEST_F(Datos, FairiesStarsAndTheHelpMouseCarryTheirRecolourMarksAndNothingNearThem) {
-    const RGB rojo{255, 0, 0}, verde{0, 255, 0}, azul{0, 0, 255};
+// (The fairies', stars' and help mouse's recolour marks are checked with the interface pictures.)
+TEST_F(Datos, FairiesStandOnTheirHotSpotAndStarsAreSolidThere) {
     for (const char* n : {"Fairy", "FairyHappy", "FairySad"}) {
         Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
-        EXPECT_EQ(std::pair(b.w, b.h), std::pair(60, 80)) << n;
-        EXPECT_TRUE(b.Tiene(rojo) && b.Tiene(verde) && b.Tiene(azul)) << n;
-        SinColoresCercanos(b, n, {rojo, verde, azul});
         // She stands on the bottom row near her hot-spot x 25, inside her hit box.
         bool pies = false;
         for (int x = 18; x <= 34; ++x) pies = pies || b.At(x, 79) != kClave;
@@ -294,21 +300,9 @@ TEST_F(Datos, FairiesStarsAndTheHelpMouseCarryTheirRecolourMarksAndNothingNearTh
     for (size_t i = 0; i < a.px.size(); ++i) distintos += !(a.px[i] == h.px[i]);
     EXPECT_GT(distintos, 5);
     EXPECT_LT(distintos, 200);
-    // The stars and the help mouse keep their recolour marks.
-    Bmp s = Imagen("Image/GUI/Star.vki");
-    EXPECT_EQ(std::pair(s.w, s.h), std::pair(53, 55));
-    EXPECT_EQ(s.At(26, 27), (RGB{0, 0, 0})) << "the star's body is pure black at its hot-spot";
-    SinColoresCercanos(s, "Star", {{0, 0, 0}});
-    for (const char* n : {"BonusStarSlow", "BonusStarWhite", "BonusStarDiamond1", "BonusStarDiamond2", "BonusStarDiamond3"}) {
-        Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
-        EXPECT_EQ(std::pair(b.w, b.h), std::pair(53, 55)) << n;
-        EXPECT_NE(b.At(26, 27), kClave) << n;
-        SinColoresCercanos(b, n, {});
-    }
-    const std::vector<RGB> marcas = {{0, 255, 0}, {0, 128, 0}, {255, 0, 0}, {128, 0, 0}};
-    Bmp m = Imagen("Image/GUI/HelpScreen_Mouse.vki");
-    for (const RGB& c : marcas) EXPECT_TRUE(m.Tiene(c));
-    SinColoresCercanos(m, "HelpScreen_Mouse", marcas);
+    EXPECT_EQ(Imagen("Image/GUI/Star.vki").At(26, 27), (RGB{0, 0, 0})) << "the star's body is pure black at its hot-spot";
+    for (const char* n : {"BonusStarSlow", "BonusStarWhite", "BonusStarDiamond1", "BonusStarDiamond2", "BonusStarDiamond3"})
+        EXPECT_NE(Imagen(std::string("Image/Game/") + n + ".vki").At(26, 27), kClave) << n;
 }
 
 const std::vector<int> kMoviles = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 21, 22, 23, 24, 25, 26,

@@ -158,7 +158,8 @@ TEST_F(Ficheros, NivelOcupaSuTamanoCadaCampoEstaEnSuDesplazamientoYFaltanteOCort
 // Files of 40 GB (holes, no disk) whose records are good: each load reads only its
 // record, at once and in little memory; a save keeps the 64 KB past its record and
 // drops the rest, and a settings file that large is never rewritten (though the
-// rewrite would fit in 1 MB), which a box says.
+// rewrite would fit in 1 MB), which a box says. (A write that would take a settings
+// file past 1 MB is refused, the file kept, in fuzz_ini's seed just under the bound.)
 TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
     J::Jugadores[2] = {2, VERDADERO, vb::Fijo("ANNA", 15), 1, 3, 4, 777};
     J::Puntuaciones[1].Puntos = 4242;
@@ -196,13 +197,6 @@ TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
                 "\n(it is larger than 1 MB, all the game reads of it).\n\nThe file keeps what it held before; the game "
                 "goes on.\nPlease check that its folder can be written and the disk has room.");
     EXPECT_EQ(fs::file_size(ini), 40ull << 30);
-    // A write that would take a settings file past 1 MB is refused; one that lands on it is made.
-    for (const size_t valor : {401, 400}) {
-        std::string texto = "[A]\nx=\n" + std::string((1 << 20) - 408, ';') + "\n";
-        Escribir(ini, std::vector<uint8_t>(texto.begin(), texto.end()));
-        EXPECT_EQ(mKRUT::EscribirINI(ini, "A", "x", std::string(valor, 'y')), valor == 400);
-        EXPECT_EQ(fs::file_size(ini), valor == 400 ? 1u << 20 : texto.size());
-    }
     for (const auto& [ruta, registro] : ficheros) {
         const auto b = *plat::LeerArchivo(ruta, registro + 65536);
         EXPECT_EQ(std::tuple(fs::file_size(ruta), std::string(b.begin() + registro, b.begin() + registro + 4),
