@@ -161,6 +161,9 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
             for (int l = 0; l < 2; ++l)
                 todas.push_back({"GUI/Button_T" + std::to_string(t) + "C" + std::to_string(c) + "L" + std::to_string(l) +
                                  ".vki", 500, 400, true, true});
+    // Tiles exist for every design the generator deals.
+    for (int t = 11; t <= 87; ++t)
+        if (t % 10 >= 1 && t % 10 <= 7) todas.push_back({"Game/BGTiles/" + std::to_string(t) + ".vki", 50, 40, true, false});
     for (const char* n : {"LogoTitle", "MainTitle", "IntroQuenorli", "IntroPresents", "IntroKestoVarlun",
                           "IntroCreatedBy", "IntroSquareBlue", "IntroSquareGreen", "QuenorliGreeting", "FairyQueen",
                           "HelpScreen_WayBack", "Button_White_Triangle"})
@@ -334,10 +337,9 @@ TEST_F(Datos, PicturesAreWholeInsideTheirBordersWithNoLoosePixels) {
         Bmp b = Imagen(std::string("Image/") + n + ".vki");
         EXPECT_EQ(ArteEnElBorde(b, true), 0) << n << " is cut by its border";
     }
-    // Things standing on a path may rest on the bottom row, but are never cut at the sides or top.
-    std::vector<int> enPie = kMoviles;
-    for (int id : {126, 127, 128, 129, 132, 133, 134}) enPie.push_back(id);
-    for (int id : enPie) EXPECT_EQ(ArteEnElBorde(Imagen(Deco(id)), false), 0) << Deco(id) << " is cut by its border";
+    // Things standing on a path (the moving decorations too, below) may rest on the bottom row,
+    // but are never cut at the sides or top.
+    for (int id : {126, 127, 128, 129, 132, 133, 134}) EXPECT_EQ(ArteEnElBorde(Imagen(Deco(id)), false), 0) << Deco(id);
 
     // No keyed picture has single pixels floating in the key.
     int revisadas = 0;
@@ -371,6 +373,7 @@ TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
         Bmp b = Imagen(Deco(id));
         EXPECT_LE(b.w, 221) << "moving decoration " << id << " is too wide for the path table";
         EXPECT_TRUE(b.Tiene(kClave)) << id;
+        EXPECT_EQ(ArteEnElBorde(b, false), 0) << Deco(id) << " is cut by its border";
         SinColoresCercanos(b, Deco(id), {});
     }
     for (int id : {106, 107, 108, 109, 110, 111, 112, 113, 130, 131}) EXPECT_GE(Imagen(Deco(id)).w, 1590) << id;
@@ -388,16 +391,9 @@ TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
     // A strip that stands on the ground ends in that ground's colour (no seam).
     Bmp campo = Imagen(Deco(109));
     EXPECT_EQ(campo.At(700, campo.h - 1), (RGB{57, 211, 148}));
-    // Tiles exist for every design the generator deals.
+    // The tile marker (the tiles are checked with the interface pictures).
     Bmp marca = Imagen("Image/Game/BGTiles/01.vki");
     EXPECT_EQ(std::pair(marca.w, marca.h), std::pair(28, 40));
-    for (int t = 10; t <= 80; t += 10)
-        for (int k = 1; k <= 7; ++k) {
-            std::string r = "Image/Game/BGTiles/" + std::to_string(t + k) + ".vki";
-            Bmp b = Imagen(r);
-            EXPECT_EQ(std::pair(b.w, b.h), std::pair(50, 40)) << r;
-            SinColoresCercanos(b, r, {});
-        }
 }
 
 TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRateAndTheMenuTuneLoopsSmoothly) {
