@@ -21,6 +21,7 @@
 #include "platform/Plataforma.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"
+#include "platform/Texto.h"
 
 using mEditor::Aviso;
 using mEditor::Pregunta;
@@ -36,8 +37,11 @@ std::string DosCifras(int32_t v) {
 }
 
 // Names the editor saves under: no folder separators and none of the characters a
-// level file name may not hold on the designers' other systems.
-bool NombreValido(const std::string& n) {
+// level file name may not hold on the designers' other systems. The name is judged as
+// the system will name the file: the input box carries a typed backslash as a letter
+// of the system's (platform/Texto.h), which becomes a backslash only there.
+bool NombreValido(const std::string& texto) {
+    const std::string n = plat::NombreDelSistema(texto);
     if (n.empty() || n == "." || n == "..") return false;
     for (unsigned char c : n)
         if (c < 32 || std::string("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string::npos) return false;

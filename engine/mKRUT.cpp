@@ -57,6 +57,9 @@ std::string MotivoEnCastellano(const plat::MotivoFallo& m) {
     if (m.limite != 0)
         return "ocupa m\xE1s de " + std::to_string(m.limite >> 20) + " MB, todo lo que el juego lee de \xE9l";
     const std::string razon = RazonEnCastellano(m.error != 0 ? m.error : EIO);
+    if (!m.carpeta.empty())
+        return "su carpeta " + m.carpeta + " es un enlace a " + m.enlace +
+               (m.error == ENOENT ? ", que no existe" : ": " + razon);
     return m.ilegible ? "est\xE1 ah\xED pero no se puede leer: " + razon : razon;
 }
 }  // namespace

@@ -165,6 +165,9 @@ std::string TextoDelMotivo(const MotivoFallo& motivo) {
     if (motivo.limite != 0)
         return "it is larger than " + std::to_string(motivo.limite >> 20) + " MB, all the game reads of it";
     const std::string sistema = std::strerror(motivo.error != 0 ? motivo.error : EIO);
+    if (!motivo.carpeta.empty())
+        return "its folder " + motivo.carpeta + " is a link to " + motivo.enlace +
+               (motivo.error == ENOENT ? ", which is missing" : ": " + sistema);
     return motivo.ilegible ? "it is there but cannot be read: " + sistema : sistema;
 }
 
@@ -174,30 +177,45 @@ namespace {
 // an empty folder. True when something went.
 bool Despejar(const fs::path& p) { return ::unlink(p.c_str()) == 0 || ::rmdir(p.c_str()) == 0; }
 
-// A new temporary of its own, opened for writing: never through a link, never waiting
-// on whatever was there. A folder with contents at the name leaves it to a numbered
-// temporary, which start-up removes like the others. -1 with errno on failure.
-int AbrirTemporal(const fs::path& temporal, fs::path& usado) {
+// A new temporary of its own, opened for writing with at most the permissions `modo`
+// (the umask may take more away): never through a link, never waiting on whatever was
+// there. A folder with contents at the name leaves it to a numbered temporary, which
+// start-up removes like the others. -1 with errno on failure.
+int AbrirTemporal(const fs::path& temporal, mode_t modo, fs::path& usado) {
     const int banderas = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     for (int n = 0; n < 100; ++n) {
         usado = n == 0 ? temporal : fs::path(temporal.string() + std::to_string(n));
         Despejar(usado);
-        const int fd = ::open(usado.c_str(), banderas, 0644);
+        const int fd = ::open(usado.c_str(), banderas, modo);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
-bool HayArchivo(const fs::path& p) {
+// The folder of the path that is a link to nothing (or a loop of links), and what the
+// link holds: then a folder cannot be made there, and mkdir would say only that
+// something exists. Only the deepest entry of the path that is there can be such a link.
+std::optional<std::pair<fs::path, std::string>> EnlaceRoto(fs::path carpeta, int& error) {
     struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    for (; !carpeta.empty(); carpeta = carpeta.parent_path()) {
+        if (::lstat(carpeta.c_str(), &st) == 0) break;
+        if (carpeta == carpeta.parent_path()) return std::nullopt;
+    }
+    if (carpeta.empty() || !S_ISLNK(st.st_mode) || ::stat(carpeta.c_str(), &st) == 0) return std::nullopt;
+    error = errno;
+    std::error_code ec;
+    return std::pair{carpeta, fs::read_symlink(carpeta, ec).string()};
 }
 
 }  // namespace
 
 bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos, MotivoFallo* motivo) {
     fs::path destino(RutaNativa(ruta));
-    const bool existia = HayArchivo(destino);
+    // A file that is there keeps its permissions and, where the system lets us keep it, its
+    // group; a new one gets the usual permissions under the umask.
+    struct stat previo {};
+    const bool existia = ::stat(destino.c_str(), &previo) == 0 && S_ISREG(previo.st_mode);
+    const mode_t modo = existia ? (previo.st_mode & 0777) : 0666;
     auto fallo = [&](int error) {
         if (motivo) *motivo = MotivoFallo{error != 0 ? error : EIO, false, 0, existia};
         return false;
@@ -205,12 +223,30 @@ bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& 
     if (!destino.parent_path().empty()) {
         std::error_code ec;
         fs::create_directories(destino.parent_path(), ec);
+        int error = 0;
+        if (ec && ec.value() == EEXIST)
+            if (const auto enlace = EnlaceRoto(destino.parent_path(), error)) {
+                fallo(error);
+                if (motivo) {
+                    motivo->carpeta = TextoDeNombre(enlace->first.string());
+                    motivo->enlace = TextoDeNombre(enlace->second);
+                }
+                return false;
+            }
         if (ec) return fallo(ec.value());
     }
     fs::path temporal;
-    int fd = AbrirTemporal(fs::path(RutaTemporal(ruta)), temporal);
+    int fd = AbrirTemporal(fs::path(RutaTemporal(ruta)), modo, temporal);
     if (fd < 0) return fallo(errno);
     int error = 0;
+    if (existia) {
+        // Neither fails the save: another's group, or a disk without permissions, is no loss
+        // of what the file holds.
+        struct stat nuevo {};
+        if (::fstat(fd, &nuevo) == 0 && nuevo.st_gid != previo.st_gid)
+            (void)!::fchown(fd, static_cast<uid_t>(-1), previo.st_gid);
+        (void)!::fchmod(fd, modo);
+    }
     if (!EscribirTodo(fd, datos) || ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && rechazoDeEscritura) error = rechazoDeEscritura(destino.string());

@@ -58,6 +58,9 @@ struct MotivoFallo {
     bool ilegible = false;   // the file is there but could not be read, so it was not written over
     uint64_t limite = 0;     // not 0: the file is larger than this, all the game reads of it
     bool existia = false;    // a file was there before the write: it keeps what it held
+    // Not empty: the folder (game text) cannot be made, as a link at its name points to
+    // `enlace`, which is missing (ENOENT) or cannot be reached (`error` says why).
+    std::string carpeta = {}, enlace = {};
 };
 // The reason in English: the system's own words ("No space left on device").
 std::string TextoDelMotivo(const MotivoFallo& motivo);
@@ -69,9 +72,11 @@ std::string TextoDelMotivo(const MotivoFallo& motivo);
 // leftover, a link, a pipe, an empty folder) is removed first, never followed or waited
 // on; when a folder with contents holds the name, a numbered temporary
 // ("<name>.tmp1") is used instead. So a save never writes outside the file's folder.
-// A missing folder is made first (a first start without a save folder keeps its
-// settings). False on failure: the old file is then untouched and `motivo`, when
-// given, says why.
+// The new file keeps the old one's permissions and, where the system allows it, its
+// group; a file that was not there gets the usual permissions under the umask. A
+// missing folder is made first (a first start without a save folder keeps its
+// settings); a folder that is a link to a missing one is not, and `motivo` names it.
+// False on failure: the old file is then untouched and `motivo`, when given, says why.
 bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos,
                            MotivoFallo* motivo = nullptr);
 

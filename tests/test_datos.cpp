@@ -126,6 +126,7 @@ struct Pieza {
     int w, h;
     bool clave;        // loaded with the magenta key
     bool bordeClave;   // some key shows (pictures that are not opaque all over)
+    std::vector<RGB> marcas = {};  // recolour marks it carries, and nothing near them
 };
 
 const std::vector<Pieza> kInterfaz = {
@@ -144,6 +145,13 @@ const std::vector<Pieza> kInterfaz = {
     {"GUI/LevelRepeat.vki", 600, 200, true, true}, {"GUI/LevelFinished.vki", 600, 200, true, true},
     {"GUI/CreditsWhiteLines.vki", 800, 40, true, true}, {"Game/Crown.vki", 27, 25, true, true},
     {"Game/FairySelected.vki", 66, 86, true, true}, {"Game/CrownSelected.vki", 33, 31, true, true},
+    {"Game/Fairy.vki", 60, 80, true, true, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+    {"Game/FairyHappy.vki", 60, 80, true, true, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+    {"Game/FairySad.vki", 60, 80, true, true, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+    {"GUI/Star.vki", 53, 55, true, true, {{0, 0, 0}}}, {"Game/BonusStarSlow.vki", 53, 55, true, true},
+    {"Game/BonusStarWhite.vki", 53, 55, true, true}, {"Game/BonusStarDiamond1.vki", 53, 55, true, true},
+    {"Game/BonusStarDiamond2.vki", 53, 55, true, true}, {"Game/BonusStarDiamond3.vki", 53, 55, true, true},
+    {"GUI/HelpScreen_Mouse.vki", 0, 0, true, false, {{0, 255, 0}, {0, 128, 0}, {255, 0, 0}, {128, 0, 0}}},
 };
 
 TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
@@ -153,6 +161,9 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
             for (int l = 0; l < 2; ++l)
                 todas.push_back({"GUI/Button_T" + std::to_string(t) + "C" + std::to_string(c) + "L" + std::to_string(l) +
                                  ".vki", 500, 400, true, true});
+    // Tiles exist for every design the generator deals.
+    for (int t = 11; t <= 87; ++t)
+        if (t % 10 >= 1 && t % 10 <= 7) todas.push_back({"Game/BGTiles/" + std::to_string(t) + ".vki", 50, 40, true, false});
     for (const char* n : {"LogoTitle", "MainTitle", "IntroQuenorli", "IntroPresents", "IntroKestoVarlun",
                           "IntroCreatedBy", "IntroSquareBlue", "IntroSquareGreen", "QuenorliGreeting", "FairyQueen",
                           "HelpScreen_WayBack", "Button_White_Triangle"})
@@ -163,7 +174,8 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
         if (p.w) { EXPECT_EQ(std::pair(b.w, b.h), std::pair(p.w, p.h)); }
         if (!p.clave) { EXPECT_FALSE(b.Tiene(kClave)) << "drawn without a key"; }
         if (p.bordeClave) { EXPECT_TRUE(b.Tiene(kClave)) << "should have transparent parts"; }
-        SinColoresCercanos(b, p.ruta, {});
+        for (const RGB& m : p.marcas) EXPECT_TRUE(b.Tiene(m)) << "a recolour mark is missing";
+        SinColoresCercanos(b, p.ruta, p.marcas);
     }
     // The play screen's sky starts at row 20 over black: the top bar covers every pixel above it.
     Bmp barra = Imagen("Image/GUI/GameGUI_BarUp.vki");
@@ -276,13 +288,10 @@ TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaselineAndAllTellApart
     }
 }
 
-TEST_F(Datos, FairiesStarsAndTheHelpMouseCarryTheirRecolourMarksAndNothingNearThem) {
-    const RGB rojo{255, 0, 0}, verde{0, 255, 0}, azul{0, 0, 255};
+// (The fairies', stars' and help mouse's recolour marks are checked with the interface pictures.)
+TEST_F(Datos, FairiesStandOnTheirHotSpotAndStarsAreSolidThere) {
     for (const char* n : {"Fairy", "FairyHappy", "FairySad"}) {
         Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
-        EXPECT_EQ(std::pair(b.w, b.h), std::pair(60, 80)) << n;
-        EXPECT_TRUE(b.Tiene(rojo) && b.Tiene(verde) && b.Tiene(azul)) << n;
-        SinColoresCercanos(b, n, {rojo, verde, azul});
         // She stands on the bottom row near her hot-spot x 25, inside her hit box.
         bool pies = false;
         for (int x = 18; x <= 34; ++x) pies = pies || b.At(x, 79) != kClave;
@@ -294,21 +303,9 @@ TEST_F(Datos, FairiesStarsAndTheHelpMouseCarryTheirRecolourMarksAndNothingNearTh
     for (size_t i = 0; i < a.px.size(); ++i) distintos += !(a.px[i] == h.px[i]);
     EXPECT_GT(distintos, 5);
     EXPECT_LT(distintos, 200);
-    // The stars and the help mouse keep their recolour marks.
-    Bmp s = Imagen("Image/GUI/Star.vki");
-    EXPECT_EQ(std::pair(s.w, s.h), std::pair(53, 55));
-    EXPECT_EQ(s.At(26, 27), (RGB{0, 0, 0})) << "the star's body is pure black at its hot-spot";
-    SinColoresCercanos(s, "Star", {{0, 0, 0}});
-    for (const char* n : {"BonusStarSlow", "BonusStarWhite", "BonusStarDiamond1", "BonusStarDiamond2", "BonusStarDiamond3"}) {
-        Bmp b = Imagen(std::string("Image/Game/") + n + ".vki");
-        EXPECT_EQ(std::pair(b.w, b.h), std::pair(53, 55)) << n;
-        EXPECT_NE(b.At(26, 27), kClave) << n;
-        SinColoresCercanos(b, n, {});
-    }
-    const std::vector<RGB> marcas = {{0, 255, 0}, {0, 128, 0}, {255, 0, 0}, {128, 0, 0}};
-    Bmp m = Imagen("Image/GUI/HelpScreen_Mouse.vki");
-    for (const RGB& c : marcas) EXPECT_TRUE(m.Tiene(c));
-    SinColoresCercanos(m, "HelpScreen_Mouse", marcas);
+    EXPECT_EQ(Imagen("Image/GUI/Star.vki").At(26, 27), (RGB{0, 0, 0})) << "the star's body is pure black at its hot-spot";
+    for (const char* n : {"BonusStarSlow", "BonusStarWhite", "BonusStarDiamond1", "BonusStarDiamond2", "BonusStarDiamond3"})
+        EXPECT_NE(Imagen(std::string("Image/Game/") + n + ".vki").At(26, 27), kClave) << n;
 }
 
 const std::vector<int> kMoviles = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 21, 22, 23, 24, 25, 26,
@@ -340,10 +337,9 @@ TEST_F(Datos, PicturesAreWholeInsideTheirBordersWithNoLoosePixels) {
         Bmp b = Imagen(std::string("Image/") + n + ".vki");
         EXPECT_EQ(ArteEnElBorde(b, true), 0) << n << " is cut by its border";
     }
-    // Things standing on a path may rest on the bottom row, but are never cut at the sides or top.
-    std::vector<int> enPie = kMoviles;
-    for (int id : {126, 127, 128, 129, 132, 133, 134}) enPie.push_back(id);
-    for (int id : enPie) EXPECT_EQ(ArteEnElBorde(Imagen(Deco(id)), false), 0) << Deco(id) << " is cut by its border";
+    // Things standing on a path (the moving decorations too, below) may rest on the bottom row,
+    // but are never cut at the sides or top.
+    for (int id : {126, 127, 128, 129, 132, 133, 134}) EXPECT_EQ(ArteEnElBorde(Imagen(Deco(id)), false), 0) << Deco(id);
 
     // No keyed picture has single pixels floating in the key.
     int revisadas = 0;
@@ -377,6 +373,7 @@ TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
         Bmp b = Imagen(Deco(id));
         EXPECT_LE(b.w, 221) << "moving decoration " << id << " is too wide for the path table";
         EXPECT_TRUE(b.Tiene(kClave)) << id;
+        EXPECT_EQ(ArteEnElBorde(b, false), 0) << Deco(id) << " is cut by its border";
         SinColoresCercanos(b, Deco(id), {});
     }
     for (int id : {106, 107, 108, 109, 110, 111, 112, 113, 130, 131}) EXPECT_GE(Imagen(Deco(id)).w, 1590) << id;
@@ -394,16 +391,9 @@ TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
     // A strip that stands on the ground ends in that ground's colour (no seam).
     Bmp campo = Imagen(Deco(109));
     EXPECT_EQ(campo.At(700, campo.h - 1), (RGB{57, 211, 148}));
-    // Tiles exist for every design the generator deals.
+    // The tile marker (the tiles are checked with the interface pictures).
     Bmp marca = Imagen("Image/Game/BGTiles/01.vki");
     EXPECT_EQ(std::pair(marca.w, marca.h), std::pair(28, 40));
-    for (int t = 10; t <= 80; t += 10)
-        for (int k = 1; k <= 7; ++k) {
-            std::string r = "Image/Game/BGTiles/" + std::to_string(t + k) + ".vki";
-            Bmp b = Imagen(r);
-            EXPECT_EQ(std::pair(b.w, b.h), std::pair(50, 40)) << r;
-            SinColoresCercanos(b, r, {});
-        }
 }
 
 TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRateAndTheMenuTuneLoopsSmoothly) {

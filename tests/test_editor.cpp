@@ -148,11 +148,19 @@ TEST_F(Editor, SaveQuestionsAndOverwrite) {
     EXPECT_EQ(std::tuple(dlg().Mostrados().back().Titulo, dlg().UltimoTexto().substr(0, 35), ed.flbNiveles.Archivos.size()),
               std::tuple("No guardado", "No se ha podido guardar el archivo\n", 1u));
 
-    // A name a level file may not have is refused with a message.
-    size_t antes = dlg().Mostrados().size();
-    GuardarComo("< NUEVO > : E00L00");
-    EXPECT_EQ(ed.flbNiveles.Archivos.size(), 1u);
-    EXPECT_GT(dlg().Mostrados().size(), antes);
+    // A name a level file may not have, or whose file or temporary the system cannot hold, is
+    // refused with a message before any question; as the input box gives it, a typed backslash
+    // comes carried as a letter of the system's.
+    const std::string prohibido = "un nombre no lleva \\ / : * ? \" < > |";
+    const std::string largo = "es demasiado largo para el sistema. Escribe un nombre m\xE1s corto.";
+    for (const auto& [n, por] : {std::pair<std::string, std::string>{"< NUEVO > : E00L00", prohibido}, {"a\\b", prohibido},
+                                 {std::string(251, 'n'), largo}}) {
+        const size_t antes = dlg().Mostrados().size();
+        GuardarComo(plat::TextoDeNombre(n));
+        EXPECT_EQ(std::tuple(dlg().Mostrados().size(), dlg().UltimoTexto(), plat::ListarArchivos(Carpeta())),
+                  std::tuple(antes + 2, "No se puede guardar con el nombre '" + plat::TextoDeNombre(n) + "': " + por,
+                             std::vector<std::string>{"Uno.lvl"}));
+    }
 }
 
 TEST_F(Editor, LoadFollowsTheFileAndRefusesWhatIsNotALevel) {
@@ -233,13 +241,6 @@ TEST_F(Editor, LevelFilesKeepTheirNamesInAnyFolder) {
     ed.cmdCargar_Click();
     GuardarComo(ed.txtNombreArchivo.substr(0, ed.txtNombreArchivo.size() - 4) + " bis");
     EXPECT_TRUE(fs::is_regular_file(niveles + "\xE6\x97\xA5\xE6\x9C\xAC bis.lvl"));
-
-    // A name whose file or temporary the system cannot hold is refused before any question.
-    const size_t antes = dlg().Mostrados().size();
-    GuardarComo(std::string(251, 'n'));
-    EXPECT_EQ(dlg().Mostrados().size(), antes + 2);
-    EXPECT_NE(dlg().UltimoTexto().find("demasiado largo"), std::string::npos);
-    EXPECT_EQ(ed.flbNiveles.Archivos.size(), 4u);
 }
 
 TEST_F(Editor, ListClicksShowTheFieldFormatted) {

@@ -2,6 +2,7 @@
 // over-long files, bytes past the table, the path table and the high-score sort.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -155,7 +157,9 @@ TEST_F(Ficheros, NivelOcupaSuTamanoCadaCampoEstaEnSuDesplazamientoYFaltanteOCort
 
 // Files of 40 GB (holes, no disk) whose records are good: each load reads only its
 // record, at once and in little memory; a save keeps the 64 KB past its record and
-// drops the rest, and a settings file that large is never rewritten, which a box says.
+// drops the rest, and a settings file that large is never rewritten (though the
+// rewrite would fit in 1 MB), which a box says. (A write that would take a settings
+// file past 1 MB is refused, the file kept, in fuzz_ini's seed just under the bound.)
 TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
     J::Jugadores[2] = {2, VERDADERO, vb::Fijo("ANNA", 15), 1, 3, 4, 777};
     J::Puntuaciones[1].Puntos = 4242;
@@ -163,7 +167,7 @@ TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
     XF::GuardarPuntuaciones();
     const std::string nivel = carpeta + "E00L00.lvl", ini = carpeta + "Game.ini";
     ASSERT_TRUE(XF::EscribirNivel(nivel, NivelDePrueba()));
-    const std::string ajustes = "[Player]\r\nLastPlayerId=2\r\n";
+    const std::string ajustes = "[Player]\r\nLastPlayerId=2" + std::string(200, ' ') + "\r\n";  // rewritten, shorter
     Escribir(ini, std::vector<uint8_t>(ajustes.begin(), ajustes.end()));
     fs::resize_file(ini, 40ull << 30);
     const std::pair<std::string, size_t> ficheros[] = {
@@ -249,6 +253,7 @@ TEST_F(Ficheros, CaminoRellenaSusColumnasRedondeandoAlPar) {
 TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibres) {
     // Not even the save folder is there: its first writer makes it, so the first save
     // is kept, the settings' included (the layout cases save the other files).
+    const mode_t mascara = ::umask(002);
     J::RutaGuardado = carpeta + "Save/";
     EXPECT_TRUE(mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId", "0"));
     EXPECT_EQ(mKRUT::LeerINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId"), "0");
@@ -260,18 +265,23 @@ TEST_F(Ficheros, SinFicherosNiCarpetaQuedanLibres) {
     ASSERT_TRUE(std::filesystem::exists(J::RutaGuardado + "Players.dat"));
     const auto tam = [](const char* n) { return std::filesystem::file_size(J::RutaGuardado + n); };
     EXPECT_EQ(std::tuple(J::Puntuaciones[3].Puntos, tam("Players.dat"), tam("HighScores.dat")), std::tuple(0, 0u, 0u));
-}
-
-TEST_F(Ficheros, JugadoresEnSusDesplazamientos) {
-    J::Jugadores[3] = {3, VERDADERO, vb::Fijo("ANNA", 15), 2, 14, 4, 1234567};
-    J::Jugadores[5].Nombre = "BOB";  // a short name is stored blank-padded
+    // New files get the usual permissions under the umask; a save keeps those of the file it
+    // replaces, which the umask does not touch, and its group (another, for the superuser).
+    struct stat st {};
+    const auto estado = [&](const char* n) {
+        return ::stat((J::RutaGuardado + n).c_str(), &st), std::pair(st.st_mode & 0777, st.st_gid);
+    };
     XF::GuardarJugadores();
-    const auto b = Leer(carpeta + "Players.dat");
-    ASSERT_EQ(b.size(), 290u);
-    EXPECT_EQ(std::tuple(I16(b, 87), I16(b, 89), I16(b, 106), I16(b, 108), I16(b, 110), I32(b, 112)),
-              std::tuple(3, -1, 2, 14, 4, 1234567));
-    EXPECT_EQ(std::string(b.begin() + 91, b.begin() + 106) + std::string(b.begin() + 149, b.begin() + 164),
-              "ANNA           BOB            ");
+    EXPECT_EQ(std::pair(estado("Players.dat").first, estado("Game.ini").first), std::pair(0664u, 0664u));
+    const gid_t grupo = st.st_gid + (::geteuid() == 0);
+    const std::string perfiles = J::RutaGuardado + "Players.dat";
+    ::chmod(perfiles.c_str(), 0600), ::chmod((J::RutaGuardado + "Game.ini").c_str(), 0646), ::umask(077);
+    EXPECT_EQ(::chown(perfiles.c_str(), static_cast<uid_t>(-1), grupo), 0);
+    XF::GuardarJugadores();
+    mKRUT::EscribirINI(J::RutaGuardado + "Game.ini", "VideoMode", "LastVideoModeId", "1");
+    EXPECT_EQ(std::tuple(estado("Game.ini").first, estado("Players.dat"), tam("Players.dat")),
+              std::tuple(0646u, std::pair(0600u, grupo), 290u));
+    ::umask(mascara);
 }
 
 // The fields of a profile, to compare records.
@@ -354,6 +364,10 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
         EXPECT_EQ(avisos().size(), 2u);
     }
     EXPECT_EQ(J::PerfilesGuardados, FALSO);
+    std::set<std::string> nombres;  // as the system shows them: the log's in UTF-8, converted once
+    for (const auto& e : fs::directory_iterator(carpeta)) nombres.insert(e.path().filename());
+    EXPECT_EQ(nombres, (std::set<std::string>{"E03L02.lvl", "Game.ini", "HighScores.dat", "LogNivelesDise\xC3\xB1o.ini",
+                                              "Players.dat"}));
 }
 
 // The editor gives the common failures its own words, and says a file is kept only when
@@ -384,20 +398,41 @@ TEST_F(Ficheros, ElEditorDaElMotivoEnCastellanoYSiElArchivoNoSeHaCreado) {
         EXPECT_NE(m[1].Texto.find(motivo + "no se ha creado."), std::string::npos);
         EXPECT_NE(m[2].Texto.find(std::strerror(error) + std::string(").\n\nThe file was not created.")), std::string::npos);
     }
-    // A file that is there but cannot be read is not written over, and says so.
+    // A file that is there but cannot be read is not written over, and says so. A folder
+    // that is a link to a missing one is named, with where it leads, and is not made.
     plat::FijarRechazoDeEscritura({});
     fs::remove(nivel);
     fs::create_symlink("/proc/self/clear_refs", nivel);
+    const std::string enlace = carpeta + "Save", destino = carpeta + "ausente";
+    fs::create_symlink(destino, enlace);
+    J::RutaGuardado = enlace + "/";
     mKRUT::Reiniciar();
+    XF::GuardarJugadores();
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("\n(its folder " + enlace + " is a link to " + destino +
+                                                   ", which is missing).\n\nThe file was not created."), std::string::npos);
     mKRUT::tAvisosDelEditor voz;
     EXPECT_FALSE(XF::EscribirNivel(nivel, tNivel{}));
     EXPECT_NE(fakes::Dialogos().UltimoTexto().find("(est\xE1 ah\xED pero no se puede leer: "), std::string::npos);
+    XF::EscribirNivel(enlace + "/E00L00.lvl", tNivel{});
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("\n(su carpeta " + enlace + " es un enlace a " + destino +
+                                                   ", que no existe)."), std::string::npos);
+    EXPECT_FALSE(fs::exists(destino));
 }
 
-// Whatever sits at a save's temporary name (a pipe, a link out of the folder, a folder
-// with contents) neither holds the save up nor sends it elsewhere: the file is written
-// in its folder, as a file, and the folder stays as it was.
+// Saves killed after writing their temporary, before the rename, leave one temporary at
+// most, which the next save takes over. Whatever else sits at a save's temporary name (a
+// pipe, a link out of the folder, a folder with contents) neither holds the save up nor
+// sends it elsewhere: the file is written in its folder, as a file, and the folder stays.
 TEST_F(Ficheros, LoQueHayaEnElNombreDelTemporalNoDetieneNiDesviaElGuardado) {
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(EnOtroProceso([] {
+            plat::FijarRechazoDeEscritura([](const std::string&) -> int { ::_exit(0); });
+            XF::GuardarJugadores();
+            return std::string("not killed");
+        }), "");
+    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat.tmp"}));
+    XF::GuardarJugadores();
+    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat"}));
     const std::string ini = carpeta + "Game.ini", tmp = ini + ".tmp", fuera = fakes::CarpetaTemporal() + "fuera.ini";
     const std::function<void()> ocupantes[] = {[&] { ::mkfifo(tmp.c_str(), 0644); },
                                                [&] { fs::create_symlink(fuera, tmp); },
@@ -415,25 +450,41 @@ TEST_F(Ficheros, LoQueHayaEnElNombreDelTemporalNoDetieneNiDesviaElGuardado) {
     EXPECT_TRUE(fs::is_directory(tmp + "/suyo"));
 }
 
-// Saves killed after writing their temporary, before the rename: one temporary at most,
-// which the next save takes over.
-TEST_F(Ficheros, LosGuardadosInterrumpidosDejanUnSoloTemporal) {
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(EnOtroProceso([] {
-            plat::FijarRechazoDeEscritura([](const std::string&) -> int { ::_exit(0); });
-            XF::GuardarJugadores();
-            return std::string("not killed");
-        }), "");
-    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat.tmp"}));
-    XF::GuardarJugadores();
-    EXPECT_EQ(plat::ListarArchivos(carpeta), (std::vector<std::string>{"Players.dat"}));
+// Another program's change to the settings file is read at once: rewritten in place with
+// its modification time put back (only its change time tells), or its folder swapped for
+// one whose file has the same size and times (only its inode tells, as files made together
+// whose times nobody has asked for almost always get one step of the file system's clock).
+TEST_F(Ficheros, LosAjustesQueOtroProgramaCambiaSeLeenDeNuevo) {
+    const timespec tiempos[2] = {{1000000000, 0}, {1000000000, 0}};
+    const auto hacer = [&](const std::string& r, const char* texto, off_t desde) {
+        const int fd = ::open((carpeta + r).c_str(), O_WRONLY | O_CREAT, 0644);
+        EXPECT_TRUE(::pwrite(fd, texto, std::strlen(texto), desde) > 0 && ::futimens(fd, tiempos) == 0 && ::close(fd) == 0);
+    };
+    fs::create_directories(carpeta + "Save"), fs::create_directories(carpeta + "Otra");
+    for (const char* r : {"Game.ini", "Save/Game.ini", "Otra/Game.ini"})
+        hacer(r, r[0] == 'O' ? "[A]\nclave=2\n" : "[A]\nclave=1\n", 0);
+    ::sleep(3);  // only a file left alone for a few seconds is kept between reads
+    for (const std::string r : {"Game.ini", "Save/Game.ini"}) {
+        EXPECT_EQ(mKRUT::LeerINI(carpeta + r, "A", "clave"), "1");
+        if (r[0] == 'G') hacer(r, "2", 10);
+        else fs::rename(carpeta + "Save", carpeta + "Vieja"), fs::rename(carpeta + "Otra", carpeta + "Save");
+        EXPECT_EQ(mKRUT::LeerINI(carpeta + r, "A", "clave"), "2") << r;
+    }
 }
 
-TEST_F(Ficheros, PuntuacionesEnSusDesplazamientosYFicheroCorto) {
+TEST_F(Ficheros, JugadoresYPuntuacionesEnSusDesplazamientosYFicheroCorto) {
+    J::Jugadores[3] = {3, VERDADERO, vb::Fijo("ANNA", 15), 2, 14, 4, 1234567};
+    J::Jugadores[5].Nombre = "BOB";  // a short name is stored blank-padded
     J::Puntuaciones[2] = {2, vb::Fijo("QUENORLI", 15), 5000000, 2222, 2, 3};
+    XF::GuardarJugadores();
     XF::GuardarPuntuaciones();
+    const auto j = Leer(carpeta + "Players.dat");
     auto b = Leer(carpeta + "HighScores.dat");
-    ASSERT_EQ(b.size(), 297u);
+    ASSERT_EQ(std::pair(j.size(), b.size()), (std::pair<size_t, size_t>{290, 297}));
+    EXPECT_EQ(std::tuple(I16(j, 87), I16(j, 89), I16(j, 106), I16(j, 108), I16(j, 110), I32(j, 112)),
+              std::tuple(3, -1, 2, 14, 4, 1234567));
+    EXPECT_EQ(std::string(j.begin() + 91, j.begin() + 106) + std::string(j.begin() + 149, j.begin() + 164),
+              "ANNA           BOB            ");
     EXPECT_EQ(std::tuple(I16(b, 54), I32(b, 71), I16(b, 75), I16(b, 77), I16(b, 79)), std::tuple(2, 5000000, 2222, 2, 3));
     EXPECT_EQ(std::string(b.begin() + 56, b.begin() + 71), "QUENORLI       ");
 
