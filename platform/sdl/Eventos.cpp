@@ -1,12 +1,10 @@
 #include "platform/sdl/Eventos.h"
 
-#include <SDL_syswm.h>
-
 #include <array>
 #include <map>
-#include <type_traits>
 
 #include "platform/Display.h"
+#include "platform/sdl/LlamadasX.h"
 
 namespace platsdl {
 
@@ -196,44 +194,6 @@ uint32_t SimboloX(SDL_Keycode k) {
 namespace {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
-// The few X calls the game makes itself. SDL loads the X library; the game does not
-// link it, so it borrows it.
-struct LlamadasX {
-    int (*consultarTeclado)(Display*, char[32]) = nullptr;
-    Bool (*consultarPuntero)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned int*) = nullptr;
-    KeyCode (*codigoDeSimbolo)(Display*, KeySym) = nullptr;
-    Status (*enviar)(Display*, Window, Bool, long, XEvent*) = nullptr;
-    int (*vaciar)(Display*) = nullptr;
-};
-
-const LlamadasX* X() {
-    static const LlamadasX* x = []() -> const LlamadasX* {
-        void* biblioteca = SDL_LoadObject("libX11.so.6");
-        if (!biblioteca) return nullptr;
-        static LlamadasX l;
-        auto cargar = [&](auto& f, const char* nombre) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_LoadFunction(biblioteca, nombre));
-            return f != nullptr;
-        };
-        if (!cargar(l.consultarTeclado, "XQueryKeymap") || !cargar(l.consultarPuntero, "XQueryPointer") ||
-            !cargar(l.codigoDeSimbolo, "XKeysymToKeycode") || !cargar(l.enviar, "XSendEvent") ||
-            !cargar(l.vaciar, "XFlush"))
-            return nullptr;
-        return &l;
-    }();
-    return x;
-}
-
-// The X display and window of an SDL window on X.
-bool VentanaX(SDL_Window* v, Display*& d, Window& w) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!v || !X() || !SDL_GetWindowWMInfo(v, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    d = info.info.x11.display;
-    w = info.info.x11.window;
-    return d != nullptr;
-}
-
 // Where each scancode sits on the X keyboard, worked out from the layout in use:
 // again when the layout changes (SDL tells of it, whichever loop reads its events).
 bool tablaCaducada = true;

@@ -293,23 +293,12 @@ void PantallaSDL::Presentar(const uint16_t* pixeles, int32_t ancho, int32_t alto
         if (!textura_) return;
     }
     SDL_UpdateTexture(textura_, nullptr, pixeles, ancho * 2);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    Color(renderer_, colorFondo_ & 0xFF, (colorFondo_ >> 8) & 0xFF, (colorFondo_ >> 16) & 0xFF);
-    SDL_RenderClear(renderer_);
-    int32_t dx, dy;
-    Desplazamiento(dx, dy);
-    SDL_Rect clip{dx + visual_.Left, dy + visual_.Top, visual_.Right - visual_.Left, visual_.Bottom - visual_.Top};
-    SDL_Rect destino{clip.x + render_.Left, clip.y + render_.Top, render_.Right - render_.Left,
-                     render_.Bottom - render_.Top};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_RenderCopy(renderer_, textura_, nullptr, &destino);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    MostrarImagen();
     DibujarControles();
     SDL_RenderPresent(renderer_);
 }
 
-void PantallaSDL::Repintar() {
-    if (!renderer_ || !textura_) return;
+void PantallaSDL::MostrarImagen() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     Color(renderer_, colorFondo_ & 0xFF, (colorFondo_ >> 8) & 0xFF, (colorFondo_ >> 16) & 0xFF);
     SDL_RenderClear(renderer_);
@@ -321,6 +310,11 @@ void PantallaSDL::Repintar() {
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_RenderCopy(renderer_, textura_, nullptr, &destino);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void PantallaSDL::Repintar() {
+    if (!renderer_ || !textura_) return;
+    MostrarImagen();
     // The controls' last frame, not a new one: a new frame would read the mouse.
     if (imguiActivo_ && imgui_) {
         ContextoImGui guardia(imgui_);

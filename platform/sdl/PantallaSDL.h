@@ -71,12 +71,13 @@ private:
     void Entregar(const plat::Evento& e);
     void EventoRender(const SDL_Event& e);
     void EventoModo(const SDL_Event& e);
-    // The buttons SDL holds down that the devices no longer hold are let go (the
-    // window got the focus or the pointer back, or SDL holds a button down).
+    // The buttons SDL holds down that the devices no longer hold are let go.
     void AlinearBotones();
     // The client pixel where the client area the game placed begins (non-zero only
     // when a full-screen window is larger than the size asked for).
     void Desplazamiento(int32_t& dx, int32_t& dy);
+    // The last picture in its place on the window's background, not yet presented.
+    void MostrarImagen();
     void DibujarControles();
     void DibujarVentanaModo();
     void Texto(TTF_Font* f, const std::string& texto1252, const RECT& caja, SDL_Color c);

@@ -1,54 +1,16 @@
 #include "platform/sdl/SinCierre.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #endif
 
-#include <type_traits>
+#include "platform/sdl/LlamadasX.h"
 
 namespace platsdl {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
-
-// The few X calls the boxes make. SDL loads the X library itself; the game does not
-// link it, so it borrows it.
-struct LlamadasX {
-    Atom (*atomo)(Display*, const char*, Bool) = nullptr;
-    int (*cambiar)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
-    Status (*enviar)(Display*, Window, Bool, long, XEvent*) = nullptr;
-    Window (*raiz)(Display*) = nullptr;
-    int (*vaciar)(Display*) = nullptr;
-};
-
-const LlamadasX* X() {
-    static const LlamadasX* x = []() -> const LlamadasX* {
-        void* biblioteca = SDL_LoadObject("libX11.so.6");
-        if (!biblioteca) return nullptr;
-        static LlamadasX l;
-        auto cargar = [&](auto& f, const char* nombre) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_LoadFunction(biblioteca, nombre));
-            return f != nullptr;
-        };
-        if (!cargar(l.atomo, "XInternAtom") || !cargar(l.cambiar, "XChangeProperty") ||
-            !cargar(l.enviar, "XSendEvent") || !cargar(l.raiz, "XDefaultRootWindow") || !cargar(l.vaciar, "XFlush"))
-            return nullptr;
-        return &l;
-    }();
-    return x;
-}
-
-// The X display and window of an SDL window on X.
-bool VentanaX(SDL_Window* v, Display*& d, Window& w) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!v || !X() || !SDL_GetWindowWMInfo(v, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    d = info.info.x11.display;
-    w = info.info.x11.window;
-    return d != nullptr;
-}
 
 void Atomos(Display* d, Window w, const char* propiedad, const long* valores, int n) {
     const Atom p = X()->atomo(d, propiedad, False);

@@ -70,18 +70,8 @@ enfocar "$CAJA"
 xdotool key Return
 esperar_que $PLAZO ventana_oculta "$CAJA" || fallo "Enter did not close the debug message"
 
-# F1 shows the developer buttons (held for one logic step, given again until they show).
 enfocar "$RENDER"
-SIN_OVERLAY=$(recorte $((IMG_X + 648)) "$IMG_Y" 57 17)
-con_overlay() {
-    recorte_otro $((IMG_X + 648)) "$IMG_Y" 57 17 "$SIN_OVERLAY" && return 0
-    xdotool keydown F1
-    un_paso 60 300
-    xdotool keyup F1
-    un_paso 60 300
-    recorte_otro $((IMG_X + 648)) "$IMG_Y" 57 17 "$SIN_OVERLAY"
-}
-esperar_que $PLAZO con_overlay || fallo "F1 showed no developer buttons"
+mostrar_overlay 648 57
 xdotool key Num_Lock
 
 # 1. G held from before the first box into the second.

@@ -412,3 +412,19 @@ comprobar_perfil() {
     esperar_que $PLAZO grep -q '^LastPlayerId=0' "$GUARDADO/Game.ini" ||
         fallo "Game.ini does not name profile 0 as the last player"
 }
+
+# F1 shows the debug overlay with the developer buttons along the top. Held for one
+# logic step (held for 15 it would turn the overlay off again) and given again until
+# the playfield strip of $2 x 17 pixels at x = $1 changes from what it showed before.
+mostrar_overlay() {
+    SIN_OVERLAY=$(recorte $((IMG_X + $1)) "$IMG_Y" "$2" 17)
+    esperar_que $PLAZO con_overlay "$1" "$2" || fallo "F1 showed no developer buttons"
+}
+con_overlay() {
+    recorte_otro $((IMG_X + $1)) "$IMG_Y" "$2" 17 "$SIN_OVERLAY" && return 0
+    xdotool keydown F1
+    un_paso 60 300
+    xdotool keyup F1
+    un_paso 60 300
+    recorte_otro $((IMG_X + $1)) "$IMG_Y" "$2" 17 "$SIN_OVERLAY"
+}

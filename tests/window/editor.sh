@@ -132,20 +132,9 @@ captura editor-debug-enabled.png
 responder "$CAJA" Return
 sigue_vivo "after the debug code"
 
-# F1 shows the overlay with the developer buttons along the top. Held for one logic
-# step (held for 15 it would turn the overlay off again); given again until they show.
 xdotool windowfocus --sync "$RENDER" 2>/dev/null
 esperar_que $PLAZO foco_en "$RENDER" || fallo "the render window did not get the keyboard back"
-SIN_OVERLAY=$(recorte $((IMG_X + 608)) "$IMG_Y" 41 17)
-con_overlay() {
-    recorte_otro $((IMG_X + 608)) "$IMG_Y" 41 17 "$SIN_OVERLAY" && return 0
-    xdotool keydown F1
-    un_paso 60 300
-    xdotool keyup F1
-    un_paso 60 300
-    recorte_otro $((IMG_X + 608)) "$IMG_Y" 41 17 "$SIN_OVERLAY"
-}
-esperar_que $PLAZO con_overlay || fallo "F1 showed no developer buttons"
+mostrar_overlay 608 41
 captura editor-overlay.png
 
 # "Editor", the first developer button (41 x 17 at 608, 0 of the picture), a
