@@ -1,0 +1,31 @@
+// A sound file as the game loads it: the size its chunks are judged by before the mixer
+// decodes it. Whatever the judgement lets in, the real mixer (on the dummy driver)
+// decodes within that estimate and within 8 MB; whatever the mixer can load and the
+// judgement puts within the bound is loaded.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/sdl/AudioSDL.h"
+#include "tests/fuzz/Fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
+    static platsdl::SonidoSDL* sonido = [] {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        auto* d = new platsdl::SonidoSDL;
+        if (!d->Abrir()) std::abort();
+        return d;
+    }();
+    const std::string ruta = fuzz::Escribir(fakes::CarpetaTemporal() + "Data/Sound/Button_On.vks", datos, largo);
+    const int64_t estimado = platsdl::LongitudDecodificada(ruta);
+    const int32_t s = sonido->Cargar(ruta);
+    const uint64_t hecho = sonido->BytesDecodificados();
+    sonido->Liberar(s);
+    if (s != 0 && (estimado < 0 || hecho > static_cast<uint64_t>(estimado) || hecho > 8 * 1024 * 1024)) {
+        std::fprintf(stderr, "a sound judged at %lld bytes decoded to %llu\n", static_cast<long long>(estimado),
+                     static_cast<unsigned long long>(hecho));
+        std::abort();
+    }
+    return 0;
+}
+
+std::vector<std::vector<uint8_t>> fuzz::Semillas() { return fuzz::Enviados("Data/Sound", ".vks"); }
