@@ -440,15 +440,20 @@ struct EditorUISDL::VentanaSDL {
         ImGui::PopID();
     }
 
+    // The window's last frame on its background, presented (its context is current).
+    void MostrarCuadro() {
+        SDL_SetRenderDrawColor(Renderer, 240, 240, 240, 255);
+        SDL_RenderClear(Renderer);
+        if (ImDrawData* d = ImGui::GetDrawData()) ImGui_ImplSDLRenderer_RenderDrawData(d);
+        SDL_RenderPresent(Renderer);
+    }
+
     // The last frame again, as it was drawn (a box is open: the editor draws no new one).
     void Repintar() {
         if (!Contexto || !Renderer) return;
         ImGuiContext* anterior = ImGui::GetCurrentContext();
         ImGui::SetCurrentContext(Contexto);
-        SDL_SetRenderDrawColor(Renderer, 240, 240, 240, 255);
-        SDL_RenderClear(Renderer);
-        if (ImDrawData* d = ImGui::GetDrawData()) ImGui_ImplSDLRenderer_RenderDrawData(d);
-        SDL_RenderPresent(Renderer);
+        MostrarCuadro();
         ImGui::SetCurrentContext(anterior);
     }
 
@@ -475,10 +480,7 @@ struct EditorUISDL::VentanaSDL {
         for (const plat::ControlEditor& c : Descripcion.Controles) DibujarControl(c, acciones);
         ImGui::End();
         ImGui::Render();
-        SDL_SetRenderDrawColor(Renderer, 240, 240, 240, 255);
-        SDL_RenderClear(Renderer);
-        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-        SDL_RenderPresent(Renderer);
+        MostrarCuadro();
         ImGui::SetCurrentContext(anterior);
         UltimoCuadro = SDL_GetTicks();
     }

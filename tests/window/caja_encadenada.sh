@@ -74,35 +74,34 @@ enfocar "$RENDER"
 mostrar_overlay 648 57
 xdotool key Num_Lock
 
-# 1. G held from before the first box into the second.
+# OK on box $CAJA while key $1 is held: the next box, the $2 one, must show nothing
+# typed by it after 1.5 s of repeats (screenshot $3); then the key goes up. Sets CAJA
+# to that box.
+siguiente_sin_tecla() {
+    pulsar_ok "$CAJA"
+    esperar_que $PLAZO ventana_oculta "$CAJA" || fallo "OK did not answer the box before the $2 box"
+    CAJA=$(caja "^Fennowick$") || fallo "no $2 box after OK"
+    enfocar "$CAJA"
+    sleep 1.5
+    FIN=$(fin_del_campo "$CAJA")
+    captura "$3"
+    xdotool keyup "$1"
+    echo "the $2 box's text ends at x = $FIN (the episode box's default at $VACIO)"
+    ((FIN <= VACIO + 2)) || fallo "$1 held from the box before typed into the $2 box"
+}
+
+# 1. G held from before the first box into the second (the layout changed since the
+#    keys were first worked out).
 xdotool keydown g
 xdotool mousemove --sync $((IMG_X + 676)) $((IMG_Y + 8)) click 1
 CAJA=$(caja "^Fennowick$") || fallo "\"ir a nivel\" asked for no episode"
 VACIO=$(fin_del_campo "$CAJA")
-pulsar_ok "$CAJA"
-esperar_que $PLAZO ventana_oculta "$CAJA" || fallo "OK did not answer the episode box"
-CAJA=$(caja "^Fennowick$") || fallo "no level box after the episode"
-enfocar "$CAJA"
-sleep 1.5
-FIN=$(fin_del_campo "$CAJA")
-captura cadena-letra.png
-xdotool keyup g
-echo "the level box's text ends at x = $FIN (the episode box's default at $VACIO)"
-((FIN <= VACIO + 2)) || fallo "G held from the box before typed into the level box after the layout changed"
+siguiente_sin_tecla g level cadena-letra.png
 
 # 2. Keypad 1 held from the second box into the third.
 xdotool keydown KP_1
 sleep 1
-pulsar_ok "$CAJA"
-esperar_que $PLAZO ventana_oculta "$CAJA" || fallo "OK did not answer the level box"
-CAJA=$(caja "^Fennowick$") || fallo "no difficulty box after the level"
-enfocar "$CAJA"
-sleep 1.5
-FIN=$(fin_del_campo "$CAJA")
-captura cadena-teclado.png
-xdotool keyup KP_1
-echo "the difficulty box's text ends at x = $FIN"
-((FIN <= VACIO + 2)) || fallo "keypad 1 held from the box before typed into the difficulty box"
+siguiente_sin_tecla KP_1 difficulty cadena-teclado.png
 enfocar "$CAJA"
 xdotool key Escape
 esperar_que $PLAZO ventana_oculta "$CAJA" || fallo "Esc did not close the difficulty box"
