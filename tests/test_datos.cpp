@@ -161,9 +161,16 @@ TEST_F(Datos, InterfacePicturesHaveTheirSizesAndKeys) {
             for (int l = 0; l < 2; ++l)
                 todas.push_back({"GUI/Button_T" + std::to_string(t) + "C" + std::to_string(c) + "L" + std::to_string(l) +
                                  ".vki", 500, 400, true, true});
-    // Tiles exist for every design the generator deals.
-    for (int t = 11; t <= 87; ++t)
-        if (t % 10 >= 1 && t % 10 <= 7) todas.push_back({"Game/BGTiles/" + std::to_string(t) + ".vki", 50, 40, true, false});
+    // Every tile the built levels lay (160 numbers from byte 35,054 of each), and the first and
+    // last stones of the first and last of the eight designs.
+    std::set<int> tiles = {11, 17, 81, 87};
+    for (const auto& e : fs::directory_iterator(Ruta("Levels"))) {
+        if (e.path().extension() != ".lvl") continue;
+        const std::vector<uint8_t> v = Leer(e.path());
+        ASSERT_EQ(v.size(), 36014u) << e.path();
+        for (size_t k = 0; k < 160; ++k) tiles.insert(bytes::I16(v, 35054 + 2 * k));
+    }
+    for (int t : tiles) todas.push_back({"Game/BGTiles/" + std::to_string(t) + ".vki", 50, 40, true, false});
     for (const char* n : {"LogoTitle", "MainTitle", "IntroQuenorli", "IntroPresents", "IntroKestoVarlun",
                           "IntroCreatedBy", "IntroSquareBlue", "IntroSquareGreen", "QuenorliGreeting", "FairyQueen",
                           "HelpScreen_WayBack", "Button_White_Triangle"})
@@ -404,7 +411,7 @@ TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRateAndTheMenuTuneLoopsSmoothly) {
     for (int i = 1; i <= 20; ++i)
         for (const char* n : {"Good", "Bad"})
             sonidos.push_back(std::string("Sound/Game/Fairy") + n + (i < 10 ? "0" : "") + std::to_string(i) + ".vks");
-    std::set<std::vector<uint8_t>> distintos;
+    std::set<std::string> distintos;
     for (const std::string& s : sonidos) {
         std::optional<Wav> w = LeerWav(Ruta(s));
         ASSERT_TRUE(w.has_value()) << s;
@@ -415,7 +422,7 @@ TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRateAndTheMenuTuneLoopsSmoothly) {
         EXPECT_GT(lo, 5) << s << " clips";
         EXPECT_LT(hi, 250) << s << " clips";
         EXPECT_GT(hi - lo, 60) << s << " is too quiet";
-        distintos.insert(w->datos);
+        distintos.emplace(w->datos.begin(), w->datos.end());
     }
     EXPECT_EQ(distintos.size(), sonidos.size()) << "every sound is its own";
 

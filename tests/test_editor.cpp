@@ -418,8 +418,17 @@ TEST_F(Editor, TestPlayCopiesTheLevelToTheGamePosition) {
     EXPECT_EQ(std::tuple(J::Dificultad, J::Diamantes, mKRSE::EstadoFuturo, mKRSE::CuentaCambio, ed.Abierta),
               std::tuple(1, 0, mKRSE::EST_JUGANDO, 20, FALSO));
 
+    // A difficulty that is not 0, 1 or 2, or a cancelled box, stops with a message.
+    for (const std::optional<std::string>& respuesta : {std::optional<std::string>("3"), {"-1"}, {}}) {
+        ed.Mostrar();
+        dlg().EncolarTexto(respuesta);
+        ed.cmdProbar_Click();
+        EXPECT_EQ(std::tuple(ed.Abierta, J::Dificultad, dlg().UltimoTexto()),
+                  std::tuple(true, 1, "La dificultad es 0, 1 o 2: no se prueba el nivel."))
+            << respuesta.value_or("cancelled");
+    }
+
     // A game position outside the 75 levels stops after the back-up.
-    ed.Mostrar();
     J::Episodio = 15;
     N::Niveles[2][3].NumColorMax = 1;
     ed.cmdProbar_Click();

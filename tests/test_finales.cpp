@@ -199,7 +199,7 @@ TEST_F(FinalJuego, PuntuacionesEmpatadaAltaBajaYTablaVacia) {
         if (c.fila < 0) continue;
         const tPuntuacion& p = J::Puntuaciones[c.fila];
         EXPECT_EQ(std::tuple(p.Nombre, p.Anio, p.Mes, p.Dia), std::tuple(vb::Fijo("ANA", 15), 2024, 5, 17));
-        if (c.fila == 9) EXPECT_EQ(J::Puntuaciones[10].Nombre, vb::Fijo("OLD9", 15));
+        if (c.fila == 9) { EXPECT_EQ(J::Puntuaciones[10].Nombre, vb::Fijo("OLD9", 15)); }
     }
 }
 

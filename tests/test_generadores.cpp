@@ -351,17 +351,19 @@ TEST_F(Generadores, BaseLevelsNeedTheTemplateAndFollowTheirRules) {
                 EXPECT_EQ(std::tuple(o.matBonus_tipobonus[0], o.matBonus_tipobonus[1]), std::tuple(2, 11));
                 EXPECT_GE(o.matBonus_numparejashechas[1], static_cast<int>(0.5 * total));
             }
-            if (n == 74) EXPECT_EQ((std::array{k, +o.matBonus_tipobonus[0], +o.matBonus_tipobonus[1], +o.matBonus_tipobonus[2]}),
-                                   (std::array{4, 12, 1, 2}));
+            if (n == 74) {
+                EXPECT_EQ((std::array{k, +o.matBonus_tipobonus[0], +o.matBonus_tipobonus[1], +o.matBonus_tipobonus[2]}),
+                          (std::array{4, 12, 1, 2}));
+            }
             if (n == 0) {
                 EXPECT_EQ((std::array{k, +nv.NumColorMax, +o.matCaminos_NumParHadasNormales[0], +o.matBonus_numparejashechas[0]}),
                           (std::array{1, 1, 5, -1}));
                 EXPECT_EQ(std::tuple(o.VelMediaHada, o.ProbHadaBlanca), std::tuple(0.4f, 0.0f));
                 EXPECT_EQ(vb::Fijo("EPISODE 1/15 - LEVEL 1/5 : THE HAPPY BEACH", 200), nv.NombreNivel);
             }
-            if (n == 8) EXPECT_EQ(k, 2);
-            if (n == 7) EXPECT_EQ(nv.NumColorMax, 2);
-            if (n == 55) EXPECT_EQ(vb::Fijo("EPISODE 12/15 - LEVEL 1/5 : THE SECRET HIGHforest", 200), nv.NombreNivel);
+            if (n == 8) { EXPECT_EQ(k, 2); }
+            if (n == 7) { EXPECT_EQ(nv.NumColorMax, 2); }
+            if (n == 55) { EXPECT_EQ(vb::Fijo("EPISODE 12/15 - LEVEL 1/5 : THE SECRET HIGHforest", 200), nv.NombreNivel); }
         }
     // The same seed gives the same files.
     plat::Randomize(5);

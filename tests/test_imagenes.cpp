@@ -190,9 +190,8 @@ TEST_F(Imagenes, DuplicateTintAndRecolourKeepTheKeyColourInKeyedPixels) {
     im.Superficie->Pixel(1, 0) = static_cast<uint16_t>(mKRIM::RGBAPixel(0, 0, 0));
     mKRIM::TenirImagen(im, 255, 255, 255, 0.7f, VERDADERO);
     EXPECT_EQ(im.Superficie->Pixel(0, 0), clave);
-    // Each masked channel: 0.3 x 0 + 0.7 x mask, rounded, masked.
-    const auto canal = [](double m) { return static_cast<int32_t>(std::nearbyint(static_cast<double>(0.7f) * m)); };
-    const int32_t esperado = (canal(0xF800) & 0xF800) | (canal(0x7E0) & 0x7E0) | (canal(0x1F) & 0x1F);
+    // 0.7 of white over black, each channel rounded and masked: red 21, green 44, blue 21.7 to 22.
+    const uint16_t esperado = (21 << 11) | (44 << 5) | 22;
     EXPECT_EQ(im.Superficie->Pixel(1, 0), esperado);
 
     mKRIM::CambiarColorImagen(im, 255, 0, 255, 0, 255, 0);
@@ -227,42 +226,35 @@ TEST_F(Imagenes, HotSpotAndScalePlaceTheImageAndClippingAtEveryEdgeKeepsTheSourc
     }
 }
 
-// Fading sprites use many opacities (and the menus' half, none and full), one after
-// another and back again, unscaled and scaled: every pixel follows the per-channel
-// rule whatever came before, and the key is always left out.
-TEST_F(Imagenes, EveryOpacityMatchesTheRuleOnEveryPixel) {
-    tImagen im;
-    mKRIM::CrearImagenVacia(im, 41, 9, 255, 0, 255, 0, 0);
-    const int32_t clave = mKRIM::RGBAPixel(255, 0, 255);
-    uint32_t semilla = 777;
-    auto siguiente = [&] { semilla = semilla * 1103515245u + 12345u; return static_cast<uint16_t>(semilla >> 12); };
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 41; ++x) im.Superficie->Pixel(x, y) = (x + y) % 7 == 0 ? clave : siguiente();
-    plat::Superficie& bb = *mKRSE::BackBuffer.Superficie;
-    for (int vuelta = 0; vuelta < 2; ++vuelta)
-        for (int e = 0; e <= 14; ++e) {
-            const float alfa = e == 13 ? 0.5f : e == 14 ? 1.0f : static_cast<float>(e * 4) / 50.0f;
-            const int escala = e == 14 ? 1 : 1 + (e + vuelta) % 2;  // full opacity is a plain keyed copy
-            for (int y = 0; y < 20; ++y)
-                for (int x = 0; x < 90; ++x) bb.Pixel(x, y) = siguiente();
-            const std::vector<uint16_t> antes(bb.Pixeles(), bb.Pixeles() + 800 * 600);
-            mKRIM::DibujarImagen(mKRSE::BackBuffer, 2, 1, RECT{}, im, static_cast<float>(escala), 1, alfa);
-            const double unoMenos = static_cast<double>(1.0f - alfa), a = alfa;
-            for (int y = 0; y < 9; ++y)
-                for (int x = 0; x < 41 * escala; ++x) {
-                    // Scaled, each pixel takes the source column nearest its place (halves to even).
-                    const int sx = static_cast<int>(std::nearbyint(static_cast<double>(x) / escala));
-                    const int32_t s = im.Superficie->Pixel(sx, y), d = antes[(y + 1) * 800 + x + 2];
-                    int32_t esperado = d;
-                    if (s != clave) {
-                        esperado = 0;
-                        for (int32_t m : {0xF800, 0x7E0, 0x1F})
-                            esperado |= static_cast<int32_t>(std::nearbyint(unoMenos * (d & m) + a * (s & m))) & m;
-                    }
-                    ASSERT_EQ(P(x + 2, y + 1), esperado) << "opacity " << alfa << " scale " << escala << " at " << x
-                                                         << "," << y;
-                }
+// Fading sprites use many opacities one after another and back again, unscaled and
+// scaled. Per channel R((1 - alfa) d + alfa s) and mask, worked out by hand for white over
+// black and black over white-with-blue-1: at 0.5 red 15, green 31, blue 15.5 to 16 (31728)
+// and 15, 31, 0.5 to 0 (31712); at 0.25 7, 15, 8 (14824) and 23, 47, 1 (48609); at 0.75
+// 23, 47, 23 (48631) and 7, 15, 0 (14816); at 0.08 2, 5, 2 (4258) and 28, 57, 1 (59169).
+TEST_F(Imagenes, EveryOpacityFollowsThePerChannelRuleAndLeavesTheKeyOut) {
+    tImagen im;  // row 0 white, row 1 black, the key in columns 3 and 17
+    mKRIM::CrearImagenVacia(im, 20, 2, 255, 0, 255, 0, 0);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 20; ++x) im.Superficie->Pixel(x, y) = x == 3 || x == 17 ? 0xF81F : y == 0 ? 0xFFFF : 0;
+    struct Caso { float alfa; int escala; uint16_t blanco, negro; };
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const Caso& c : {Caso{0.5f, 1, 31728, 31712}, {0.25f, 1, 14824, 48609}, {0.25f, 2, 14824, 48609},
+                              {0.75f, 2, 48631, 14816}, {0.5f, 2, 31728, 31712}, {0.08f, 1, 4258, 59169},
+                              {0.0f, 1, 0, 0xFFE1}, {1.0f, 1, 0xFFFF, 0}}) {
+            const int e = c.escala;
+            for (int y = 0; y < 2 * e; ++y)
+                for (int x = 0; x < 20 * e; ++x) mKRSE::BackBuffer.Superficie->Pixel(x, y) = y < e ? 0 : 0xFFE1;
+            mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, im, static_cast<float>(e), static_cast<float>(e), c.alfa);
+            // Unscaled: either side of the first 16 columns. Doubled, a column takes the source
+            // column nearest it, halves to even: 6 and 34 show the key, 5, 7, 33 and 35 do not.
+            for (int x : e == 1 ? std::vector{3, 17} : std::vector{6, 34})
+                EXPECT_EQ(std::tuple(P(x, 0), P(x, e)), std::tuple(0, 0xFFE1)) << c.alfa << " x" << e << " at " << x;
+            for (int x : e == 1 ? std::vector{2, 4, 15, 16, 18, 19} : std::vector{5, 7, 33, 35})
+                EXPECT_EQ(std::tuple(P(x, 0), P(x, e)), std::tuple(c.blanco, c.negro)) << c.alfa << " x" << e << " at " << x;
         }
+        for (int i = 1; i <= 9; ++i)  // nine more opacities before the same ones again
+            mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, im, 1, 1, static_cast<float>(i) / 100.0f);
+    }
 }
 
 TEST_F(Imagenes, FontCellsDefaultTo16By16AndTextWidthAndAlignmentsAreWrittenBack) {

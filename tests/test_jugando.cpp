@@ -117,7 +117,7 @@ TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVezYJuzgaDeNu
               std::tuple(EST_REPITE_NIVEL, 75, 20000, 2, 2));
 }
 
-std::vector<int> PasosConPremio(int16_t dificultad, int pasos) {
+std::vector<int> PasosConPremio(int16_t dificultad, int pasos, int32_t premio) {
     prueba::Arrancar();
     J::Dificultad = dificultad;
     tNivel n = prueba::NivelDePrueba(3, 4, 0);
@@ -131,7 +131,7 @@ std::vector<int> PasosConPremio(int16_t dificultad, int pasos) {
         prueba::Paso();
         EXPECT_EQ(std::tuple(J::TurboActivo, J::FactorTurbo), std::tuple(VERDADERO, 10.0f));
         if (J::Diamantes != antes) {
-            EXPECT_EQ(J::Diamantes - antes, (dificultad + 1) * 10);
+            EXPECT_EQ(J::Diamantes - antes, premio);
             premios.push_back(i);
         }
         antes = J::Diamantes;
@@ -141,9 +141,9 @@ std::vector<int> PasosConPremio(int16_t dificultad, int pasos) {
 
 TEST_F(Jugando, PremioDelModoRapidoEnPrecisionSimple) {
     // The first step of play is the entry step, so speed mode steps count from the next.
-    EXPECT_EQ(PasosConPremio(0, 30), (std::vector<int>{10, 20, 30}));
-    EXPECT_EQ(PasosConPremio(1, 20), (std::vector<int>{5, 10, 15, 20}));
-    EXPECT_EQ(PasosConPremio(2, 20), (std::vector<int>{4, 7, 10, 14, 17, 20}));
+    EXPECT_EQ(PasosConPremio(0, 30, 10), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(PasosConPremio(1, 20, 20), (std::vector<int>{5, 10, 15, 20}));
+    EXPECT_EQ(PasosConPremio(2, 20, 30), (std::vector<int>{4, 7, 10, 14, 17, 20}));
     EXPECT_EQ(XV::PuntosTurbo, 180);
     mKRSE::Teclas[17] = 0;
     prueba::Paso();

@@ -7,7 +7,6 @@
 #include <string>
 #include <tuple>
 
-#include "gameplay/mEstJuegoGuardado.h"
 #include "screens/mEstCreditos.h"
 #include "screens/mEstPuntuacionesMaximas.h"
 #include "platform/Files.h"
@@ -83,48 +82,38 @@ TEST_F(Menus, LosBotonesDeLaListaSinFilaElegidaConLaListaLlenaYSinPerfiles) {
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_CAMBIO_USUARIO_NUEVO);
 }
 
-// Deleting the current profile clears only its flag; when the game ends with the list
-// still open, the next start makes the lowest profile in use current and a lost level's
-// "Go to main menu" saves into it; "Cancel" replaces it too.
-TEST_F(Menus, BorrarSoloLimpiaLaMarcaYElPerfilBorradoNoVuelve) {
-    PonerPerfil(1, "BEA", 3, 2, 4500, 1);
-    PonerPerfil(2, "CID");
-    PonerPerfil(5, "DAN");
+// "Yes" deletes the slot of the row picked in the list, whatever free slots lie between
+// (slots 0, 2, 5 and 7 here): only that slot's in-use flag changes on disk, its name and
+// saved game stay. Deleting the current profile leaves it current until the list's
+// "Cancel" (start-up picks another one itself, as the loading tests check).
+TEST_F(Menus, BorrarSoloLimpiaLaMarcaDeLaFilaElegidaYCancelarReemplazaAlPerfilBorrado) {
+    PonerPerfil(2, "BEA", 3, 2, 4500, 1);
+    PonerPerfil(5, "CID");
+    PonerPerfil(7, "DAN");
     Entrar(EST_CAMBIO_USUARIO_NUEVO);
     Teclear("ana");
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioNuevo[0]), EST_MENU_PRINCIPAL);
-    J::JugadorActual = J::Jugadores[1];
     Entrar(EST_CAMBIO_USUARIO);
     ClicFila(1);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[2]), EST_MENU_PRINCIPAL);
-    Entrar(EST_CAMBIO_USUARIO);
-    ClicFila(1);
-    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[1]), EST_CAMBIO_USUARIO_BORRAR);
-    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_BORRAR, 25));
-    EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioBorrar[0]), EST_CAMBIO_USUARIO);
-    const tRegistro r = RegistroDe(LeerFichero(FicheroJugadores()), 1);
-    EXPECT_EQ(std::tuple(r.EnUso, r.Nombre, r.Dificultad, r.Episodio, r.Nivel, r.Diamantes),
-              std::tuple(0, vb::Fijo("BEA", 15), 1, 3, 2, 4500));
+    const auto BorrarFila = [](int fila, int slot) {
+        Entrar(EST_CAMBIO_USUARIO);
+        ClicFila(fila);
+        EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[1]), EST_CAMBIO_USUARIO_BORRAR);
+        ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_BORRAR, 25));
+        std::vector<uint8_t> esperado = LeerFichero(FicheroJugadores());
+        esperado.at(29 * slot + 2) = esperado.at(29 * slot + 3) = 0;
+        EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioBorrar[0]), EST_CAMBIO_USUARIO);
+        EXPECT_EQ(LeerFichero(FicheroJugadores()), esperado) << "row " << fila << " is slot " << slot;
+        ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
+    };
+    BorrarFila(1, 2);
     // The current profile and LastPlayerId are left to the list's "Cancel".
-    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(1, "1"));
-    ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
+    EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(2, "2"));
     EXPECT_EQ(std::tuple(J::OrdenJugadores, J::FilaSeleccionada),
-              std::tuple(std::array<int16_t, 10>{0, 2, 5, -1, -1, -1, -1, -1, -1, -1}, -1));
-    const auto memoria = J::Jugadores;  // the game ends here, and starts again
-    J::Jugadores = {};
-    mEstCargandoDatosBasicos::Paso = 75;
-    mEstCargandoDatosBasicos::CargarDatosBasicos();
-    EXPECT_EQ(std::tuple(J::JugadorActual.Id, J::JugadorActual.EnUso), std::tuple(0, VERDADERO));
-    J::Episodio = 3;
-    J::Nivel = 1;
-    J::Diamantes = 700;
-    Entrar(EST_REPITE_NIVEL);
-    EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[1]), EST_JUEGO_GUARDADO);
-    const tRegistro a = RegistroDe(LeerFichero(FicheroJugadores()), 0);
-    EXPECT_EQ(std::tuple(a.Nombre, a.Episodio, a.Nivel, a.Diamantes), std::tuple(vb::Fijo("ANA", 15), 3, 1, 700));
-    EXPECT_EQ(mEstJuegoGuardado::Lineas()[0], "Game saved");
-    // In the same run, the list's "Cancel" replaces the deleted current profile.
-    J::JugadorActual = memoria[1];
+              std::tuple(std::array<int16_t, 10>{0, 5, 7, -1, -1, -1, -1, -1, -1, -1}, -1));
+    BorrarFila(1, 5);
+    // The list's "Cancel" replaces the deleted current profile by the lowest one in use.
     Entrar(EST_CAMBIO_USUARIO);
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[3]), EST_MENU_PRINCIPAL);
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(0, "0"));
