@@ -56,7 +56,11 @@ std::string RazonEnCastellano(int error) {
 std::string MotivoEnCastellano(const plat::MotivoFallo& m) {
     if (m.limite != 0)
         return "ocupa m\xE1s de " + std::to_string(m.limite >> 20) + " MB, todo lo que el juego lee de \xE9l";
-    const std::string razon = RazonEnCastellano(m.error != 0 ? m.error : EIO);
+    const int error = m.error != 0 ? m.error : EIO;
+    const std::string razon = RazonEnCastellano(error);
+    if (!m.carpeta.empty() && m.enlace.empty())
+        return "no se puede leer su carpeta " + m.carpeta + ": " +
+               (error == EACCES || error == EPERM ? std::string("no hay permiso") : razon);
     if (!m.carpeta.empty())
         return "su carpeta " + m.carpeta + " es un enlace a " + m.enlace +
                (m.error == ENOENT ? ", que no existe" : ": " + razon);
@@ -70,16 +74,22 @@ void AvisarFalloAlGuardar(const std::string& fichero, const plat::MotivoFallo& m
     if (!d) return;
     // A path is game text, as the box's text is.
     const std::string& nombre = fichero;
+    // What became of the file: only what is known of it is said.
+    const auto queda = [&](const char* no, const char* si, const char* sinSaber) {
+        using plat::Presencia;
+        return std::string(motivo.existia == Presencia::No ? no : motivo.existia == Presencia::Si ? si : sinSaber);
+    };
     if (idioma == tIdiomaAvisos::Editor)
         d->MsgBox("No se ha podido guardar el archivo\n" + nombre + "\n(" + MotivoEnCastellano(motivo) + ").\n\n" +
-                      (motivo.existia ? "El archivo conserva lo que ten\xED" "a; el editor"
-                                      : "El archivo no se ha creado. El editor") +
+                      queda("El archivo no se ha creado. El editor",
+                            "El archivo conserva lo que ten\xED" "a; el editor",
+                            "Lo que haya en ella conserva lo que ten\xED" "a; el editor") +
                       " sigue abierto.\nComprueba que se puede escribir en su carpeta y que queda sitio en el disco.",
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "No guardado");
     else
         d->MsgBox("The game could not save the file\n" + nombre + "\n(" + plat::TextoDelMotivo(motivo) + ").\n\n" +
-                      (motivo.existia ? "The file keeps what it held before; the game"
-                                      : "The file was not created. The game") +
+                      queda("The file was not created. The game", "The file keeps what it held before; the game",
+                            "Whatever is there keeps what it held; the game") +
                       " goes on.\nPlease check that its folder can be written and the disk has room.",
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "Not saved");
 }

@@ -41,8 +41,9 @@ bool EscribirINI(const std::string& fichero, const std::string& seccion, const s
                  const std::optional<std::string>& valor);
 
 // The one message box of a save that failed: it names the file and the reason, in the
-// voice's language, and says that the file keeps what it held (or, for a file that was
-// not there, that it was not created); the game then goes on. A file
+// voice's language, and says that the file keeps what it held, that it was not created
+// (for a file that was not there) or, where a folder on the way cannot be read so nobody
+// can tell, that whatever is there keeps what it held; the game then goes on. A file
 // whose failure was told is not told again until a write of it succeeds
 // (GuardadoCorrecto), so a write repeated step after step (a volume button held
 // down) gives one box.

@@ -149,7 +149,7 @@ bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> byt
     errno = 0;
     std::optional<std::vector<uint8_t>> previo = plat::LeerArchivo(ruta, bytes.size() + COLA_CONSERVADA);
     if (!previo && plat::ExisteArchivo(ruta)) {
-        if (motivo) *motivo = plat::MotivoFallo{errno != 0 ? errno : EIO, true, 0, true};
+        if (motivo) *motivo = plat::MotivoFallo{errno != 0 ? errno : EIO, true, 0, plat::Presencia::Si};
         return false;
     }
     std::vector<uint8_t> contenido = std::move(previo).value_or(std::vector<uint8_t>{});

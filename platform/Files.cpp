@@ -165,6 +165,8 @@ std::string TextoDelMotivo(const MotivoFallo& motivo) {
     if (motivo.limite != 0)
         return "it is larger than " + std::to_string(motivo.limite >> 20) + " MB, all the game reads of it";
     const std::string sistema = std::strerror(motivo.error != 0 ? motivo.error : EIO);
+    if (!motivo.carpeta.empty() && motivo.enlace.empty())
+        return "its folder " + motivo.carpeta + " cannot be read: " + sistema;
     if (!motivo.carpeta.empty())
         return "its folder " + motivo.carpeta + " is a link to " + motivo.enlace +
                (motivo.error == ENOENT ? ", which is missing" : ": " + sistema);
@@ -207,17 +209,45 @@ std::optional<std::pair<fs::path, std::string>> EnlaceRoto(fs::path carpeta, int
     return std::pair{carpeta, fs::read_symlink(carpeta, ec).string()};
 }
 
+// Whether a file is at the native path `p`, and its status when one is. ENOENT, ENOTDIR,
+// ENAMETOOLONG and ELOOP say that no file can be reached at that name; any other failure
+// (a folder on the way that cannot be searched, a disk error) leaves it unknown, and the
+// deepest folder on the way that the system reaches is the one that cannot be read.
+Presencia Estado(const fs::path& p, struct stat& st, MotivoFallo* motivo) {
+    if (::stat(p.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? Presencia::Si : Presencia::No;
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP) return Presencia::No;
+    if (motivo) {
+        struct stat c {};
+        fs::path carpeta = p.parent_path();
+        while (!carpeta.empty() && carpeta != carpeta.parent_path() && ::stat(carpeta.c_str(), &c) != 0)
+            carpeta = carpeta.parent_path();
+        *motivo = MotivoFallo{error, false, 0, Presencia::Desconocida,
+                              TextoDeNombre(carpeta.empty() ? std::string(".") : carpeta.string())};
+    }
+    errno = error;
+    return Presencia::Desconocida;
+}
+
 }  // namespace
+
+Presencia HayArchivo(const std::string& ruta, MotivoFallo* motivo) {
+    struct stat st {};
+    return Estado(fs::path(RutaNativa(ruta)), st, motivo);
+}
 
 bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos, MotivoFallo* motivo) {
     fs::path destino(RutaNativa(ruta));
     // A file that is there keeps its permissions and, where the system lets us keep it, its
     // group; a new one gets the usual permissions under the umask.
+    // Where the system cannot tell whether a file is there, nothing is written over it.
     struct stat previo {};
-    const bool existia = ::stat(destino.c_str(), &previo) == 0 && S_ISREG(previo.st_mode);
+    const Presencia hay = Estado(destino, previo, motivo);
+    if (hay == Presencia::Desconocida) return false;
+    const bool existia = hay == Presencia::Si;
     const mode_t modo = existia ? (previo.st_mode & 0777) : 0666;
     auto fallo = [&](int error) {
-        if (motivo) *motivo = MotivoFallo{error != 0 ? error : EIO, false, 0, existia};
+        if (motivo) *motivo = MotivoFallo{error != 0 ? error : EIO, false, 0, hay};
         return false;
     };
     if (!destino.parent_path().empty()) {

@@ -52,18 +52,28 @@ std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta, uint64_
 // The size of a regular file (or of the one a link names), std::nullopt for anything else.
 std::optional<uint64_t> TamanoArchivo(const std::string& ruta);
 
+// Whether a file was at a save's name: yes, no (nothing there, or something that is not a
+// file), or the system cannot tell (a folder on the way cannot be searched, a disk error).
+enum class Presencia : uint8_t { No, Si, Desconocida };
+
 // Why a save failed, for the box that tells it.
 struct MotivoFallo {
     int error = 0;           // the system's errno value (EIO when it gave none)
     bool ilegible = false;   // the file is there but could not be read, so it was not written over
     uint64_t limite = 0;     // not 0: the file is larger than this, all the game reads of it
-    bool existia = false;    // a file was there before the write: it keeps what it held
-    // Not empty: the folder (game text) cannot be made, as a link at its name points to
-    // `enlace`, which is missing (ENOENT) or cannot be reached (`error` says why).
+    Presencia existia = Presencia::No;  // a file there keeps what it held; one not there was not created
+    // Not empty: the folder (game text) the save could not get through. With `enlace`, it cannot
+    // be made, as a link at its name points to `enlace`, which is missing (ENOENT) or cannot be
+    // reached (`error` says why); without, it cannot be read, so whether the file is in it is
+    // not known (Presencia::Desconocida).
     std::string carpeta = {}, enlace = {};
 };
 // The reason in English: the system's own words ("No space left on device").
 std::string TextoDelMotivo(const MotivoFallo& motivo);
+
+// Whether a regular file (or a link to one) is at `ruta`. When the system cannot tell,
+// `motivo`, when given, names the folder on the way that cannot be read and why.
+Presencia HayArchivo(const std::string& ruta, MotivoFallo* motivo = nullptr);
 
 // Replaces a file safely: the bytes go to the file's temporary (RutaTemporal), which
 // is flushed to disk and renamed over the old file, so a crash leaves either the old
@@ -76,6 +86,7 @@ std::string TextoDelMotivo(const MotivoFallo& motivo);
 // group; a file that was not there gets the usual permissions under the umask. A
 // missing folder is made first (a first start without a save folder keeps its
 // settings); a folder that is a link to a missing one is not, and `motivo` names it.
+// Where the system cannot tell whether the file is there, nothing is written.
 // False on failure: the old file is then untouched and `motivo`, when given, says why.
 bool EscribirArchivoSeguro(const std::string& ruta, const std::vector<uint8_t>& datos,
                            MotivoFallo* motivo = nullptr);

@@ -152,10 +152,17 @@ bool EscribirIni(const std::string& fichero, const std::string& seccion, const s
     errno = 0;
     const std::optional<std::string> texto = LeerTexto(fichero);
     const bool existia = texto.has_value();
-    // A file that is there but cannot be read keeps its other keys: it is not replaced.
-    if (!existia && ExisteArchivo(fichero)) return fallo({errno != 0 ? errno : EIO, true, 0, true});
-    if (existia && texto->size() > TAMANO_MAXIMO_INI) return fallo({EFBIG, false, TAMANO_MAXIMO_INI, true});
-    if (!existia && !valor) return true;  // nothing to remove
+    // A file that is there but cannot be read keeps its other keys: it is not replaced. Nor is
+    // one that may be there: a folder on the way cannot be read.
+    if (!existia) {
+        const int error = errno != 0 ? errno : EIO;
+        MotivoFallo sinSaber;
+        const Presencia hay = HayArchivo(fichero, &sinSaber);
+        if (hay == Presencia::Si) return fallo({error, true, 0, Presencia::Si});
+        if (hay == Presencia::Desconocida) return fallo(sinSaber);
+        if (!valor) return true;  // nothing to remove
+    }
+    if (existia && texto->size() > TAMANO_MAXIMO_INI) return fallo({EFBIG, false, TAMANO_MAXIMO_INI, Presencia::Si});
 
     std::vector<std::string> lineas;
     const std::string fin = existia && texto->find("\r\n") != std::string::npos ? "\r\n" : "\n";
@@ -194,7 +201,8 @@ bool EscribirIni(const std::string& fichero, const std::string& seccion, const s
     std::string contenido;
     for (const std::string& l : lineas) contenido += l + fin;
     // A file the game could no longer read whole is not made.
-    if (contenido.size() > TAMANO_MAXIMO_INI) return fallo({EFBIG, false, TAMANO_MAXIMO_INI, existia});
+    if (contenido.size() > TAMANO_MAXIMO_INI)
+        return fallo({EFBIG, false, TAMANO_MAXIMO_INI, existia ? Presencia::Si : Presencia::No});
     return EscribirArchivoSeguro(fichero, std::vector<uint8_t>(contenido.begin(), contenido.end()), motivo);
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -309,8 +311,8 @@ TEST_F(Ficheros, UnRegistroDanadoSoloSeCuestaASiMismoYSusBytesSeConservan) {
         XF::CargarJugadores();
         const size_t roto = v == 0 ? 10 : o / 29;
         for (size_t k = 0; k < 10; ++k) {
-            if (k == roto || (v == 0 && k > 1)) EXPECT_EQ(J::Jugadores[k].EnUso, FALSO) << k;
-            else if (v != 0 || k == 0) EXPECT_EQ(Campos(J::Jugadores[k]), Campos(buenos[k])) << k;
+            if (k == roto || (v == 0 && k > 1)) { EXPECT_EQ(J::Jugadores[k].EnUso, FALSO) << k; }
+            else if (v != 0 || k == 0) { EXPECT_EQ(Campos(J::Jugadores[k]), Campos(buenos[k])) << k; }
         }
         if (v == 0) continue;
         // Saving without a profile made in the slot keeps every byte; one made there replaces it.
@@ -351,11 +353,10 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
         fakes::Reloj().Avanzar(1000);
         guardar();  // still the same failure
         ASSERT_EQ(avisos().size(), 1u);
-        const bool editor = ruta == mBotonesDesarrollo::RutaLog();
-        EXPECT_NE(avisos()[0].find(ruta + "\n(" +
-                                   (editor ? "no queda sitio en el disco).\n\nEl archivo conserva lo que ten\xED" "a"
-                                           : std::string(std::strerror(ENOSPC)) + ").\n\nThe file keeps what it held")),
-                  std::string::npos) << avisos()[0];
+        const std::string dicho = ruta == mBotonesDesarrollo::RutaLog()
+                                      ? "no queda sitio en el disco).\n\nEl archivo conserva"
+                                      : std::strerror(ENOSPC) + std::string(").\n\nThe file keeps");
+        EXPECT_NE(avisos()[0].find(ruta + "\n(" + dicho), std::string::npos) << avisos()[0];
         EXPECT_EQ(Leer(ruta), (std::vector<uint8_t>{'o', 'l', 'd'}));
         plat::FijarRechazoDeEscritura({});
         guardar();
@@ -371,7 +372,8 @@ TEST_F(Ficheros, UnGuardadoQueFallaLoDiceUnaVezYDejaElFicheroComoEstaba) {
 }
 
 // The editor gives the common failures its own words, and says a file is kept only when
-// it was there: a new one was not created. The game says the same in English.
+// it was there: a new one was not created. The game says the same in English. Neither
+// claims to know what a folder that cannot be read holds.
 TEST_F(Ficheros, ElEditorDaElMotivoEnCastellanoYSiElArchivoNoSeHaCreado) {
     const std::string nivel = carpeta + "E03L02.lvl";
     const std::pair<int, const char*> razones[] = {{EACCES, "no hay permiso para escribirlo"},
@@ -390,19 +392,19 @@ TEST_F(Ficheros, ElEditorDaElMotivoEnCastellanoYSiElArchivoNoSeHaCreado) {
             XF::EscribirNivel(nivel, tNivel{});
             XF::EscribirNivel(nivel + "x", tNivel{});  // a file that was not there
         }
-        XF::EscribirNivel(nivel + "y", tNivel{});  // and in the game's voice
         const auto& m = fakes::Dialogos().Mostrados();
-        ASSERT_EQ(m.size(), 3u);
+        ASSERT_EQ(m.size(), 2u);
         const std::string motivo = std::string(razon) + ").\n\nEl archivo ";
         EXPECT_NE(m[0].Texto.find(motivo + "conserva lo que ten\xED" "a;"), std::string::npos);
         EXPECT_NE(m[1].Texto.find(motivo + "no se ha creado."), std::string::npos);
-        EXPECT_NE(m[2].Texto.find(std::strerror(error) + std::string(").\n\nThe file was not created.")), std::string::npos);
     }
     // A file that is there but cannot be read is not written over, and says so. A folder
     // that is a link to a missing one is named, with where it leads, and is not made.
     plat::FijarRechazoDeEscritura({});
     fs::remove(nivel);
     fs::create_symlink("/proc/self/clear_refs", nivel);
+    fs::create_symlink("/proc/self/clear_refs", carpeta + "Game.ini");
+    EXPECT_FALSE(mKRUT::EscribirINI(carpeta + "Game.ini", "Player", "LastPlayerId", std::string("1")));
     const std::string enlace = carpeta + "Save", destino = carpeta + "ausente";
     fs::create_symlink(destino, enlace);
     J::RutaGuardado = enlace + "/";
@@ -410,6 +412,36 @@ TEST_F(Ficheros, ElEditorDaElMotivoEnCastellanoYSiElArchivoNoSeHaCreado) {
     XF::GuardarJugadores();
     EXPECT_NE(fakes::Dialogos().UltimoTexto().find("\n(its folder " + enlace + " is a link to " + destino +
                                                    ", which is missing).\n\nThe file was not created."), std::string::npos);
+    // A folder that cannot be searched hides whether its files are there, from the superuser too
+    // without its privileges: a save writes nothing, and claims no key removed.
+    const std::string cerrada = carpeta + "Cerrada", ini = cerrada + "/Save/Game.ini";
+    const char* guardados[] = {"/Save/Players.dat", "/Save/Game.ini", "/E00L00.lvl"};
+    fs::create_directories(cerrada + "/Save");
+    for (const char* n : guardados) Escribir(cerrada + n, {'o', 'l', 'd'});
+    ::chmod(cerrada.c_str(), 0);
+    const std::string dicho = EnOtroProceso([&] {
+        __user_cap_header_struct quien{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct ninguno[2]{};
+        ::syscall(SYS_capset, &quien, ninguno);
+        J::RutaGuardado = cerrada + "/Save/";
+        fakes::Dialogos().Reiniciar();
+        XF::GuardarJugadores();
+        std::string r = std::to_string(mKRUT::EscribirINI(ini, "Player", "LastPlayerId", std::nullopt));
+        mKRUT::tAvisosDelEditor voz;
+        XF::EscribirNivel(cerrada + "/E00L00.lvl", tNivel{});
+        for (const auto& d : fakes::Dialogos().Mostrados()) r += "|" + d.Texto;
+        return r;
+    });
+    ::chmod(cerrada.c_str(), 0755);
+    const std::string juego = "\n(its folder " + cerrada + " cannot be read: " + std::strerror(EACCES) +
+                              ").\n\nWhatever is there keeps what it held; the game goes on.\nPlease check that its "
+                              "folder can be written and the disk has room.|";
+    EXPECT_EQ(dicho, "0|The game could not save the file\n" + cerrada + "/Save/Players.dat" + juego +
+                         "The game could not save the file\n" + ini + juego + "No se ha podido guardar el archivo\n" +
+                         cerrada + "/E00L00.lvl\n(no se puede leer su carpeta " + cerrada + ": no hay permiso).\n\n"
+                         "Lo que haya en ella conserva lo que ten\xED" "a; el editor sigue abierto.\nComprueba que se "
+                         "puede escribir en su carpeta y que queda sitio en el disco.");
+    for (const char* n : guardados) EXPECT_EQ(Leer(cerrada + n), (std::vector<uint8_t>{'o', 'l', 'd'})) << n;
     mKRUT::tAvisosDelEditor voz;
     EXPECT_FALSE(XF::EscribirNivel(nivel, tNivel{}));
     EXPECT_NE(fakes::Dialogos().UltimoTexto().find("(est\xE1 ah\xED pero no se puede leer: "), std::string::npos);
