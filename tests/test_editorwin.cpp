@@ -483,11 +483,10 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesKeepsTheLooksAndIsTheSameForTheSam
             n = Leer(e, l);
             for (const tOla& o : n.matOlas)
                 EXPECT_TRUE(o.matBonus_numparejashechas[3] == 99 && o.matBonus_numparejashechas[4] == 98) << num;
-            if (num < 30) EXPECT_EQ(n.matOlas[1].matBonus_numparejashechas[0], 55);
-            if (num < 60) EXPECT_EQ(n.matOlas[2].matBonus_numparejashechas[1], 55);
-            if (num % 7 == 0)  // only path 0 active: every pair goes there
-                for (int w = 0; w < 10; ++w)
-                    for (int c = 1; c < 4; ++c) EXPECT_EQ(n.matOlas[w].matCaminos_NumParHadasNormales[c], 0);
+            if (num < 30) { EXPECT_EQ(n.matOlas[1].matBonus_numparejashechas[0], 55); }
+            if (num < 60) { EXPECT_EQ(n.matOlas[2].matBonus_numparejashechas[1], 55); }
+            for (int w = 0; num % 7 == 0 && w < 10; ++w)  // only path 0 active: every pair goes there
+                for (int c = 1; c < 4; ++c) EXPECT_EQ(n.matOlas[w].matCaminos_NumParHadasNormales[c], 0);
             EXPECT_GT(n.matOlas[0].matCaminos_NumParHadasNormales[0], 0) << num;
         }
 
@@ -590,16 +589,15 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnceAndItsCaptionReadsWhole
         for (const auto& c : v.Controles) {
             EXPECT_GE(c.Left, 0) << c.Nombre;
             EXPECT_LE(c.Top + c.Height, v.Alto) << c.Nombre;
-            if (!f->EsMini) EXPECT_LE(c.Left + c.Width, v.Ancho) << c.Nombre;
+            if (!f->EsMini) { EXPECT_LE(c.Left + c.Width, v.Ancho) << c.Nombre; }
         }
     }
     // The narrow window keeps the conceptual panels beyond its right edge.
     const plat::VentanaEditor mini = mVentanasEditor::Describir(frmMenuDelEditorMiniGra);
-    for (const auto& c : mini.Controles)
-        if (c.Nombre == "lstConOlas" || c.Nombre == "chkMuestraPareja" || c.Nombre == "Command2")
-            EXPECT_GE(c.Left, 432) << c.Nombre;
-        else if (c.Nombre == "lstGraFijos" || c.Nombre == "cmdProbar")
-            EXPECT_LT(c.Left + c.Width, 204) << c.Nombre;
+    for (const auto& c : mini.Controles) {
+        if (c.Nombre == "lstConOlas" || c.Nombre == "chkMuestraPareja" || c.Nombre == "Command2") { EXPECT_GE(c.Left, 432) << c.Nombre; }
+        if (c.Nombre == "lstGraFijos" || c.Nombre == "cmdProbar") { EXPECT_LT(c.Left + c.Width, 204) << c.Nombre; }
+    }
 }
 
 TEST_F(EditorWin, EditorWindowsKeepTheirSizeAndLeaveTheDeveloperButtonsInSight) {

@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kFuente = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
 constexpr uint32_t kMsEntreCuadros = 33;  // about 30 redraws a second while nothing happens
 constexpr float kHuecoCasilla = 3.0f;      // between a check box's square and its caption
+constexpr double kReposoAyuda = 0.5;       // seconds the pointer rests on a row before its whole caption shows
 
 using Tipo = plat::ControlEditor::Tipo;
 
@@ -35,6 +36,23 @@ using Tipo = plat::ControlEditor::Tipo;
 struct Caja {
     std::array<char, 512> Texto{};
     bool Activa = false;
+};
+
+// A list's selection as the window last showed it, and the row the designer's click
+// chose since (-2: none): a selection the click made is where the pointer is already.
+struct EstadoLista {
+    int16_t Vista = -1;
+    int16_t Pedida = -2;
+};
+
+// The whole caption of the list row under the pointer, shown as tooltips are: once
+// the pointer has rested on the row for a moment, until it leaves the row; a click
+// (or the wheel) takes it away until then.
+struct Ayuda {
+    std::string Fila;  // the row under the pointer ("" none)
+    double Desde = 0.0;
+    bool Mostrada = false;
+    bool Quitada = false;
 };
 
 // The desktop's usable area (without the panels of the desktop's own), in screen pixels.
@@ -217,7 +235,9 @@ struct EditorUISDL::VentanaSDL {
     uint32_t UltimoTimer = 0;
     uint32_t UltimoCuadro = 0;
     std::map<std::string, Caja> Cajas;
-    std::map<std::string, int16_t> SeleccionVista;  // the selection each list showed last
+    std::map<std::string, EstadoLista> Listas;
+    Ayuda AyudaFila;
+    bool FilaConAyuda = false;  // this frame, the pointer is on a row whose caption is cut
     FuenteConRespaldo Fuente;
     uint32_t IdAnterior = 0;  // the window that had the keyboard when this one opened
 
@@ -413,23 +433,38 @@ struct EditorUISDL::VentanaSDL {
             case Tipo::ListaArchivos: {
                 if (!c.Elementos) break;
                 const int16_t elegida = c.Indice ? *c.Indice : int16_t{-1};
-                auto& vista = SeleccionVista.try_emplace(c.Nombre, int16_t{-1}).first->second;
-                const bool moverVista = vista != elegida;
-                vista = elegida;
+                EstadoLista& lista = Listas[c.Nombre];
+                // A click never moves the list; a selection set by the editor's code
+                // comes into view as far as needed, as list boxes do.
+                const bool traer = elegida != lista.Vista && elegida != lista.Pedida;
+                lista.Vista = elegida;
+                lista.Pedida = -2;
                 if (ImGui::BeginListBox("##l", ImVec2(w, h))) {
+                    // The rows in sight: inside the list's frame (screen pixels).
+                    const float vistaArriba = ImGui::GetWindowDrawList()->GetClipRectMin().y;
+                    const float vistaAbajo = ImGui::GetWindowDrawList()->GetClipRectMax().y;
                     for (size_t i = 0; i < c.Elementos->size(); ++i) {
                         const std::string texto = Utf8((*c.Elementos)[i]);
                         ImGui::PushID(static_cast<int>(i));
                         const bool esta = static_cast<int32_t>(i) == elegida;
+                        const auto pos = static_cast<int16_t>(i);
                         if (ImGui::Selectable(texto.c_str(), esta) && c.Seleccionar) {
                             auto elegir = c.Seleccionar;
-                            const auto pos = static_cast<int16_t>(i);
+                            lista.Pedida = pos;
                             acciones.push_back([elegir, pos] { elegir(pos); });
                         }
                         // Captions wider than the list show whole under the pointer.
                         if (ImGui::IsItemHovered() && ImGui::CalcTextSize(texto.c_str()).x > w - 8)
-                            ImGui::SetTooltip("%s", texto.c_str());
-                        if (esta && moverVista) ImGui::SetScrollHereY();
+                            AyudaDeFila(c.Nombre + "#" + std::to_string(i), texto);
+                        if (esta && traer) {
+                            // Scrolled only so far that the row stands whole at the top or
+                            // bottom edge; a row in sight stays where it is.
+                            const float arriba = ImGui::GetItemRectMin().y, abajo = ImGui::GetItemRectMax().y;
+                            if (arriba < vistaArriba)
+                                ImGui::SetScrollY(ImGui::GetScrollY() - (vistaArriba - arriba));
+                            else if (abajo > vistaAbajo)
+                                ImGui::SetScrollY(ImGui::GetScrollY() + (abajo - vistaAbajo));
+                        }
                         ImGui::PopID();
                     }
                     ImGui::EndListBox();
@@ -438,6 +473,20 @@ struct EditorUISDL::VentanaSDL {
             }
         }
         ImGui::PopID();
+    }
+
+    // The pointer is on list row `fila`, whose caption `texto` the list cuts.
+    void AyudaDeFila(const std::string& fila, const std::string& texto) {
+        const ImGuiIO& io = ImGui::GetIO();
+        const double ahora = ImGui::GetTime();
+        FilaConAyuda = true;
+        if (fila != AyudaFila.Fila)
+            AyudaFila = {fila, ahora, false, false};
+        else if (!AyudaFila.Mostrada && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f))
+            AyudaFila.Desde = ahora;  // not resting yet
+        if (ImGui::IsAnyMouseDown() || io.MouseWheel != 0.0f) AyudaFila.Quitada = true;
+        AyudaFila.Mostrada = !AyudaFila.Quitada && ahora - AyudaFila.Desde >= kReposoAyuda;
+        if (AyudaFila.Mostrada) ImGui::SetTooltip("%s", texto.c_str());
     }
 
     // The window's last frame on its background, presented (its context is current).
@@ -477,7 +526,9 @@ struct EditorUISDL::VentanaSDL {
         ImGui::Begin("##forma", nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                          ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus);
+        FilaConAyuda = false;
         for (const plat::ControlEditor& c : Descripcion.Controles) DibujarControl(c, acciones);
+        if (!FilaConAyuda) AyudaFila = {};
         ImGui::End();
         ImGui::Render();
         MostrarCuadro();

@@ -4,9 +4,12 @@
 # buttons, "Editor" opens the "Level Editor" window beside the render window's
 # preview; E00L00.lvl picked in its file list and "Cargar" (Yes, then OK) shows
 # that level's ground colour in the preview; the ground's red part changed through
-# the graphic "General" panel shows in the preview at once; "Guardar" under a new
+# the graphic "General" panel shows in the preview at once; the "Caminos" arrows,
+# choosing a row in sight, and a click on the last row in sight of the "Olas" list
+# leave the lists where they were, the click choosing that row, whose value is then
+# set, and its whole caption waiting for the pointer to rest; "Guardar" under a new
 # name (name typed, Yes, OK) writes a 36,014-byte level into NivelesTemp/ that is
-# E00L00.lvl with only that field changed. The game runs from a folder whose name
+# E00L00.lvl with only those fields changed. The game runs from a folder whose name
 # has an accent and a blank, as a home folder often has; the new name has an accent
 # too, and a level named in Japanese loads from the list.
 #
@@ -175,9 +178,11 @@ fila() { awk -v s="$S" -v x="$1" -v y="$2" -v i="$3" -v ox="$ED_X" -v oy="$ED_Y"
 # A click at screen point ($1, $2) of the editor window. The window draws the
 # control pressed once it sees the button down (on the 10 x 6 pixels around the
 # point): only then does it go up. A list row ($3 = fila) shows the release too,
-# as the row chosen, which is waited for before the pointer moves on; a button
-# leaves its answer to the caller. A text box ($3 = caja) looks the same pressed,
-# so the caller waits for it to show the keys.
+# as the row chosen, and so does a button ($3 = suelta) as its frame no longer
+# pressed: that is waited for before the pointer moves on (a release seen where the
+# pointer has gone is no click); a button may leave its answer to the caller. A
+# text box ($3 = caja) looks the same pressed, so the caller waits for it to show
+# the keys.
 clic() {
     local x=$(($1 - 5)) y=$(($2 - 3)) antes
     xdotool mousemove --sync "$1" "$2"
@@ -186,7 +191,8 @@ clic() {
     [ "${3:-}" = caja ] || esperar_que $PLAZO recorte_otro $x $y 10 6 "$antes" || fallo "the editor showed no press at $1,$2" "$(captura editor-no-press.png)"
     antes=$(recorte $x $y 10 6)
     xdotool mouseup 1
-    [ "${3:-}" != fila ] || esperar_que $PLAZO recorte_otro $x $y 10 6 "$antes" || fallo "the editor showed no row chosen at $1,$2"
+    [ "${3:-}" != fila ] && [ "${3:-}" != suelta ] ||
+        esperar_que $PLAZO recorte_otro $x $y 10 6 "$antes" || fallo "the editor showed no release at $1,$2"
 }
 clic_en() { clic $(punto "$1" "$2") "${3:-}"; }
 
@@ -256,6 +262,71 @@ poco_de "$TRABAJO/vista.ppm" "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
     fallo "the preview still shows much of the old ground after the change"
 captura editor-changed.png
 
+# ---- A list row chosen by the editor's code ----
+# The arrows "<" and ">" of "Caminos" (path 0, vertex 0, step 5) choose the X row of
+# its list (176 x 56 at 4, 136), the third and in sight whole, then move that
+# vertex there and back: the list stays as it was (its first two rows keep their
+# picture). The release of ">" shows after the list has drawn the choice.
+read -r CX CY <<<"$(punto 8 138)"
+CAMINOS="$CX $CY $(awk -v s="$S" 'BEGIN { printf "%d %d", 150 * s, 28 * s }')"
+CAMINOS_ANTES=$(recorte $CAMINOS)
+clic_en 194 206 suelta
+clic_en 238 206 suelta
+[ "$(recorte $CAMINOS)" = "$CAMINOS_ANTES" ] || fallo "choosing a row in sight from the arrows moved the Caminos list" "$(captura editor-caminos-moved.png)"
+
+# ---- A row low in the "Olas" list (296 x 240 at 4, 252; wave 0 in its box) ----
+# The last row in sight, a bonus row: a click chooses it where it stands. No tooltip
+# covers it with its whole caption at once (the caption waits for the pointer to
+# rest, and a click takes it away), and the rows above keep their picture: the list
+# did not move. The value typed and its "OK" go to that row's bonus slot of wave 0,
+# which the saved file shows.
+read -r ULTIMA LISTA <<<"$(awk -v s="$S" -v ox="$ED_X" -v oy="$ED_Y" 'BEGIN {
+    t = int(10 * s + 0.5); if (t < 13) t = 13; if (t > 16) t = 16
+    p = int((18 * s - t) / 2) - 1; if (p < 1) p = 1
+    n = int((int(240 * s) - p - int(t / 2) - 2) / (t + 2))
+    printf "%d %d %d %d %d", n, ox + int(8 * s), oy + int(254 * s), int(260 * s), (t + 2) * (n - 1) }')"
+((ULTIMA >= 12 && ULTIMA <= 21)) || fallo "the Olas list shows $ULTIMA rows in sight, not up to a bonus row"
+# Wave 0's bonus pairs are 16-bit numbers from 9056, their types from 9066.
+BONO=$((ULTIMA % 2 ? 9066 : 9056))
+BONO=$((BONO + (ULTIMA - 12) / 2 * 2))
+VALOR=$(($(entero_de "$ORIGEN" $BONO) == 13 ? 12 : 13))
+# A strip of the row at screen point ($1, $2), right of the pointer, where a tooltip
+# of the row's caption would lie; azul: the strip shows the row chosen or under the
+# pointer, in blue (neither the list's white nor a tooltip's).
+franja() { echo "$(($1 + 30)) $(($2 + 1)) $(awk -v s="$S" 'BEGIN { printf "%d", 200 * s }') 4"; }
+azul() {
+    import -window root -crop "$(franja "$@" | awk '{ printf "%sx%s+%s+%s", $3, $4, $1, $2 }')" -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]' 'NR > 1 { n++; if ($5 >= $3 + 40) a++ } END { exit !(n > 0 && a * 2 >= n) }'
+}
+# The pointer moved to screen point ($1, $2) as a mouse moves it: the windows read
+# the pointer's moves, not xdotool's warps.
+llevar() { xdotool mousemove --sync $(($1 - 1)) "$2" mousemove_relative 1 0; }
+read -r FX FY <<<"$(fila 4 252 "$ULTIMA")"
+LISTA_ANTES=$(recorte $LISTA)
+clic "$FX" "$FY" fila
+azul "$FX" "$FY" || fallo "a click on row $ULTIMA of the Olas list opened its whole caption over it at once" "$(captura editor-olas-tooltip.png)"
+captura editor-olas-clicked.png
+clic_en 86 521 caja
+CAMPO="$(punto 36 514) 100 14"
+esperar_caret $CAMPO || fallo "the Olas value box did not take the keys"
+[ "$(recorte $LISTA)" = "$LISTA_ANTES" ] || fallo "a click on row $ULTIMA moved the Olas list" "$(captura editor-olas-moved.png)"
+elegir_texto $CAMPO ctrl+a || fallo "Ctrl+A chose nothing in the Olas value box"
+xdotool type --delay 60 "$VALOR"
+esperar_que $PLAZO no_elegido $CAMPO || fallo "the Olas value box kept its old value"
+elegir_texto $CAMPO ctrl+a || fallo "the Olas value box did not show the typed value chosen"
+clic_en 158 521 suelta
+# The row above, its caption cut too: the pointer resting on it brings the caption
+# (the strip neither blue nor as it was), and a click takes it away.
+read -r FX FY <<<"$(fila 4 252 $((ULTIMA - 1)))"
+SIN_AYUDA=$(recorte $(franja "$FX" "$FY"))
+con_ayuda() { ! azul "$FX" "$FY" && recorte_otro $(franja "$FX" "$FY") "$SIN_AYUDA"; }
+llevar "$FX" "$FY"
+esperar_que $PLAZO con_ayuda || fallo "the pointer resting on row $((ULTIMA - 1)) brought no whole caption"
+captura editor-olas-caption.png
+clic "$FX" "$FY" fila
+azul "$FX" "$FY" || fallo "the whole caption of row $((ULTIMA - 1)) stayed after a click" "$(captura editor-olas-stayed.png)"
+llevar $(punto 158 521)
+
 # "Guardar": the name box (its proposal replaced), Yes to the question, OK to the
 # message that it was saved.
 grabar "$TRABAJO/sin_caja.ppm" || fallo "the screen cannot be grabbed"
@@ -301,8 +372,11 @@ GUARDADO_NIVEL="$NIVELES/$NUEVO.lvl"
 TAMANO=$(stat -c %s "$GUARDADO_NIVEL")
 [ "$TAMANO" = 36014 ] || fallo "NivelesTemp/$NUEVO.lvl has $TAMANO bytes, not 36014"
 [ "$(entero_de "$GUARDADO_NIVEL" $SUELO)" = "$ROJO" ] || fallo "the saved level's ground red is not $ROJO"
+[ "$(entero_de "$GUARDADO_NIVEL" $BONO)" = "$VALOR" ] ||
+    fallo "the saved level's bonus slot of row $ULTIMA holds $(entero_de "$GUARDADO_NIVEL" $BONO), not $VALOR"
 REFERENCIA="$BUILD/Data/Levels/E00L00.lvl"
-OTROS=$(cmp -l "$REFERENCIA" "$GUARDADO_NIVEL" | awk -v a=$((SUELO + 1)) '$1 != a && $1 != a + 1' | wc -l)
+OTROS=$(cmp -l "$REFERENCIA" "$GUARDADO_NIVEL" | awk -v a=$((SUELO + 1)) -v b=$((BONO + 1)) \
+    '$1 != a && $1 != a + 1 && $1 != b && $1 != b + 1' | wc -l)
 [ "$OTROS" = 0 ] || fallo "the saved level differs from the game's E00L00.lvl in $OTROS more bytes"
 [ "$(huella "$ORIGEN")" = "$HUELLA_ORIGEN" ] || fallo "saving under a new name wrote to E00L00.lvl"
 
