@@ -27,13 +27,14 @@ std::string Archivo(const std::string& nombre, const std::string& bytes = "RIFF"
 }
 
 // What must never reach the mixer, as "<kind><ext>": a link to /dev/zero, a pipe
-// and a file one byte over `maximo`; and "nada<ext>", missing.
+// and a file one byte over `maximo`; and "nada<ext>", missing. "justo<ext>" is `maximo` long.
 const char* const RAROS[] = {"nada", "cero", "tubo", "grande"};
 void CrearRaros(const std::string& ext, uint64_t maximo) {
     const std::string t = fakes::CarpetaTemporal();
     std::filesystem::create_symlink("/dev/zero", t + "cero" + ext);
     ASSERT_EQ(::mkfifo((t + "tubo" + ext).c_str(), 0600), 0);
     std::filesystem::resize_file(Archivo("grande" + ext), maximo + 1);
+    std::filesystem::resize_file(Archivo("justo" + ext), maximo);
 }
 
 class Sonido : public ::testing::Test {
@@ -114,8 +115,8 @@ protected:
 };
 
 TEST_F(Musica, MissingOrUnloadableFilesAndNoDeviceStaySilent) {
-    CrearRaros(".vks", mKRSO::TAMANO_MAXIMO_SONIDO);
-    CrearRaros(".vkm", mKRBASS::TAMANO_MAXIMO_MUSICA);
+    CrearRaros(".vks", 4 << 20);  // a sound of 4 MB loads, a tune of 64 MB
+    CrearRaros(".vkm", 64 << 20);
     const std::string t = fakes::CarpetaTemporal(), f = Archivo("m.vkm");
     for (const char* n : RAROS) {
         tBufferSonido b = 7;
@@ -126,9 +127,12 @@ TEST_F(Musica, MissingOrUnloadableFilesAndNoDeviceStaySilent) {
         EXPECT_EQ(std::tuple(b, mKRBASS::Canales[0].Handle), std::tuple(0, 0)) << n;
     }
     EXPECT_EQ(D().Sonandos(), 0);
-    std::filesystem::create_symlink(D().Datos(blip).Ruta, fakes::CarpetaTemporal() + "enlace.vks");
-    mKRSO::CargarSonido(blip, fakes::CarpetaTemporal() + "enlace.vks");  // a link to a sound is that sound
-    EXPECT_NE(blip, 0);
+    // A link to a sound is that sound; a file at the bound loads.
+    std::filesystem::create_symlink(D().Datos(blip).Ruta, t + "enlace.vks");
+    tBufferSonido enlace = 0, justo = 0;
+    mKRSO::CargarSonido(enlace, t + "enlace.vks"), mKRSO::CargarSonido(justo, t + "justo.vks");
+    mKRBASS::Reproducir(t + "justo.vkm", 1, 0, 100, 0, 100, -1);
+    EXPECT_TRUE(enlace && justo && mKRBASS::Canales[0].Handle);
 
     SetUp();
     mKRSE::AudioDisponible = FALSO;
@@ -246,19 +250,15 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
         {"24-bit a byte a frame", Riff(Fmt(1, 8, 4000000, 1, 24) + Datos(300000)), false},
     };
     for (const auto& [caso, onda, carga] : casos) {
-        const std::string ruta = Archivo("Onda.vks", onda);
-        const int64_t dicho = platsdl::LongitudDecodificada(ruta);
-        const int32_t s = d.Cargar(ruta);
+        const int32_t s = d.Cargar(Archivo("Onda.vks", onda));
         const uint64_t hecho = d.BytesDecodificados();  // each sound goes before the next
-        EXPECT_TRUE((s != 0) == carga && (s == 0 || (hecho <= static_cast<uint64_t>(dicho) && hecho <= OCHO_MB)))
-            << caso << ": " << (s ? "loaded, " : "refused, ") << hecho << " bytes decoded, " << dicho << " told";
+        EXPECT_TRUE((s != 0) == carga && hecho <= OCHO_MB) << caso << ": " << (s ? "loaded, " : "refused, ") << hecho << " bytes";
         d.Liberar(s);
     }
 
     // Played at 100 Hz a second lasts two minutes: its copy keeps 8 MB, kept while it plays.
     const int32_t s = d.Cargar(Archivo("Segundo.vks", Riff(base + Datos(11025))));
     ASSERT_NE(s, 0);
-    const uint64_t original = d.BytesDecodificados();
     const int32_t lento = d.Duplicar(s), otro = d.Duplicar(s);
     d.PonerFrecuencia(lento, 100);
     d.Reproducir(lento, true);
@@ -268,7 +268,8 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
         d.Parar(otro);
     }
     EXPECT_TRUE(d.Sonando(lento));
-    // The second, the copies of the last 4 rates (each shorter) and the slowed one's 8 MB.
-    EXPECT_LE(d.BytesDecodificados(), 5 * original + OCHO_MB);
+    // The second (176,400 bytes at 44100 Hz 16-bit stereo), the copies of the last 4 rates (each
+    // shorter) and the slowed one's 8 MB.
+    EXPECT_LE(d.BytesDecodificados(), 5 * 176400 + OCHO_MB);
 }
 }  // namespace

@@ -107,12 +107,94 @@ struct Voz {
     float ganancia[2] = {}, objetivo[2] = {};  // left and right
 };
 
+// The sum of loud voices can pass full scale (two match sounds over the tune do): a
+// look-ahead peak limiter brings it under, as game mixers do, where a clamp would clip.
+// Below full scale it leaves every sample as it is, so each level stays the game's.
+// The output runs a few milliseconds behind the mix; the gain starts down that much
+// before a sample that would clip, so it reaches the level that sample needs by then
+// (attack), holds while the sum stays over and rises back in a few milliseconds
+// after (release).
+constexpr double SEGUNDOS_ADELANTO = 0.002;  // look-ahead and attack
+constexpr double SEGUNDOS_RETORNO = 0.010;   // release, from silence to full gain
+// Where a sum over full scale is brought: 0.1 dB under it.
+constexpr float TECHO = 32400;
+constexpr int MAX_ADELANTO = 512;  // frames: the look-ahead at up to 256 kHz
+constexpr int MAX_CANALES = 8;
+
+class Limitador {
+public:
+    void Preparar(int hercios, int canales) {
+        *this = Limitador{};
+        adelanto_ = std::clamp(static_cast<int>(std::lround(SEGUNDOS_ADELANTO * hercios)), 1, MAX_ADELANTO);
+        retorno_ = static_cast<float>(1.0 / (SEGUNDOS_RETORNO * hercios));
+        canales_ = canales;
+        std::fill(caja_, caja_ + MAX_ADELANTO, 1.0f);
+        unos_ = adelanto_;
+        suma_ = adelanto_;
+    }
+    // Limits `tramas` frames of `x` in place: each frame given comes out a look-ahead
+    // later, with the gain it needs.
+    void Procesar(float* x, int tramas) {
+        for (int t = 0; t < tramas; ++t, x += canales_) {
+            float alto = 0, bajo = 0;
+            for (int c = 0; c < canales_; ++c) alto = std::max(alto, x[c]), bajo = std::min(bajo, x[c]);
+            const bool pasa = alto > 32767.0f || bajo < -32768.0f;
+            float g = 1;
+            if (pasa || !reposo_) g = Ganancia(pasa ? TECHO / std::max(alto, -bajo) : 1.0f);
+            float* r = retraso_ + pos_ * canales_;
+            for (int c = 0; c < canales_; ++c) std::swap(r[c], x[c]), x[c] *= g;
+            pos_ = pos_ + 1 == adelanto_ ? 0 : pos_ + 1;
+            ++trama_;
+        }
+    }
+
+private:
+    // The gain for the frame leaving now, given the gain `r` the frame entering needs.
+    float Ganancia(float r) {
+        // The least gain needed over the look-ahead (the frames entered since the
+        // one leaving now): a queue of rising needs, the oldest first.
+        while (largo_ > 0 && cola_[(cabeza_ + largo_ - 1) % COLA].r >= r) --largo_;
+        cola_[(cabeza_ + largo_++) % COLA] = {trama_, r};
+        while (trama_ - cola_[cabeza_].trama > static_cast<uint32_t>(adelanto_))
+            cabeza_ = (cabeza_ + 1) % COLA, --largo_;
+        // It falls to that at once and rises back at the release's pace...
+        envolvente_ = std::min(cola_[cabeza_].r, envolvente_ + retorno_);
+        // ...and is averaged over the look-ahead: the fall becomes a ramp that ends
+        // at the frame needing it, and the gain is never above any need it covers.
+        float& viejo = caja_[pos_];
+        unos_ += (envolvente_ >= 1) - (viejo >= 1);
+        suma_ += static_cast<double>(envolvente_) - viejo;
+        viejo = envolvente_;
+        reposo_ = unos_ == adelanto_ && cola_[cabeza_].r >= 1;
+        if (unos_ == adelanto_) suma_ = adelanto_;
+        return unos_ == adelanto_ ? 1.0f : static_cast<float>(suma_ / adelanto_);
+    }
+    static constexpr int COLA = MAX_ADELANTO + 1;
+    struct Necesidad {
+        uint32_t trama;
+        float r;
+    };
+    int adelanto_ = 1, canales_ = 2, pos_ = 0;
+    float retorno_ = 1;
+    uint32_t trama_ = 0;  // frames entered
+    float retraso_[MAX_ADELANTO * MAX_CANALES] = {};
+    Necesidad cola_[COLA] = {};
+    int cabeza_ = 0, largo_ = 0;
+    float envolvente_ = 1;
+    float caja_[MAX_ADELANTO] = {};  // the last look-ahead's gains before averaging
+    double suma_ = 1;
+    int unos_ = 1;         // how many of them are 1
+    bool reposo_ = true;   // all of them and every need in the queue are 1
+};
+
 // Shared with the audio thread: every field is read and written under `cerrojo`.
 struct Mezcla {
     SDL_mutex* cerrojo = nullptr;
     Voz voces[VOCES];
     float musica = 0, objetivoMusica = 1;
     float paso = 1;  // the most a gain moves in one frame
+    Limitador limitador;
+    uint32_t vueltas = 0;  // the post-mix hook's calls so far
 };
 // Never freed: the audio thread may run until the process ends.
 Mezcla* mezcla = nullptr;
@@ -153,7 +235,7 @@ void SumarVoz(Voz& v, float* suma, int tramas, int canales, float paso) {
 // The post-mix hook: the stream holds the music alone.
 void SDLCALL Mezclar(void*, Uint8* flujo, int largo) {
     const int canales = salida.canales;
-    if (salida.muestra != AUDIO_S16SYS || canales > 8) return;
+    if (salida.muestra != AUDIO_S16SYS || canales > MAX_CANALES) return;
     constexpr int BLOQUE = 256;
     float suma[BLOQUE * 8];
     auto* s = reinterpret_cast<Sint16*>(flujo);
@@ -168,9 +250,11 @@ void SDLCALL Mezclar(void*, Uint8* flujo, int largo) {
         }
         for (Voz& v : m.voces)
             if (v.chunk) SumarVoz(v, suma, n, canales, m.paso);
+        m.limitador.Procesar(suma, n);
         for (int i = 0; i < n * canales; ++i)
             s[i] = static_cast<Sint16>(std::lrint(std::clamp(suma[i], -32768.0f, 32767.0f)));
     }
+    ++m.vueltas;
 }
 
 bool PrepararMezcla() {
@@ -183,6 +267,7 @@ bool PrepararMezcla() {
     {
         Bajo bajo;
         mezcla->paso = static_cast<float>(1.0 / (SEGUNDOS_RAMPA * salida.hercios));
+        mezcla->limitador.Preparar(salida.hercios, salida.canales);
     }
     Mix_VolumeMusic(MIX_MAX_VOLUME);
     Mix_SetPostMix(Mezclar, nullptr);
@@ -256,21 +341,61 @@ void ObjetivoMusica(float g) {
     mezcla->objetivoMusica = g;
 }
 
+// Waits until `hecho` holds (read under the lock), or until 0.2 s after `inicio`: a
+// device that has stopped taking sound is not waited for.
+template <typename F>
+void EsperarA(Uint32 inicio, F hecho) {
+    for (; SDL_GetTicks() - inicio < 200; SDL_Delay(1)) {
+        Bajo bajo;
+        if (hecho()) return;
+    }
+}
+
+// Waits for the post-mix hook to run once more: what it had taken in by now, the
+// look-ahead's last frames included, has then gone to the device.
+void EsperarVuelta(Uint32 inicio) {
+    uint32_t vuelta;
+    {
+        Bajo bajo;
+        vuelta = mezcla->vueltas;
+    }
+    EsperarA(inicio, [vuelta] { return mezcla->vueltas != vuelta; });
+}
+
 // Ramps whatever music plays down to silence and stops it, so the next tune starts
-// from silence. Waits for the audio thread to have played the ramp out, at most 0.2 s
-// (a device that has stopped taking sound is not waited for).
-void CallarMusica() {
+// from silence. Waits for the audio thread to have played the ramp out, at most 0.2 s;
+// at the end (`final`) for its look-ahead to have gone out too.
+void CallarMusica(bool final = false) {
     if (!mezcla) return;
     if (Mix_PlayingMusic()) {
+        const Uint32 inicio = SDL_GetTicks();
         ObjetivoMusica(0);
-        for (Uint32 inicio = SDL_GetTicks(); SDL_GetTicks() - inicio < 200; SDL_Delay(1)) {
-            Bajo bajo;
-            if (mezcla->musica == 0) break;
-        }
+        EsperarA(inicio, [] { return mezcla->musica == 0; });
+        if (final) EsperarVuelta(inicio);
     }
     Mix_HaltMusic();
     Bajo bajo;
     mezcla->objetivoMusica = mezcla->musica = 0;
+}
+
+// Ramps every sound still sounding down to silence, as the music at the end, and
+// waits for that to have gone out (at most 0.2 s); then nothing plays.
+void CallarVoces() {
+    if (!mezcla) return;
+    const Uint32 inicio = SDL_GetTicks();
+    bool alguna = false;
+    {
+        Bajo bajo;
+        for (Voz& v : mezcla->voces)
+            if (v.chunk) v.dueno = 0, v.objetivo[0] = v.objetivo[1] = 0, alguna = true;
+    }
+    if (alguna) {
+        EsperarA(inicio, [] {
+            return std::none_of(mezcla->voces, mezcla->voces + VOCES, [](const Voz& v) { return v.chunk != nullptr; });
+        });
+        EsperarVuelta(inicio);
+    }
+    CortarVoces(nullptr);
 }
 }  // namespace
 
@@ -329,7 +454,7 @@ bool SonidoSDL::Abrir() {
 
 void SonidoSDL::Cerrar() {
     if (!abierto_) return;
-    CortarVoces(nullptr);
+    CallarVoces();
     buffers_.clear();
     abierto_ = false;
 }
@@ -548,7 +673,7 @@ void MusicaSDL::AplicarVolumen() {
 
 void MusicaSDL::Finalizar() {
     if (!mezcladorAbierto) return;
-    CallarMusica();
+    CallarMusica(true);
     for (auto& [h, p] : piezas_) Mix_FreeMusic(p.musica);
     piezas_.clear();
     sonando_ = 0;

@@ -1,7 +1,8 @@
 // The sound-effect and music devices on SDL2_mixer. Both share one mixer output,
 // opened on first use; with no usable sound device the dummy driver is used, so
 // the game runs silent. The mixer decodes the music; the effects are mixed in, and
-// every volume applied, by the game's own post-mix hook, at full resolution and ramped.
+// every volume applied, by the game's own post-mix hook, at full resolution and ramped,
+// and the sum is limited under full scale.
 #pragma once
 
 #include <cstdint>

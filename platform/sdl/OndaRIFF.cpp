@@ -9,6 +9,8 @@ namespace platsdl {
 namespace {
 // The loader gives up on a wave past this many chunks before it has both it needs.
 constexpr uint32_t TROZOS_MAXIMOS = 10000;
+// The mixer's converter refuses a rate from this one on (its resampler's table would overflow).
+constexpr uint32_t HERCIOS_MAXIMOS = 0x7FFFFFFF / 512;
 
 uint16_t Le16(const Uint8* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t Le32(const Uint8* p) { return Le16(p) | static_cast<uint32_t>(Le16(p + 2)) << 16; }
@@ -54,7 +56,8 @@ int64_t LongitudDecodificada(SDL_RWops* rw, int hercios, uint32_t bytesTrama) {
     } else if (tipo == 0x11 && (n < 20 || extra < 2)) {
         porBloque = 0;
     }
-    if (n < 16 || canales == 0 || canales > 8 || hz == 0 || bits == 0 || bloque == 0) return -1;
+    if (n < 16 || canales == 0 || canales > 8 || hz == 0 || hz >= HERCIOS_MAXIMOS || bits == 0 || bloque == 0)
+        return -1;
 
     // The samples as far as the file goes, as the loader decodes them, and the bytes of each.
     const uint64_t leidos = std::min<uint64_t>(largoDatos, static_cast<uint64_t>(total - posDatos));

@@ -1,7 +1,7 @@
 // A sound file as the game loads it: the size its chunks are judged by before the mixer
 // decodes it. Whatever the judgement lets in, the real mixer (on the dummy driver)
-// decodes within that estimate and within 8 MB; whatever the mixer can load and the
-// judgement puts within the bound is loaded.
+// decodes within that estimate and within 8 MB; whatever the judgement reads as a wave
+// within that bound the real mixer loads, and nothing else.
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,9 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     const int32_t s = sonido->Cargar(ruta);
     const uint64_t hecho = sonido->BytesDecodificados();
     sonido->Liberar(s);
-    if (s != 0 && (estimado < 0 || hecho > static_cast<uint64_t>(estimado) || hecho > 8 * 1024 * 1024)) {
-        std::fprintf(stderr, "a sound judged at %lld bytes decoded to %llu\n", static_cast<long long>(estimado),
-                     static_cast<unsigned long long>(hecho));
+    const bool dentro = estimado >= 0 && estimado <= 8 * 1024 * 1024;
+    if ((s != 0) != dentro || hecho > static_cast<uint64_t>(dentro ? estimado : 0)) {
+        std::fprintf(stderr, "a sound judged at %lld bytes decoded %s to %llu\n", static_cast<long long>(estimado),
+                     s ? "loaded" : "refused", static_cast<unsigned long long>(hecho));
         std::abort();
     }
     return 0;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Real-window check that the game's sound reaches the device: SDL's disk audio
-# driver writes the mixed output (16-bit signed stereo) to a file, which is read
-# back stretch by stretch. The menu music plays on the main menu; on the options
-# screen the music slider dragged to 0 silences it; with the music silent, the
-# pointer entering a button makes a sound; with the effects slider at 0 it makes
-# none; the music slider back at 50 brings the music back. Each stretch is taken
-# from the file's growth while the game runs, so no fixed offsets are assumed.
+# Real-window check that the options screen's sliders set what reaches the device:
+# SDL's disk audio driver writes the mixed output (16-bit signed stereo) to a file,
+# which is read back stretch by stretch. The menu music plays on the main menu; the
+# music slider at 0 silences it; with the music silent, the pointer entering a
+# button plays its sound, 20 dB lower (a tenth) with the effects slider at 80 and
+# not at all at 0; the music slider at 50 brings the music back at half its level.
+# Each stretch is taken from the file's growth while the game runs, so no fixed
+# offsets are assumed, and each slider is pressed with the pointer still.
 # The click sound is replaced by ten minutes of silence in a 10 KB FLAC, which the
 # game refuses before decoding it: the main menu opens at the game's usual memory.
 #
@@ -108,22 +109,23 @@ oir() {
     echo "$titulo: rms $RMS, peak $PICO"
 }
 
-# A press on the options screen's slider at ($1, $2) (a drag to that point), the
-# pointer then resting away from the buttons, until Game.ini holds the line $3.
+# A press on the options screen's slider at ($1, $2), held with the pointer still
+# until Game.ini holds the line $3; the pointer then leaves the slider, so a step
+# that still sees the button down reads no other value.
 deslizar() {
-    pulsar "$1" "$2"
+    mover "$1" "$2"
+    xdotool mousedown 1
+    esperar_que $PLAZO grep -qx "$3" "$GUARDADO/Game.ini" ||
+        fallo "the slider did not store $3: $(grep Volume "$GUARDADO/Game.ini" | tr '\n' ' ')"
+    xdotool mouseup 1
     mover 660 560
-    esperar_que $PLAZO grep -q "^$3" "$GUARDADO/Game.ini" || fallo "the slider did not store $3"
 }
 
-# The pointer enters the options screen's "OK" three times, resting away between;
-# each place is drawn by the game before the next.
+# The pointer enters the options screen's "OK" and rests away from it again, each
+# place drawn by the game before the next.
 rozar_ok() {
-    local k
-    for k in 1 2 3; do
-        mover 400 484
-        mover 660 560
-    done
+    mover 400 484
+    mover 660 560
 }
 
 jugar_en_ventana
@@ -140,6 +142,7 @@ mover 60 60
 captura sonido-main-menu.png
 oir "main menu" 0.5 2.0 :
 ((RMS >= 200)) || fallo "the menu music does not reach the device (rms $RMS)"
+MUSICA=$RMS
 
 # Options, then the music slider to its left end.
 ANTES=$(firma_actual)
@@ -149,19 +152,25 @@ deslizar 282 360 MusicVolume=0
 oir "music at 0" 0.5 1.5 :
 ((PICO <= 64)) || fallo "music volume 0 still leaves sound on the device (peak $PICO)"
 
-# Entering a button sounds, with the effects at full volume.
+# Entering a button sounds at the sound's own level with the effects at 100, 20 dB
+# under it at 80 (pointer x 460 on the slider), and not at all at 0.
 oir "hover, effects at 100" 0 0.8 rozar_ok
 ((PICO >= 500)) || fallo "entering a button makes no sound (peak $PICO)"
-
-# The effects slider to its left end: entering a button is silent.
+LLENO=$PICO
+deslizar 460 250 FXVolume=80
+oir "hover, effects at 80" 0.5 0.8 rozar_ok
+((PICO * 100 >= LLENO * 9 && PICO * 100 <= LLENO * 11)) ||
+    fallo "effects volume 80 plays the hover sound at peak $PICO, not a tenth of its $LLENO"
 deslizar 282 250 FXVolume=0
-oir "hover, effects at 0" 1.0 0.8 rozar_ok
+oir "hover, effects at 0" 0.5 0.8 rozar_ok
 ((PICO <= 64)) || fallo "effects volume 0 still lets the hover sound through (peak $PICO)"
 
-# Music back at 50 (pointer x 400 on the slider).
+# Music back at 50 (pointer x 400): half what it had at 100 (a 2-second stretch of
+# the tune holds within 8 % of its level anywhere).
 deslizar 400 360 MusicVolume=50
 oir "music at 50" 0.5 2.0 :
-((RMS >= 100)) || fallo "the music did not come back at volume 50 (rms $RMS)"
+((RMS * 100 >= MUSICA * 40 && RMS * 100 <= MUSICA * 60)) ||
+    fallo "music volume 50 plays the tune at rms $RMS, not half of its $MUSICA"
 
 sigue_vivo "at the end"
 echo "window sound test passed"
