@@ -19,6 +19,7 @@
 #include "platform/Texto.h"
 #include "platform/sdl/Eventos.h"
 #include "platform/sdl/FuentesSDL.h"
+#include "platform/sdl/LlamadasX.h"
 #include "platform/sdl/SinCierre.h"
 
 namespace platsdl {
@@ -130,6 +131,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
 
     Fin fin = Fin::Ninguno;
     bool mostrada = false;
+    bool enfocada = false;  // the keyboard was asked for since the box last came on the screen
     uint32_t ticReactivar = 0;
     std::deque<SDL_Event> cola;
     // A key held down as the box opens neither answers it nor types into it until it
@@ -170,9 +172,11 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
                     Reactivar(v);
                     ticReactivar = SDL_GetTicks() + 250;
                 }
-            } else if (traer) {
-                SDL_RaiseWindow(v);
-                SDL_SetWindowInputFocus(v);
+                enfocada = false;
+            } else if (!enfocada || traer) {
+                // Asked once the window manager shows the box (its frame may come on the
+                // screen a while after the box itself), and whenever the owner is clicked.
+                enfocada = Enfocar(v);
             }
         }
         // A key pressed and released between two frames would never be seen as
@@ -233,8 +237,6 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         if (!mostrada && ImGui::GetFrameCount() > 1) {
             SoloMover(v, conCierre);
             SDL_ShowWindow(v);
-            SDL_RaiseWindow(v);
-            SDL_SetWindowInputFocus(v);
             mostrada = true;
         }
         SDL_SetRenderDrawColor(r, 240, 240, 240, 255);
@@ -253,9 +255,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     SDL_DestroyWindow(v);
     SDL_ShowCursor(cursorAntes);
     if (SDL_Window* p = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr) DuenioSobrePaneles(p, false);
-    if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr) {
-        SDL_RaiseWindow(w);
-        SDL_SetWindowInputFocus(w);
+    if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr; w && Enfocar(w)) {
         // The window system hands the keyboard over a moment later, while the game runs
         // the logic steps that fell due during the box right away: wait for it, briefly,
         // so those steps see their window active again, as after a box on any desktop.

@@ -20,6 +20,7 @@
 #include "platform/sdl/DialogosSDL.h"
 #include "platform/sdl/Eventos.h"
 #include "platform/sdl/FuentesSDL.h"
+#include "platform/sdl/LlamadasX.h"
 
 namespace platsdl {
 
@@ -250,10 +251,8 @@ struct EditorUISDL::VentanaSDL {
         SDL_Window* foco = SDL_GetKeyboardFocus();
         SDL_Window* anterior = nullptr;
         if (Ventana && (foco == Ventana || foco == nullptr) && IdAnterior) anterior = SDL_GetWindowFromID(IdAnterior);
-        if (anterior) {
-            SDL_RaiseWindow(anterior);
-            SDL_SetWindowInputFocus(anterior);
-        }
+        // Only a window the window system shows can take it (see Enfocar).
+        if (anterior && !Enfocar(anterior)) anterior = nullptr;
         Liberar();
         // The window system hands the keyboard over a moment later. The game reads
         // the focus in its next logic steps (and after a modal box it runs several

@@ -1,12 +1,22 @@
 // The few X calls the game makes itself, where SDL has no call of its own (the keys
-// and buttons the X server holds, the window manager's hints for the boxes). SDL
-// loads the X library; the game does not link it, so it borrows it.
+// and buttons the X server holds, the window manager's hints for the boxes), and the
+// one way the game asks for the keyboard. SDL loads the X library; the game does not
+// link it, so it borrows it.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <functional>
+
 namespace platsdl {
+
+// Raises window `v` and gives it the keyboard once the window system shows it; false
+// (and nothing asked) while it does not yet, or when the request was refused: the
+// caller asks again later. On X the window must be viewable, its window manager's
+// frame mapped too: the server refuses the keyboard to a window that is not, and a
+// manager may map its frame well after the window itself (fluxbox does).
+bool Enfocar(SDL_Window* v);
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 struct LlamadasX {
@@ -14,10 +24,12 @@ struct LlamadasX {
     Bool (*consultarPuntero)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned int*) = nullptr;
     KeyCode (*codigoDeSimbolo)(Display*, KeySym) = nullptr;
     Atom (*atomo)(Display*, const char*, Bool) = nullptr;
+    // These two run with the errors they cause trapped (SinErroresX).
     int (*cambiar)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
     Status (*enviar)(Display*, Window, Bool, long, XEvent*) = nullptr;
     Window (*raiz)(Display*) = nullptr;
     int (*vaciar)(Display*) = nullptr;
+    Status (*atributos)(Display*, Window, XWindowAttributes*) = nullptr;
 };
 
 // The X library's calls; null when it cannot be loaded.
@@ -25,6 +37,13 @@ const LlamadasX* X();
 
 // The X display and window of an SDL window on X; false off X.
 bool VentanaX(SDL_Window* v, Display*& d, Window& w);
+
+// Runs `llamadas`, requests to display `d` (the game's own or SDL's), with the X errors
+// they cause trapped, as desktop toolkits trap them around their focus and property
+// calls: a window manager's timing can make the server refuse one, and Xlib's default
+// handler would end the game for it. Errors of earlier requests still reach the handler
+// that was there. True when the server refused none of them.
+bool SinErroresX(Display* d, const std::function<void()>& llamadas);
 #endif
 
 }  // namespace platsdl

@@ -13,6 +13,7 @@
 #include "platform/Texto.h"
 #include "platform/sdl/DialogosSDL.h"
 #include "platform/sdl/Eventos.h"
+#include "platform/sdl/LlamadasX.h"
 
 namespace platsdl {
 
@@ -159,8 +160,9 @@ void PantallaSDL::MostrarVentanaRender(bool pantallaCompleta) {
     renderer_ = CrearRenderer(ventana_);
     visual_ = {0, 0, 800, 600};
     render_ = {0, 0, 800, 600};
-    SDL_RaiseWindow(ventana_);
-    SDL_SetWindowInputFocus(ventana_);
+    // In front with the keyboard once the window manager shows it (DoEvents asks again
+    // until it has).
+    focoPendiente_ = !Enfocar(ventana_);
     RegistrarRepintado(SDL_GetWindowID(ventana_), [this] { Repintar(); });
 
     // The developer controls' own ImGui context.
@@ -654,8 +656,7 @@ void PantallaSDL::EventoRender(const SDL_Event& e) {
             // The window is active from this press on, so the press itself reaches the game
             // (the focus event comes back later, after the next logic step may have run).
             if (e.type == SDL_MOUSEBUTTONDOWN && (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) == 0) {
-                SDL_RaiseWindow(ventana_);
-                SDL_SetWindowInputFocus(ventana_);
+                Enfocar(ventana_);
                 activadaPorClic_ = true;
                 ticClic_ = SDL_GetTicks();
             }
@@ -722,6 +723,8 @@ void PantallaSDL::DoEvents() {
     // pointer coming in).
     constexpr uint32_t kBotones = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
     if (ventana_ && (SDL_GetMouseState(nullptr, nullptr) & kBotones) != 0) AlinearBotones();
+    if (focoPendiente_ && ventana_)
+        focoPendiente_ = (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) == 0 && !Enfocar(ventana_);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         uint32_t id = VentanaDelEvento(e);

@@ -95,6 +95,7 @@ private:
     int32_t cuentaCursor_ = 0;
     bool activadaPorClic_ = false;  // a press made the window active; its focus event is on the way
     uint32_t ticClic_ = 0;
+    bool focoPendiente_ = false;  // the window is still to be given the keyboard as it opens
 
     ImGuiContext* imgui_ = nullptr;
     std::vector<const plat::ControlSuperpuesto*> controles_;
