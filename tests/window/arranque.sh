@@ -5,13 +5,9 @@
 # code), and a second copy is refused with "This game is already running".
 #
 # Usage: bash arranque.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
-preparar_entorno
-copiar_ajustes
+empezar_prueba "$@"
 arrancar_juego primera
 PRIMERA=$JUEGO
 
@@ -21,27 +17,21 @@ eval "$(geometria "$ELECCION")"
 [ "$WIDTH" = 430 ] && [ "$HEIGHT" = 430 ] || fallo "the choice window is ${WIDTH}x${HEIGHT}, not 430x430"
 
 # A double-click on the window picture (client 24,88 to 194,338).
-elegir_modo "$ELECCION" 110 210
-RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
+jugar_en_ventana
 grep -q '^LastVideoModeId=0' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=0 was not stored"
-
-fijar_imagen "$RENDER"
 
 # The first click counts: with the keyboard on another window, one press on
 # "PLAY!" (a button that reacts only while it sees the button down) makes the game
-# window active and reaches the game, which leaves the loading screen.
+# window active and reaches the game, which opens the new-profile dialog.
 mover 400 586
 esperar_que $PLAZO intro_saltada || fallo "the loading screen with PLAY! did not show" "$(captura render.png)"
-xmessage -geometry +900+700 "another window" >/dev/null 2>&1 &
-PIDS+=("$!")
-OTRA=$(esperar_ventana "^xmessage$" 30) || fallo "no other window came up to take the keyboard"
-xdotool windowfocus --sync "$OTRA" 2>/dev/null
-esperar_que 30 foco_en "$OTRA" || fallo "the other window did not get the keyboard"
+otra_ventana
+otra_con_foco
 pulsar 400 510
-esperar_que $PLAZO fuera_de_carga || fallo "the first press on an inactive game window was lost" \
+esperar_que $PLAZO en_dialogo_perfil || fallo "the first press on an inactive game window was lost" \
     "$(captura first-click.png)"
 foco_en "$RENDER" || fallo "the press did not give the game window the keyboard"
-kill "${PIDS[-1]}" 2>/dev/null
+kill "$OTRA_PID" 2>/dev/null
 echo "the first click on the inactive window reached the game"
 sigue_vivo "after starting"
 captura render.png

@@ -14,14 +14,9 @@
 #    still held, must type nothing into the third.
 #
 # Usage: bash caja_encadenada.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
-REPETIR_TECLAS=1
-preparar_entorno
-copiar_ajustes
+REPETIR_TECLAS=1 empezar_prueba "$@"
 arrancar_juego cadena
 jugar_en_ventana
 crear_perfil CADENA
@@ -98,9 +93,11 @@ CAJA=$(caja "^Fennowick$") || fallo "\"ir a nivel\" asked for no episode"
 VACIO=$(fin_del_campo "$CAJA")
 siguiente_sin_tecla g level cadena-letra.png
 
-# 2. Keypad 1 held from the second box into the third.
+# 2. Keypad 1 held from the second box, once it has typed there, into the third.
+ANTES=$(fin_del_campo "$CAJA")
 xdotool keydown KP_1
-sleep 1
+tecleado() { (($(fin_del_campo "$CAJA") > ANTES)); }
+esperar_que $PLAZO tecleado || fallo "keypad 1 typed nothing into the level box"
 siguiente_sin_tecla KP_1 difficulty cadena-teclado.png
 enfocar "$CAJA"
 xdotool key Escape

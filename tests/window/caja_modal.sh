@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Real-window test: a message box belongs to the game window it came from, in a
 # window (or in full screen, as caja_modal_completa.sh asks) under a window manager
-# (openbox; icewm, with its task bar, for full screen).
+# (openbox; icewm, with its task bar, for full screen; both again under fluxbox,
+# which maps the box before its frame, so the box must wait to ask for the keyboard).
 #
 # Players.dat is a folder here, so making the first profile gives a "Not saved" box.
 # Moved aside, the box leaves the game's picture behind it, not its own ghost;
@@ -9,14 +10,10 @@
 # with the keyboard, so Return alone answers it, and the game goes on to its menu.
 #
 # Usage: bash caja_modal.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
 MODO=${MODO:-ventana}
-preparar_entorno
-copiar_ajustes
+empezar_prueba "$@"
 if [ "$MODO" = completa ]; then
     sed -i -e 's/^LastVideoModeId=.*/LastVideoModeId=1/' "$GUARDADO/Game.ini"
     grep -q '^LastVideoModeId=1' "$GUARDADO/Game.ini" || printf '[VideoMode]\nLastVideoModeId=1\n' >>"$GUARDADO/Game.ini"
@@ -36,7 +33,9 @@ fi
 escribir_perfil MODAL
 mover 430 465
 xdotool mousedown 1
-CAJA=$(esperar_ventana "^Not saved$" $PLAZO) || fallo "no 'Not saved' box for a Players.dat that cannot be written"
+# The game must live through the box's opening (an X error would end it).
+abierta() { sigue_vivo "as its box opened"; CAJA=$(ventana_visible "^Not saved$"); }
+esperar_que $PLAZO abierta || fallo "no 'Not saved' box for a Players.dat that cannot be written"
 xdotool mouseup 1
 esperar_que $PLAZO foco_en "$CAJA" || fallo "the box did not get the keyboard"
 sleep 0.5

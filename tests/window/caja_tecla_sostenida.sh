@@ -10,14 +10,9 @@
 # the mouse, so Space goes on repeating into the second, which a fresh Enter answers.
 #
 # Usage: bash caja_tecla_sostenida.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
-REPETIR_TECLAS=1
-preparar_entorno
-copiar_ajustes
+REPETIR_TECLAS=1 empezar_prueba "$@"
 mkdir "$GUARDADO/Players.dat"
 arrancar_juego sostenida
 jugar_en_ventana

@@ -7,20 +7,14 @@
 # Players.dat and Game.ini must then hold the new profile.
 #
 # Usage: bash camino.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
 NOMBRE=WINROAD
-preparar_entorno
+preparar_entorno "$@"
 arrancar_juego camino
 
-esperar_eleccion
 # A double-click on the window picture (client 24,88 to 194,338).
-elegir_modo "$ELECCION" 110 210
-RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
-fijar_imagen "$RENDER"
+jugar_en_ventana
 grep -q '^LastVideoModeId=0' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=0 was not stored"
 
 sigue_vivo "during start-up loading"

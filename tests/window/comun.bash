@@ -1,13 +1,15 @@
 # Shared helpers of the real-window tests (sourced, not a test of its own).
 #
-# A test sets EXE and BUILD, sources this file and calls preparar_entorno: it gets
-# its own Xvfb (1280x1024 or $TAMANO_PANTALLA, on a display it picks, with a window
-# manager unless GESTOR=ninguno; key auto-repeat off
-# unless the test sets REPETIR_TECLAS=1 before preparar_entorno), a copy of the game
+# A test sources this file and calls preparar_entorno with the game and the build
+# folder it was given (or sets EXE and BUILD before): it gets its own Xvfb (1280x1024
+# or $TAMANO_PANTALLA, on a display it picks, with a window manager unless
+# GESTOR=ninguno; key auto-repeat off unless REPETIR_TECLAS=1), a copy of the game
 # with its Data/ in a temporary folder ($TRABAJO) whose Data/Save starts empty, and
 # a trap that ends everything it started. The build's own Data/Save is never used.
+# empezar_prueba does the same and gives the game the settings the build ships.
+set -u
 
-ARTEFACTOS="$BUILD/window-artefacts"
+ARTEFACTOS=""
 TRABAJO=""
 GUARDADO=""
 PIDS=()
@@ -51,7 +53,9 @@ iniciar_xvfb() {
     # Without key repeat, as a rule: the tests hold keys until the game shows it saw
     # them. A test of what a held key does on a desktop asks for the repeat.
     [ "${REPETIR_TECLAS:-0}" = 1 ] && repeticion=r
-    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp "$repeticion" \
+    # -noreset: a server that resets as its last client goes refuses the next one for
+    # a moment (the window manager, just after the readiness check has left).
+    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp -noreset "$repeticion" \
         3>"$TRABAJO/display.fifo" >"$TRABAJO/xvfb.log" 2>&1 &
     pid=$!
     PIDS+=("$pid")
@@ -65,14 +69,25 @@ iniciar_xvfb() {
 }
 
 # Players' desktops have a window manager: every test runs under one (openbox, or
-# $GESTOR: icewm, say) unless it sets GESTOR=ninguno for what only a bare display
-# shows. The manager is ready once it names itself on the root window.
+# $GESTOR: icewm or fluxbox, say) unless it sets GESTOR=ninguno for what only a bare
+# display shows. The manager is ready once it names itself on the root window.
 iniciar_gestor() {
     local gestor="${GESTOR:-openbox}"
     [ "$gestor" = ninguno ] && return 0
     command -v "$gestor" >/dev/null 2>&1 || fallo "the window manager $gestor is not installed"
     case "$gestor" in
         openbox) openbox --sm-disable >"$TRABAJO/gestor.log" 2>&1 & ;;
+        # Its settings as a new user's, written in the test's folder, not the home's. Its
+        # own handler of SIGTERM makes X calls and hangs for good when the signal comes
+        # during one (as the game's windows go at the end): it is ended with SIGKILL.
+        fluxbox)
+            (
+                HOME="$TRABAJO" fluxbox >"$TRABAJO/gestor.log" 2>&1 &
+                f=$!
+                trap 'kill -KILL $f 2>/dev/null' TERM
+                wait
+            ) &
+            ;;
         *) "$gestor" >"$TRABAJO/gestor.log" 2>&1 & ;;
     esac
     PIDS+=("$!")
@@ -82,6 +97,8 @@ iniciar_gestor() {
 gestor_listo() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 preparar_entorno() {
+    (($#)) && EXE="$1" BUILD="$2"
+    ARTEFACTOS="$BUILD/window-artefacts"
     mkdir -p "$ARTEFACTOS"
     TRABAJO=$(mktemp -d)
     trap limpiar EXIT
@@ -105,6 +122,7 @@ preparar_entorno() {
 copiar_ajustes() {
     [ -f "$BUILD/Data/Save/Game.ini" ] && cp "$BUILD/Data/Save/Game.ini" "$GUARDADO/Game.ini"
 }
+empezar_prueba() { preparar_entorno "$@" && copiar_ajustes; }
 
 # Starts the game copy; its output goes to $TRABAJO/$1.log. Sets JUEGO to its pid.
 arrancar_juego() {
@@ -141,12 +159,34 @@ elegir_modo() {
 ventana_oculta() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 
 # From the video-mode window to the 800x600 render window, by a double-click on its
-# window picture; sets RENDER to that window's id and takes its picture's place.
+# window picture; sets RENDER to that window's id, moves it away from the screen's
+# corner (where the window's and the screen's coordinates differ by a frame's width
+# only, and a place read in the wrong ones would go unseen) and takes its picture's place.
 jugar_en_ventana() {
+    local X=0 Y=0 WIDTH HEIGHT SCREEN WINDOW
     esperar_eleccion
     elegir_modo "$ELECCION" 110 210
     RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
+    xdotool windowmove "$RENDER" 237 181
+    esperar_que $PLAZO apartada || fallo "the render window was not moved from the corner (it is at $X,$Y)"
     fijar_imagen "$RENDER"
+}
+apartada() { eval "$(geometria "$RENDER")"; ((X >= 237 && Y >= 181)); }
+
+# Another program's window (an xmessage) right of the render window, covering none
+# of it; sets OTRA_PID to its process and OTRA to its id. otra_con_foco gives it the keyboard.
+otra_ventana() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(geometria "$RENDER")"
+    OTRA_X=$((X + WIDTH + 40))
+    xmessage -geometry "+$OTRA_X+100" "another window" >/dev/null 2>&1 &
+    OTRA_PID=$!
+    PIDS+=("$OTRA_PID")
+    OTRA=$(esperar_ventana "^xmessage$" 30) || fallo "no other window came up"
+}
+otra_con_foco() {
+    xdotool windowfocus --sync "$OTRA" 2>/dev/null
+    esperar_que 30 foco_en "$OTRA" || fallo "the other window did not get the keyboard"
 }
 
 # Waits for the video-mode window, drawn (its orange-beige background at client
@@ -360,7 +400,6 @@ en_carga() {
     [ "${g:-0}" -ge 190 ] && [ "${r:-255}" -le 140 ] && [ "${r2:-0}" -ge 220 ] && [ "${b2:-255}" -le 130 ] &&
         [ "${g3:-0}" -ge 180 ] && [ "${r3:-255}" -le 120 ] && [ "${b3:-255}" -le 170 ]
 }
-fuera_de_carga() { ! en_carga; }
 
 # A file's inode and modification time: a save through a temporary file and a
 # rename always changes it, even when the bytes stay the same.

@@ -10,19 +10,12 @@
 # clicked instantly ten times in turn, each click leading to the other screen.
 #
 # Usage: bash entrada.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
-preparar_entorno
-copiar_ajustes
+empezar_prueba "$@"
 mkdir "$GUARDADO/Players.dat"
 arrancar_juego entrada
-esperar_eleccion
-elegir_modo "$ELECCION" 110 210
-RENDER=$(esperar_ventana_de 800 600 60) || fallo "no 800x600 render window after the double-click"
-fijar_imagen "$RENDER"
+jugar_en_ventana
 
 # To the new profile's "Accept", pressed; the box comes before the release.
 escribir_perfil BOXCLICK

@@ -8,14 +8,9 @@
 # holds: the game answers "DebugMode enabled", not "Invalid Code!".
 #
 # Usage: bash entrada_tecla_sostenida.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
-REPETIR_TECLAS=1
-preparar_entorno
-copiar_ajustes
+REPETIR_TECLAS=1 empezar_prueba "$@"
 arrancar_juego tecleo
 jugar_en_ventana
 crear_perfil HOLDTYPE

@@ -1,51 +1,47 @@
 #!/usr/bin/env bash
-# Real-window test under a window manager: the first click after another window had
-# the focus acts where it is made, though the pointer jumps there with no motion in
-# the game's window before it (as a touch screen, a tablet or a remote desktop moves it).
+# Real-window test under a window manager: a press on the game whose release happens
+# over another window never eats the next click, and the first click after another
+# window had the focus acts where it is made, though the pointer jumps there with no
+# motion in the game's window before it (as a touch screen, a tablet or a remote
+# desktop moves it).
 #
-# Each time the left button goes down on the game and another window (an xmessage
-# beside it) takes the keyboard; then:
-# 1. the button comes up over that window, which goes away: one jump-and-click on
-#    "How to play" opens the help;
-# 2. the button comes up over that window, the pointer goes to the desktop, and the
-#    game gets the keyboard back with no pointer entry (as by Alt+Tab): one
+# Each time a button goes down on the game and another window (an xmessage beside
+# it) takes the keyboard; then:
+# 1. the left button comes up over that window, which goes away: one jump-and-click
+#    on "How to play" opens the help;
+# 2. the left button comes up over that window, the pointer goes to the desktop, and
+#    the game gets the keyboard back with no pointer entry (as by Alt+Tab): one
 #    jump-and-click on the help's "OK" leads back to the main menu;
-# 3. the game gets the keyboard back while the button is still held, and the button
-#    comes up over the other window: one jump-and-click on "How to play" opens the
-#    help again.
+# 3. the game gets the keyboard back while the left button is still held, and the
+#    button comes up over the other window: one jump-and-click on "How to play"
+#    opens the help again;
+# 4. the right button comes up over that window, which goes away; then in play the
+#    right button, held on the path, turns the fairies that walk under the pointer
+#    to their previous colour again and again (the game takes it as down).
 #
 # Usage: bash foco_de_vuelta.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
-preparar_entorno
-copiar_ajustes
+empezar_prueba "$@"
 arrancar_juego foco
 jugar_en_ventana
 crear_perfil FOCO
 esperar_que $PLAZO pantalla_quieta
 
-# The other window, to the right of the game's; its pid in OTRA_PID, its id in OTRA.
-eval "$(geometria "$RENDER")"
-OTRA_X=$((X + WIDTH + 40))
-otra_ventana() {
-    xmessage -geometry "+$OTRA_X+100" "another window" >/dev/null 2>&1 &
-    OTRA_PID=$!
-    PIDS+=("$OTRA_PID")
-    OTRA=$(esperar_ventana "^xmessage$" 30) || fallo "no other window came up"
-}
-# The button goes down on bare playfield point ($1, $2) and the other window takes the keyboard.
+# Button $3 (1 left, 3 right) goes down on bare playfield point ($1, $2) and the
+# other window takes the keyboard; the pointer goes onto its "okay", which shows it
+# (its edge thickens) once the game no longer holds the pointer.
 pulsar_y_perder_foco() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW boton
     otra_ventana
     mover "$1" "$2"
-    xdotool mousedown 1
+    xdotool mousedown "$3"
     un_paso "$1" "$2"
-    xdotool windowfocus --sync "$OTRA" 2>/dev/null
-    esperar_que 30 foco_en "$OTRA" || fallo "the other window did not get the keyboard"
-    xdotool mousemove --window "$OTRA" 5 5
-    sleep 0.3
+    otra_con_foco
+    eval "$(geometria "$OTRA")"
+    boton=$(recorte "$X" $((Y + 25)) 50 25)
+    xdotool mousemove --window "$OTRA" 20 38
+    esperar_que 30 recorte_otro "$X" $((Y + 25)) 50 25 "$boton" || fallo "the other window never saw the pointer come in"
 }
 cerrar_otra() {
     kill "$OTRA_PID" 2>/dev/null
@@ -62,9 +58,8 @@ saltar_y_pulsar() {
 en_ayuda() { pantalla_con 150,498=90,218,148 530,300=255,254,255 150,99=255,173,82; }
 
 # 1. Let go over the other window, which goes.
-pulsar_y_perder_foco 100 300
+pulsar_y_perder_foco 100 300 1
 xdotool mouseup 1
-sleep 0.3
 cerrar_otra
 esperar_que 30 foco_en "$RENDER" || fallo "the game did not get the keyboard back when the other window went"
 saltar_y_pulsar 580 204 && en_ayuda ||
@@ -72,10 +67,9 @@ saltar_y_pulsar 580 204 && en_ayuda ||
 echo "1: the first click after a release over another window acted where it was made"
 
 # 2. Let go over the other window; the keyboard comes back with the pointer outside the game.
-pulsar_y_perder_foco 5 300
+pulsar_y_perder_foco 5 300 1
 xdotool mouseup 1
 xdotool mousemove $((OTRA_X + 150)) 600
-sleep 0.3
 xdotool windowactivate --sync "$RENDER" 2>/dev/null
 esperar_que 30 foco_en "$RENDER" || fallo "the game did not get the keyboard back"
 saltar_y_pulsar 150 498 && en_menu ||
@@ -84,16 +78,63 @@ cerrar_otra
 echo "2: the first click after the keyboard came back with no pointer entry acted where it was made"
 
 # 3. The keyboard comes back while the button is held; it comes up over the other window.
-pulsar_y_perder_foco 100 300
+pulsar_y_perder_foco 100 300 1
 xdotool windowactivate --sync "$RENDER" 2>/dev/null
 esperar_que 30 foco_en "$RENDER" || fallo "the game did not get the keyboard back under a held button"
-sleep 0.3
 xdotool mouseup 1
-sleep 0.3
 saltar_y_pulsar 580 204 && en_ayuda ||
     fallo "the first click after the keyboard came back under a held button was lost" "$(captura foco-3.png)"
 cerrar_otra
 echo "3: the first click after the keyboard came back under a held button acted where it was made"
+
+# 4. The right button, let go over the other window, which goes.
+pulsar_y_perder_foco 100 300 3
+xdotool mouseup 3
+cerrar_otra
+esperar_que 30 foco_en "$RENDER" || fallo "the game did not get the keyboard back when the other window went"
+# The help's "OK", "Play!", "Casual", the help's "OK", the map's "Go!" and the info
+# page's "OK" lead to play (camino.sh checks each screen on the way).
+for p in 150,498 580,95 400,315 150,500 725,565 150,500; do
+    ANTES=$(firma_actual)
+    pulsar "${p%,*}" "${p#*,}"
+    esperar_otra_pantalla "$ANTES" || fallo "the press at $p led nowhere on the way to play" "$(captura foco-4.png)"
+done
+# The first level's fairies wear red or orange; the dresses (no blue in them) in
+# the band of the path around the pointer at (650, 330), each as its middle column
+# and its colour, R or N.
+vestidos() {
+    import -window root -crop "120x40+$((IMG_X + 590))+$((IMG_Y + 310))" -depth 8 txt:- 2>/dev/null |
+        awk -F'[:,() ]+' 'NR > 1 && $5 < 40 && $3 >= 150 {
+            if ($4 < 40) r[$1]++; else if ($4 >= 100 && $4 <= 180) n[$1]++ }
+        END {
+            for (x = 0; x <= 120; x++) {
+                c = r[x] >= 3 ? "R" : n[x] >= 3 ? "N" : ""
+                if (c != "" && c == ult) { fin = x; continue }
+                if (ult != "" && fin - ini >= 15) print int((ini + fin) / 2), ult
+                ult = c; ini = x; fin = x
+            }
+        }'
+}
+# True once one dress shows another colour than it did in the grab before, having
+# moved less than half a fairy's spacing (60 pixels) the while.
+VESTIDOS=""
+cambio_de_color() {
+    local antes="$VESTIDOS" x c x0 c0
+    VESTIDOS=$(vestidos)
+    while read -r x c; do
+        while read -r x0 c0; do
+            [ -n "$x" ] && [ -n "$x0" ] && ((x <= x0 + 2 && x >= x0 - 30)) && [ "$c" != "$c0" ] && return 0
+        done <<<"$antes"
+    done <<<"$VESTIDOS"
+    return 1
+}
+mover 650 330
+xdotool mousedown 3
+esperar_que $PLAZO cambio_de_color ||
+    fallo "the right button held on the path turned no fairy: the first right press after a release over another window was lost" \
+        "$(captura foco-4.png)"
+xdotool mouseup 3
+echo "4: the right button let go over another window was let go in the game too"
 
 sigue_vivo "after the clicks"
 echo "window focus-back test passed"

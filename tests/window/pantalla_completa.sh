@@ -9,16 +9,13 @@
 # full-screen picture. Screenshots of the intro and the main menu are kept.
 #
 # Usage: bash pantalla_completa.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
 NOMBRE=FULLSCREEN1
 TAM=${TAMANO_PANTALLA:-1280x1024}
 ANCHO_P=${TAM%x*}
 ALTO_P=${TAM#*x}
-preparar_entorno
+preparar_entorno "$@"
 # The shipped settings, full screen used last time, no last player.
 if [ -f "$BUILD/Data/Save/Game.ini" ]; then
     sed -e 's/^LastVideoModeId=.*/LastVideoModeId=1/' -e '/^\[Player\]/,/^$/d' \

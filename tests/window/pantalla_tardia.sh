@@ -4,21 +4,18 @@
 # sends) still ends it at once.
 #
 # Usage: bash pantalla_tardia.sh <path-to-fennowick> <build-dir>
-set -u
-EXE="$1"
-BUILD="$2"
 source "$(dirname "$0")/comun.bash"
 
-preparar_entorno
-copiar_ajustes
+empezar_prueba "$@"
 # A display number nobody uses yet.
 for ((n = 90; n < 200; n++)); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
 done
 export DISPLAY=":$n"
 arrancar_juego tardia
-sleep 0.5
-sigue_vivo "before its display existed"
+# Asleep between two tries: the first one found no display and the game lives on.
+entre_intentos() { sigue_vivo "before its display existed"; [ "$(cat /proc/$JUEGO/wchan 2>/dev/null)" = hrtimer_nanosleep ]; }
+esperar_que 10 entre_intentos || fallo "the game never waited for its display"
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$TRABAJO/xvfb-tardio.log" 2>&1 &
 PIDS=("${PIDS[0]}" "$!" "${PIDS[@]:1}")  # the game goes before this display
 esperar_eleccion
