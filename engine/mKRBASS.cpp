@@ -77,6 +77,11 @@ void FijarVolumen(tEnteroRef refVolumen) {
     if (!d) return;
     int16_t& volumen = refVolumen.Valor();
     mKRUT::Limitar(volumen, 0, 100);
+    // In the background the music stays silent: the volume set is the one the focus brings back.
+    if (VolumenGuardado != -1) {
+        VolumenGuardado = volumen;
+        return;
+    }
     Volumen = volumen;
     d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_MODULOS, volumen);
     d->PonerVolumenGlobal(plat::VOLUMEN_GLOBAL_STREAMS, volumen);

@@ -38,7 +38,8 @@ void Inicializar(int16_t numCanales);
 // is negated there too (the library's sides are the other way round).
 void Reproducir(const std::string& fichero, int16_t tipo, int16_t canal, tEnteroRef volumen, tEnteroRef pan,
                 tEnteroRef frecuencia, int16_t bucle);
-// Clamped in the caller's variable.
+// Clamped in the caller's variable. While the render window is inactive (a volume
+// kept aside in VolumenGuardado) it only replaces the kept volume.
 void FijarVolumen(tEnteroRef volumen);
 void Finalizar();
 

@@ -19,6 +19,11 @@ void VolumenMusica(tEnteroRef refVolumen) {
     if (!mKRSE::AudioDisponible) return;
     int16_t& volumen = refVolumen.Valor();
     mKRUT::Limitar(volumen, 0, 100);
+    // In the background the music stays silent: the volume set is the one the focus brings back.
+    if (VolumenGuardado != -1) {
+        VolumenGuardado = volumen;
+        return;
+    }
     // The performance plays nothing: its master level is kept for the record only.
     VolumenMaestro = mKRSO::Decibelios(MusicaActual.Volumen, volumen);
     Volumen = volumen;

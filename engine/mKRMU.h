@@ -19,7 +19,8 @@ extern tMusicaActual MusicaActual;
 extern int32_t VolumenMaestro;    // the last master level set, in hundredths of a decibel
 
 void InicializarMusica();
-// Clamped in the caller's variable.
+// Clamped in the caller's variable. While the render window is inactive (a volume
+// kept aside in VolumenGuardado) it only replaces the kept volume.
 void VolumenMusica(tEnteroRef volumen);
 
 void Reiniciar();

@@ -157,15 +157,18 @@ void AcordeDepuracion() {
 
 // A music player falls silent while the game is in the background, its volume kept
 // aside (-1: nothing kept), and gets that volume back when the game is in front again.
+// While a volume is kept aside, a volume set goes there instead (the player's choice is
+// the one that comes back), so the silence is set before it is kept and the volume
+// given back after it is no longer kept.
 void SilenciarSegunFoco(int16_t& guardado, int16_t volumen, void (*fijar)(tEnteroRef)) {
     if (guardado == -1 && !AppActiva) {
-        guardado = volumen;
         fijar(0);
+        guardado = volumen;
     }
     if (guardado != -1 && AppActiva) {
         int16_t v = guardado;
-        fijar(v);
         guardado = -1;
+        fijar(v);
     }
 }
 

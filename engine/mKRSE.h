@@ -64,7 +64,8 @@ KRSE_ESTADOS(KRSE_USAR_ESTADO)
 
 // The saved volumes while the render window is inactive (-1 = nothing saved):
 // the music volume of mKRMU and the audio-library volume of mKRBASS. The step
-// routine of the engine core saves and restores them.
+// routine of the engine core saves and restores them; a volume set while one is
+// saved replaces the saved one and leaves the music silent.
 namespace mKRMU {
 extern int16_t VolumenGuardado;
 }

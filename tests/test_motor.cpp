@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/Limpio.h"
+#include "tests/fakes/FakeMusicDevice.h"
 
 namespace {
 
@@ -132,9 +133,16 @@ TEST_F(Motor, ConLaVentanaInactivaLaMusicaCallaYVuelveConElFoco) {
         return std::tuple(mKRMU::Volumen, mKRBASS::Volumen, mKRMU::VolumenGuardado, mKRBASS::VolumenGuardado);
     };
     EXPECT_EQ(volumenes(), std::tuple(0, 0, 70, 60));
+    // A volume set in the background (the saved one read at start-up) is the one that
+    // comes back, and nothing sounds meanwhile.
+    mKRMU::VolumenMusica(50);
+    mKRBASS::FijarVolumen(40);
+    Pasos(2);
+    EXPECT_EQ(volumenes(), std::tuple(0, 0, 50, 40));
+    EXPECT_EQ(fakes::Musica().VolumenGlobal(plat::VOLUMEN_GLOBAL_STREAMS), 0);
     fakes::Pantalla().FijarActiva(true);
     Pasos(1);
-    EXPECT_EQ(volumenes(), std::tuple(70, 60, -1, -1));
+    EXPECT_EQ(volumenes(), std::tuple(50, 40, -1, -1));
 }
 
 // ---- Debug chord ----------------------------------------------------------------------

@@ -19,14 +19,55 @@
 #    right button, held on the path, turns the fairies that walk under the pointer
 #    to their previous colour again and again (the game takes it as down).
 #
+# Before them, the game starts in the background: with the music and the effects
+# saved at 0, another window keeps the keyboard from the choice of window through the
+# start-up loading (a player who went back to the browser while it loads). Once the
+# game has the keyboard back, nothing reaches the sound device on the way to the main
+# menu nor there (SDL's disk audio driver writes what does), and Game.ini still says 0.
+#
 # Usage: bash foco_de_vuelta.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
 
 empezar_prueba "$@"
+
+# ---- The start in the background, the volumes saved at 0 ----
+sed -i -e 's/^MusicVolume=.*/MusicVolume=0/' -e 's/^FXVolume=.*/FXVolume=0/' "$GUARDADO/Game.ini"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$TRABAJO/salida.raw"
+xmessage -geometry +1090+60 "the browser" >/dev/null 2>&1 &
+FUERA_PID=$!
+PIDS+=("$FUERA_PID")
+FUERA=$(esperar_ventana "^xmessage$" 30) || fallo "no other window came up"
+# It takes the keyboard back every 20 ms, whatever the game or the window manager does.
+touch "$TRABAJO/fuera"
+(while [ -e "$TRABAJO/fuera" ]; do xdotool windowfocus "$FUERA" 2>/dev/null; sleep 0.02; done) &
+PIDS+=("$!")
 arrancar_juego foco
+# The render window counts once the loading has read the settings and named it.
 jugar_en_ventana
+foco_en "$FUERA" || fallo "the other window did not keep the keyboard through the loading"
+sleep 2
+rm "$TRABAJO/fuera"
+kill "$FUERA_PID"
+esperar_que 30 ventana_oculta "$FUERA" || fallo "the other window stayed"
+xdotool windowactivate --sync "$RENDER" 2>/dev/null
+esperar_que 30 foco_en "$RENDER" || fallo "the game did not get the keyboard after its start in the background"
+# ----
+
 crear_perfil FOCO
 esperar_que $PLAZO pantalla_quieta
+
+# ---- The main menu is silent after the start in the background ----
+crecido() { (($(stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0) >= $1)); }
+# Its music has played for 1.5 s more (44,100 frames of 4 bytes a second); the peak of
+# everything written since the start.
+esperar_que $PLAZO crecido $(($(stat -c %s "$SDL_DISKAUDIOFILE") + 264600)) || fallo "the disk audio driver stopped writing"
+PICO=$(od -An -v -td2 "$SDL_DISKAUDIOFILE" | awk '{ for (i = 1; i <= NF; i++) if ($i > p || -$i > p) p = $i < 0 ? -$i : $i } END { print p + 0 }')
+echo "peak of the output from the start in the background to the main menu: $PICO"
+((PICO <= 64)) || fallo "music and effects saved at 0 sound after a start in the background (peak $PICO)"
+grep -qx "MusicVolume=0" "$GUARDADO/Game.ini" && grep -qx "FXVolume=0" "$GUARDADO/Game.ini" ||
+    fallo "Game.ini no longer holds the volumes at 0: $(grep Volume "$GUARDADO/Game.ini" | tr '\n' ' ')"
+echo "0: the volumes saved at 0 held after a start in the background"
+# ----
 
 # Button $3 (1 left, 3 right) goes down on bare playfield point ($1, $2) and the
 # other window takes the keyboard; the pointer goes onto its "okay", which shows it
