@@ -373,8 +373,10 @@ tLecturaNivel CargarNivelDelJuego(const std::string& ruta, tNivel& nivel) {
     SanearNivel(nivel);
     int32_t parejas = 0;
     for (int32_t w = 0; w <= nivel.NumOlaMax; ++w)
-        for (size_t c = 0; c < 4; ++c)
-            parejas += nivel.matOlas[w].matCaminos_NumParHadasNormales[c] + nivel.matOlas[w].matCaminos_NumParHadasPrincesa[c];
+        for (size_t c = 0; c < 4; ++c) {
+            const tOla& ola = nivel.matOlas[static_cast<size_t>(w)];
+            parejas += ola.matCaminos_NumParHadasNormales[c] + ola.matCaminos_NumParHadasPrincesa[c];
+        }
     if (!bytes) return tLecturaNivel::Ilegible;
     if (parejas == 0) return tLecturaNivel::SinJuego;
     return bytes->size() < static_cast<size_t>(N::TAMANO_FICHERO_NIVEL) ? tLecturaNivel::Corta : tLecturaNivel::Buena;
@@ -547,16 +549,17 @@ std::vector<uint8_t> BytesDePuntuaciones() {
     return b;
 }
 
-// Saves a table file: when it holds records other than those the game last read or
-// wrote there (`enDisco`), `fusionar` first takes them into the game's table, and returns
-// the slots whose record the game could not save; the file keeps what it held there.
-std::vector<size_t> GuardarTabla(const std::string& ruta, std::vector<uint8_t> (*bytesDeTabla)(),
+// Saves a table file from the game's `tabla`: when the file holds records other than those
+// the game last read or wrote there (`enDisco`), `fusionar` first takes them into the game's
+// table and `tabla`, and returns the slots whose record the game could not save; the file
+// keeps what it held there, and `enDisco` the record the game knew there.
+std::vector<size_t> GuardarTabla(const std::string& ruta, std::vector<uint8_t> tabla,
                                  std::vector<uint8_t>& enDisco, size_t largo,
                                  const std::function<std::vector<size_t>(const std::vector<uint8_t>& enFichero,
                                                                          const std::vector<uint8_t>& base,
                                                                          std::vector<uint8_t>& tabla)>& fusionar,
                                  bool& hecho) {
-    std::vector<uint8_t> tabla = bytesDeTabla(), previo;
+    std::vector<uint8_t> previo;
     std::vector<size_t> sinGuardar;
     plat::MotivoFallo motivo;
     hecho = LeerLoQueHay(ruta, tabla.size() + COLA_CONSERVADA, previo, &motivo);
@@ -601,7 +604,7 @@ void RecordarJugadorActual() {
 void GuardarJugadores() {
     const std::string ruta = J::RutaGuardado + "Players.dat";
     bool hecho = false;
-    const std::vector<size_t> sinGuardar = GuardarTabla(ruta, BytesDeJugadores, J::JugadoresEnDisco, TAMANO_JUGADOR,
+    const std::vector<size_t> sinGuardar = GuardarTabla(ruta, BytesDeJugadores(), J::JugadoresEnDisco, TAMANO_JUGADOR,
                                                         FusionarJugadores, hecho);
     J::PerfilesGuardados = ABool(hecho && sinGuardar.empty());
     if (!hecho || sinGuardar.empty() || !plat::S().dialogos) return;
@@ -631,8 +634,9 @@ void CargarPuntuaciones() {
 
 void GuardarPuntuaciones() {
     bool hecho = false;
-    GuardarTabla(J::RutaGuardado + "HighScores.dat", BytesDePuntuaciones, J::PuntuacionesEnDisco, TAMANO_PUNTUACION,
-                 [](const std::vector<uint8_t>& enFichero, const std::vector<uint8_t>& base, std::vector<uint8_t>& tabla) {
+    GuardarTabla(J::RutaGuardado + "HighScores.dat", BytesDePuntuaciones(), J::PuntuacionesEnDisco, TAMANO_PUNTUACION,
+                 [](const std::vector<uint8_t>& enFichero, const std::vector<uint8_t>& base,
+                    std::vector<uint8_t>& tabla) {
                      FusionarPuntuaciones(enFichero, base);
                      tabla = BytesDePuntuaciones();
                      return std::vector<size_t>{};

@@ -350,7 +350,8 @@ TEST_F(Ficheros, UnFicheroQueVuelveNoSePisaYLoQueGuardabaVuelve) {
     const auto vistos = [] {
         std::vector<std::tuple<int16_t, std::string, int16_t>> v;
         for (const auto& j : J::Jugadores) v.emplace_back(j.EnUso, j.Nombre.substr(0, 3), j.Episodio);
-        return std::tuple(v, J::Puntuaciones[0].Puntos, J::Puntuaciones[1].Puntos, J::Puntuaciones[2].Puntos, J::FilaPuntuacionNueva);
+        const auto& p = J::Puntuaciones;
+        return std::tuple(v, p[0].Puntos, p[1].Puntos, p[2].Puntos, J::FilaPuntuacionNueva);
     };
     std::vector<std::tuple<int16_t, std::string, int16_t>> esperados(10, {0, std::string(3, '\0'), 0});
     esperados[0] = {-1, "NEW", 0}, esperados[1] = {-1, "OLD", 1}, esperados[2] = {-1, "OLD", 2}, esperados[3] = {-1, "OLD", 0};
