@@ -25,6 +25,7 @@ std::array<tJugador, 10> Jugadores;
 tJugador JugadorActual;
 std::array<std::vector<uint8_t>, 10> RegistrosIlegibles;
 Boolean PerfilesGuardados = VERDADERO;
+std::vector<uint8_t> JugadoresEnDisco, PuntuacionesEnDisco;
 std::array<tPuntuacion, 11> Puntuaciones;
 int16_t FilaPuntuacionNueva = -1;
 std::array<std::array<std::array<float, 5>, 15>, 2> PosicionesMapa;
@@ -137,6 +138,8 @@ void Reiniciar() {
     JugadorActual = tJugador{};
     RegistrosIlegibles = {};
     PerfilesGuardados = VERDADERO;
+    JugadoresEnDisco.clear();
+    PuntuacionesEnDisco.clear();
     Puntuaciones = {};
     FilaPuntuacionNueva = -1;
     PosicionesMapa = {};

@@ -107,6 +107,10 @@ extern tJugador JugadorActual;                 // working copy of the profile in
 // writes these bytes back unchanged until a profile is created in it.
 extern std::array<std::vector<uint8_t>, 10> RegistrosIlegibles;
 extern Boolean PerfilesGuardados;              // the last write of Players.dat succeeded
+// The records of Players.dat and HighScores.dat as the game last read or wrote them (the
+// cleared tables' zeros where it could read nothing; empty until then, which means the same).
+// A save that finds other records in the file takes them in rather than writing over them.
+extern std::vector<uint8_t> JugadoresEnDisco, PuntuacionesEnDisco;
 extern std::array<tPuntuacion, 11> Puntuaciones;  // rows 0-9 shown, row 10 takes a new score
 extern int16_t FilaPuntuacionNueva;            // row of the score just entered, -1 none
 

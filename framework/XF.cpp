@@ -13,7 +13,9 @@
 #include "engine/mKRUT.h"
 #include "framework/J.h"
 #include "framework/SFs.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Plataforma.h"
 
 namespace XF {
 
@@ -142,35 +144,58 @@ T Acotar(T v, T minimo, T maximo) {
 
 }  // namespace
 
-bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes, plat::MotivoFallo* motivo) {
-    // What is there already: bytes past the new record are kept, up to COLA_CONSERVADA of
-    // them. A file that is there but cannot be read is left alone rather than replaced
-    // without them.
+namespace {
+// What lies at `ruta` for a save: its first `maximo` bytes, none when no file is there.
+// False when a file is there that cannot be read: it is then left alone rather than
+// replaced without what it holds (`motivo` says why).
+bool LeerLoQueHay(const std::string& ruta, uint64_t maximo, std::vector<uint8_t>& previo, plat::MotivoFallo* motivo) {
     errno = 0;
-    std::optional<std::vector<uint8_t>> previo = plat::LeerArchivo(ruta, bytes.size() + COLA_CONSERVADA);
-    if (!previo && plat::ExisteArchivo(ruta)) {
+    std::optional<std::vector<uint8_t>> leido = plat::LeerArchivo(ruta, maximo);
+    if (!leido && plat::ExisteArchivo(ruta)) {
         if (motivo) *motivo = plat::MotivoFallo{errno != 0 ? errno : EIO, true, 0, plat::Presencia::Si};
         return false;
     }
-    std::vector<uint8_t> contenido = std::move(previo).value_or(std::vector<uint8_t>{});
-    if (contenido.size() < bytes.size()) contenido.resize(bytes.size(), 0);
-    std::copy(bytes.begin(), bytes.end(), contenido.begin());
-    return plat::EscribirArchivoSeguro(ruta, contenido, motivo);
+    previo = std::move(leido).value_or(std::vector<uint8_t>{});
+    return true;
 }
 
-namespace {
-// Writes a saved file and, when it fails, tells the player (once until the file is
-// written again, in the engine's box).
+// `bytes` over the start of `previo`, whose bytes past them stay, written safely.
+bool Superponer(const std::string& ruta, std::vector<uint8_t> previo, std::span<const uint8_t> bytes,
+                plat::MotivoFallo* motivo) {
+    if (previo.size() < bytes.size()) previo.resize(bytes.size(), 0);
+    std::copy(bytes.begin(), bytes.end(), previo.begin());
+    return plat::EscribirArchivoSeguro(ruta, previo, motivo);
+}
+
+// Tells the player of a failed save (once until the file is written again, in the
+// engine's box); returns whether it succeeded.
+bool Informar(const std::string& ruta, bool hecho, const plat::MotivoFallo& motivo) {
+    if (hecho)
+        mKRUT::GuardadoCorrecto(ruta);
+    else
+        mKRUT::AvisarFalloAlGuardar(ruta, motivo);
+    return hecho;
+}
+
+// Writes a saved file and, when it fails, tells the player.
 bool GuardarOAvisar(const std::string& ruta, std::span<const uint8_t> bytes) {
     plat::MotivoFallo motivo;
-    if (EscribirFicheroSeguro(ruta, bytes, &motivo)) {
-        mKRUT::GuardadoCorrecto(ruta);
-        return true;
-    }
-    mKRUT::AvisarFalloAlGuardar(ruta, motivo);
-    return false;
+    return Informar(ruta, EscribirFicheroSeguro(ruta, bytes, &motivo), motivo);
+}
+
+// The first `n` bytes of `b`, zeros past its end: a short file's missing records read cleared.
+std::vector<uint8_t> Registro(std::span<const uint8_t> b, size_t n) {
+    std::vector<uint8_t> r(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(std::min(n, b.size())));
+    r.resize(n, 0);
+    return r;
 }
 }  // namespace
+
+bool EscribirFicheroSeguro(const std::string& ruta, std::span<const uint8_t> bytes, plat::MotivoFallo* motivo) {
+    std::vector<uint8_t> previo;
+    return LeerLoQueHay(ruta, bytes.size() + COLA_CONSERVADA, previo, motivo) &&
+           Superponer(ruta, std::move(previo), bytes, motivo);
+}
 
 void CalcularCamino(std::span<const tVertice> vertices, int16_t camino) {
     if (camino < 0 || camino > 3 || vertices.size() < 2) return;
@@ -324,6 +349,7 @@ bool EscribirNivel(const std::string& ruta, const tNivel& nivel) { return Guarda
 void SanearNivel(tNivel& n) {
     n.NumOlaMax = Acotar<int16_t>(n.NumOlaMax, 0, 9);
     n.NumColorMax = Acotar<int16_t>(n.NumColorMax, 1, 6);
+    n.UnidadesAguaLlenarBotella = std::max<int16_t>(n.UnidadesAguaLlenarBotella, 1);
     for (auto& o : n.matOlas) {
         for (float* v : {&o.VelMediaHada, &o.ProbNuevaHada, &o.ProbHadaBlanca})
             if (!std::isfinite(*v)) *v = 0.0f;  // bytes that are no number at all
@@ -341,6 +367,21 @@ void SanearNivel(tNivel& n) {
             for (int16_t& id : lado) dentro(id, 99);
 }
 
+tLecturaNivel CargarNivelDelJuego(const std::string& ruta, tNivel& nivel) {
+    const std::optional<std::vector<uint8_t>> bytes = plat::LeerArchivo(ruta, N::TAMANO_FICHERO_NIVEL);
+    nivel = bytes ? BytesANivel(*bytes) : tNivel{};
+    SanearNivel(nivel);
+    int32_t parejas = 0;
+    for (int32_t w = 0; w <= nivel.NumOlaMax; ++w)
+        for (size_t c = 0; c < 4; ++c) {
+            const tOla& ola = nivel.matOlas[static_cast<size_t>(w)];
+            parejas += ola.matCaminos_NumParHadasNormales[c] + ola.matCaminos_NumParHadasPrincesa[c];
+        }
+    if (!bytes) return tLecturaNivel::Ilegible;
+    if (parejas == 0) return tLecturaNivel::SinJuego;
+    return bytes->size() < static_cast<size_t>(N::TAMANO_FICHERO_NIVEL) ? tLecturaNivel::Corta : tLecturaNivel::Buena;
+}
+
 namespace {
 // A record the game wrote in slot k has a flag of True or False, a name of printable
 // text (blank-padded, or NUL where never assigned) and, while in use, k as its Id.
@@ -353,6 +394,189 @@ bool RegistroDePerfilLegible(const tJugador& j, size_t k) {
         if ((c > 0 && c < 32) || c == 127) return false;
     return true;
 }
+
+constexpr size_t BYTES_JUGADORES = 10 * TAMANO_JUGADOR, BYTES_PUNTUACIONES = 11 * TAMANO_PUNTUACION;
+
+std::span<const uint8_t> Trozo(std::span<const uint8_t> b, size_t k, size_t n) { return b.subspan(k * n, n); }
+bool Iguales(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+// Slot k of the profile table from its record, as loading takes it.
+void PonerPerfil(size_t k, std::span<const uint8_t> registro) {
+    Lector l(registro);
+    const tJugador j = LeerJugador(l);
+    J::RegistrosIlegibles[k].clear();
+    // Exactly as stored: the values are brought into range where they are used.
+    J::Jugadores[k] = j;
+    if (RegistroDePerfilLegible(j, k)) return;
+    // One damaged record costs only its own slot: it shows free, and its bytes are kept
+    // for the file (a record past the end of a short file is never damaged).
+    J::Jugadores[k] = tJugador{};
+    J::Jugadores[k].Id = static_cast<int16_t>(k);
+    J::RegistrosIlegibles[k].assign(registro.begin(), registro.end());
+}
+
+bool PerfilEnUso(std::span<const uint8_t> registro, size_t k) {
+    Lector l(registro);
+    const tJugador j = LeerJugador(l);
+    return j.EnUso == VERDADERO && RegistroDePerfilLegible(j, k);
+}
+
+// The file holds records the game never read (the file could not be read at start-up,
+// or it was put back or changed since): each slot keeps the side that changed it. A slot
+// the game left as it knew it takes the file's record, and one where the file holds no
+// profile the game's; where both hold a profile of their own (the player's new one in a
+// slot that looked free), the file's moves to a free slot, so every profile of both is
+// kept. The slot of the profile in play is always the game's. `tabla` becomes what is
+// written and J::Jugadores the table it holds; the slots whose file profile found no free
+// slot to go to are returned: the file keeps its profile there, and the game's is unsaved.
+std::vector<size_t> FusionarJugadores(const std::vector<uint8_t>& enFichero, const std::vector<uint8_t>& base,
+                                      std::vector<uint8_t>& tabla) {
+    const auto poner = [&](size_t k, std::span<const uint8_t> registro) {
+        std::copy(registro.begin(), registro.end(), tabla.begin() + static_cast<std::ptrdiff_t>(k * TAMANO_JUGADOR));
+        PonerPerfil(k, registro);
+    };
+    std::vector<size_t> aMover, sinSitio;
+    for (size_t k = 0; k < J::Jugadores.size(); ++k) {
+        const auto g = Trozo(tabla, k, TAMANO_JUGADOR), f = Trozo(enFichero, k, TAMANO_JUGADOR);
+        if (Iguales(f, Trozo(base, k, TAMANO_JUGADOR)) || Iguales(f, g)) continue;
+        const bool delJuego = !Iguales(g, Trozo(base, k, TAMANO_JUGADOR)) ||
+                              (J::JugadorActual.EnUso == VERDADERO && J::JugadorActual.Id == static_cast<int16_t>(k));
+        if (!delJuego || J::Jugadores[k].EnUso != VERDADERO)
+            poner(k, f);
+        else if (PerfilEnUso(f, k))
+            aMover.push_back(k);
+    }
+    for (size_t k : aMover) {
+        const auto f = Trozo(enFichero, k, TAMANO_JUGADOR);
+        std::vector<uint8_t> movido(f.begin(), f.end());
+        size_t libre = 0;
+        while (libre < J::Jugadores.size() &&
+               (J::Jugadores[libre].EnUso != FALSO || !J::RegistrosIlegibles[libre].empty()))
+            ++libre;
+        if (libre == J::Jugadores.size()) {
+            sinSitio.push_back(k);
+            std::copy(movido.begin(), movido.end(), tabla.begin() + static_cast<std::ptrdiff_t>(k * TAMANO_JUGADOR));
+            continue;
+        }
+        movido[0] = static_cast<uint8_t>(libre), movido[1] = 0;  // a profile's Id is its slot
+        poner(libre, movido);
+    }
+    return sinSitio;
+}
+
+// The game's profile table as the file takes it.
+std::vector<uint8_t> BytesDeJugadores() {
+    std::vector<uint8_t> b(BYTES_JUGADORES, 0);
+    Escritor e(b);
+    for (size_t k = 0; k < J::Jugadores.size(); ++k) {
+        const size_t inicio = e.Posicion();
+        EscribirJugador(e, J::Jugadores[k]);
+        std::vector<uint8_t>& ilegible = J::RegistrosIlegibles[k];
+        if (ilegible.empty()) continue;
+        // A damaged record stays as it was in the file until a profile is created in its slot.
+        if (J::Jugadores[k].EnUso == FALSO)
+            std::copy(ilegible.begin(), ilegible.end(), b.begin() + static_cast<std::ptrdiff_t>(inicio));
+        else
+            ilegible.clear();
+    }
+    return b;
+}
+
+std::string SinRelleno(std::string nombre) {
+    while (!nombre.empty() && (nombre.back() == ' ' || nombre.back() == '\0')) nombre.pop_back();
+    return nombre;
+}
+
+// The bytes of a high-score row without its number: two rows are the same score when these are.
+std::string Fila(const tPuntuacion& p) {
+    std::vector<uint8_t> b(TAMANO_PUNTUACION, 0);
+    Escritor e(b);
+    EscribirPuntuacion(e, p);
+    return std::string(b.begin() + 2, b.end());
+}
+
+std::vector<tPuntuacion> Filas(std::span<const uint8_t> bytes) {
+    Lector l(bytes);
+    std::vector<tPuntuacion> filas(J::Puntuaciones.size());
+    for (tPuntuacion& p : filas) p = LeerPuntuacion(l);
+    return filas;
+}
+
+// The rows of `a` left when each row of `b` takes away one equal row.
+std::vector<tPuntuacion> Menos(std::span<const tPuntuacion> a, std::span<const tPuntuacion> b) {
+    std::vector<tPuntuacion> resto;
+    std::vector<bool> usada(b.size(), false);
+    for (const tPuntuacion& x : a) {
+        size_t i = 0;
+        while (i < b.size() && (usada[i] || Fila(b[i]) != Fila(x))) ++i;
+        if (i < b.size())
+            usada[i] = true;
+        else
+            resto.push_back(x);
+    }
+    return resto;
+}
+
+// The file holds rows the game never read: the game's changes since it last knew the
+// file (the scores it entered, the rows they pushed out, a reset) are made to the file's
+// rows, and the table is sorted again, greatest first, a score the game entered above the
+// equal ones of the file, cleared rows last. The score just entered keeps its mark.
+void FusionarPuntuaciones(const std::vector<uint8_t>& enFichero, const std::vector<uint8_t>& base) {
+    const std::vector<tPuntuacion> antes = Filas(base);
+    std::vector<tPuntuacion> filas = Menos(J::Puntuaciones, antes);
+    for (const tPuntuacion& p : Menos(Filas(enFichero), Menos(antes, J::Puntuaciones))) filas.push_back(p);
+    const std::string vacia = Fila(tPuntuacion{});
+    std::stable_sort(filas.begin(), filas.end(), [&](const tPuntuacion& a, const tPuntuacion& b) {
+        return a.Puntos != b.Puntos ? a.Puntos > b.Puntos : Fila(a) != vacia && Fila(b) == vacia;
+    });
+    const int16_t marcada = J::FilaPuntuacionNueva;
+    const std::string nueva = marcada >= 0 && marcada <= 10 ? Fila(J::Puntuaciones[static_cast<size_t>(marcada)]) : "";
+    J::FilaPuntuacionNueva = -1;
+    for (size_t k = 0; k < J::Puntuaciones.size(); ++k) {
+        J::Puntuaciones[k] = k < filas.size() ? filas[k] : tPuntuacion{};
+        J::Puntuaciones[k].Posicion = static_cast<int16_t>(k);
+        if (k <= 9 && J::FilaPuntuacionNueva == -1 && !nueva.empty() && Fila(J::Puntuaciones[k]) == nueva)
+            J::FilaPuntuacionNueva = static_cast<int16_t>(k);
+    }
+}
+
+std::vector<uint8_t> BytesDePuntuaciones() {
+    std::vector<uint8_t> b(BYTES_PUNTUACIONES, 0);
+    Escritor e(b);
+    for (const auto& p : J::Puntuaciones) EscribirPuntuacion(e, p);
+    return b;
+}
+
+// Saves a table file from the game's `tabla`: when the file holds records other than those
+// the game last read or wrote there (`enDisco`), `fusionar` first takes them into the game's
+// table and `tabla`, and returns the slots whose record the game could not save; the file
+// keeps what it held there, and `enDisco` the record the game knew there.
+std::vector<size_t> GuardarTabla(const std::string& ruta, std::vector<uint8_t> tabla,
+                                 std::vector<uint8_t>& enDisco, size_t largo,
+                                 const std::function<std::vector<size_t>(const std::vector<uint8_t>& enFichero,
+                                                                         const std::vector<uint8_t>& base,
+                                                                         std::vector<uint8_t>& tabla)>& fusionar,
+                                 bool& hecho) {
+    std::vector<uint8_t> previo;
+    std::vector<size_t> sinGuardar;
+    plat::MotivoFallo motivo;
+    hecho = LeerLoQueHay(ruta, tabla.size() + COLA_CONSERVADA, previo, &motivo);
+    if (hecho) {
+        const std::vector<uint8_t> enFichero = Registro(previo, tabla.size()), base = Registro(enDisco, tabla.size());
+        if (enFichero != base) sinGuardar = fusionar(enFichero, base, tabla);
+        std::vector<uint8_t> conocido = tabla;
+        for (size_t k : sinGuardar)
+            std::copy_n(base.begin() + static_cast<std::ptrdiff_t>(k * largo), largo,
+                        conocido.begin() + static_cast<std::ptrdiff_t>(k * largo));
+        hecho = Superponer(ruta, std::move(previo), tabla, &motivo);
+        if (hecho) enDisco = std::move(conocido);
+    }
+    Informar(ruta, hecho, motivo);
+    return sinGuardar;
+}
+
 }  // namespace
 
 void CargarJugadores() {
@@ -360,25 +584,11 @@ void CargarJugadores() {
     CrearSiFalta(ruta);
     J::Jugadores = {};
     J::RegistrosIlegibles = {};
-    const std::vector<uint8_t> bytes =
-        plat::LeerArchivo(ruta, J::Jugadores.size() * TAMANO_JUGADOR).value_or(std::vector<uint8_t>{});
-    Lector l(bytes);
-    for (size_t k = 0; k < J::Jugadores.size(); ++k) {
-        const tJugador j = LeerJugador(l);
-        if (RegistroDePerfilLegible(j, k)) {
-            // Exactly as stored: the values are brought into range where they are used.
-            J::Jugadores[k] = j;
-            continue;
-        }
-        // One damaged record costs only its own slot: it shows free, and its bytes
-        // are kept for the file (a record past the end of a short file is never damaged).
-        J::Jugadores[k].Id = static_cast<int16_t>(k);
-        const size_t inicio = std::min(bytes.size(), k * TAMANO_JUGADOR);
-        const size_t fin = std::min(bytes.size(), inicio + TAMANO_JUGADOR);
-        J::RegistrosIlegibles[k].assign(bytes.begin() + static_cast<std::ptrdiff_t>(inicio),
-                                        bytes.begin() + static_cast<std::ptrdiff_t>(fin));
-        J::RegistrosIlegibles[k].resize(TAMANO_JUGADOR, 0);
-    }
+    // A file that cannot be read reads as ten free slots, and what it holds is taken in
+    // at the first save that can read it.
+    J::JugadoresEnDisco = Registro(plat::LeerArchivo(ruta, BYTES_JUGADORES).value_or(std::vector<uint8_t>{}),
+                                   BYTES_JUGADORES);
+    for (size_t k = 0; k < J::Jugadores.size(); ++k) PonerPerfil(k, Trozo(J::JugadoresEnDisco, k, TAMANO_JUGADOR));
 }
 
 bool HayPerfilEnUso() {
@@ -392,31 +602,30 @@ void RecordarJugadorActual() {
 }
 
 void GuardarJugadores() {
-    std::vector<uint8_t> b(10 * TAMANO_JUGADOR, 0);
-    Escritor e(b);
-    for (size_t k = 0; k < J::Jugadores.size(); ++k) {
-        const size_t inicio = e.Posicion();
-        EscribirJugador(e, J::Jugadores[k]);
-        std::vector<uint8_t>& ilegible = J::RegistrosIlegibles[k];
-        if (ilegible.empty()) continue;
-        // A damaged record stays as it was in the file until a profile is created in its slot.
-        if (J::Jugadores[k].EnUso == FALSO)
-            std::copy(ilegible.begin(), ilegible.end(), b.begin() + static_cast<std::ptrdiff_t>(inicio));
-        else
-            ilegible.clear();
-    }
-    J::PerfilesGuardados = ABool(GuardarOAvisar(J::RutaGuardado + "Players.dat", b));
+    const std::string ruta = J::RutaGuardado + "Players.dat";
+    bool hecho = false;
+    const std::vector<size_t> sinGuardar = GuardarTabla(ruta, BytesDeJugadores(), J::JugadoresEnDisco, TAMANO_JUGADOR,
+                                                        FusionarJugadores, hecho);
+    J::PerfilesGuardados = ABool(hecho && sinGuardar.empty());
+    if (!hecho || sinGuardar.empty() || !plat::S().dialogos) return;
+    std::string nombres;
+    for (size_t k : sinGuardar)
+        nombres += (nombres.empty() ? "\"" : ", \"") + SinRelleno(J::Jugadores[k].Nombre) + "\"";
+    plat::S().dialogos->MsgBox(
+        "The game could not save the profile " + nombres + " in the file\n" + ruta +
+            "\n(it holds profiles the game had not read, and all ten places are taken).\n\n"
+            "The file keeps every profile it held; the game goes on.\nDelete a profile to make room for it.",
+        plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "Not saved");
 }
 
 void CargarPuntuaciones() {
     const std::string ruta = J::RutaGuardado + "HighScores.dat";
     CrearSiFalta(ruta);
-    J::Puntuaciones = {};
-    const std::vector<uint8_t> bytes =
-        plat::LeerArchivo(ruta, J::Puntuaciones.size() * TAMANO_PUNTUACION).value_or(std::vector<uint8_t>{});
-    Lector l(bytes);
+    J::PuntuacionesEnDisco = Registro(plat::LeerArchivo(ruta, BYTES_PUNTUACIONES).value_or(std::vector<uint8_t>{}),
+                                      BYTES_PUNTUACIONES);
+    const std::vector<tPuntuacion> filas = Filas(J::PuntuacionesEnDisco);
     for (size_t k = 0; k < J::Puntuaciones.size(); ++k) {
-        J::Puntuaciones[k] = LeerPuntuacion(l);
+        J::Puntuaciones[k] = filas[k];
         // Saved rows are numbered by their place; a damaged number must not pass
         // for the mark of a score just entered.
         J::Puntuaciones[k].Posicion = static_cast<int16_t>(k);
@@ -424,10 +633,15 @@ void CargarPuntuaciones() {
 }
 
 void GuardarPuntuaciones() {
-    std::vector<uint8_t> b(11 * TAMANO_PUNTUACION, 0);
-    Escritor e(b);
-    for (const auto& p : J::Puntuaciones) EscribirPuntuacion(e, p);
-    GuardarOAvisar(J::RutaGuardado + "HighScores.dat", b);
+    bool hecho = false;
+    GuardarTabla(J::RutaGuardado + "HighScores.dat", BytesDePuntuaciones(), J::PuntuacionesEnDisco, TAMANO_PUNTUACION,
+                 [](const std::vector<uint8_t>& enFichero, const std::vector<uint8_t>& base,
+                    std::vector<uint8_t>& tabla) {
+                     FusionarPuntuaciones(enFichero, base);
+                     tabla = BytesDePuntuaciones();
+                     return std::vector<size_t>{};
+                 },
+                 hecho);
 }
 
 void OrdenarPuntuaciones() {

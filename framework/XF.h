@@ -51,9 +51,17 @@ bool LeerNivel(const std::string& ruta, tNivel& nivel);
 // (mKRUT::AvisarFalloAlGuardar).
 bool EscribirNivel(const std::string& ruta, const tNivel& nivel);
 // Brings the values the game relies on into range: at most 10 waves, 1 to 6 as
-// the highest colour, pair counts 0 to 99, wave speeds and chances that are numbers
-// (0 otherwise), image numbers inside their tables (0 otherwise).
+// the highest colour, pair counts 0 to 99, a water need of at least 1 (so no level is
+// passed without a pair met), wave speeds and chances that are numbers (0 otherwise),
+// image numbers inside their tables (0 otherwise).
 void SanearNivel(tNivel& nivel);
+// How a level file of the game reads: whole and playable; missing or no file that can be
+// read (a folder, a pipe, a device); cut short, with pairs to play in what is left; or
+// with nothing to play, no pair of fairies in its waves (a file of zeros or of 0xFF bytes).
+enum class tLecturaNivel : uint8_t { Buena, Ilegible, Corta, SinJuego };
+// Reads a level of the game into `nivel` and brings it into range (SanearNivel); a file
+// that cannot be read gives an empty level, which cannot be passed either.
+tLecturaNivel CargarNivelDelJuego(const std::string& ruta, tNivel& nivel);
 
 // Profiles: J::Jugadores from and to J::RutaGuardado + "Players.dat" (10 x 29 bytes).
 // Loading clears the table first; a missing file is created empty (and a missing
@@ -63,6 +71,11 @@ void SanearNivel(tNivel& nivel);
 // control bytes in the name, a profile in use whose Id is not its slot) reads as a free
 // slot, and saving writes its bytes back unchanged until a profile is created in that
 // slot (J::RegistrosIlegibles).
+// A save never writes over records the game has not read: a file that holds others than
+// those the game last read or wrote there (J::JugadoresEnDisco; nothing when it could not
+// read the file) has them taken into J::Jugadores first, each slot keeping the side that
+// changed it, a file's profile where the game made its own moving to a free slot. With no
+// free slot the game's profile is not saved, which a box says.
 // Saving sets J::PerfilesGuardados; a failed save shows the engine's message box.
 void CargarJugadores();
 void GuardarJugadores();
@@ -72,7 +85,9 @@ bool HayPerfilEnUso();
 // of Game.ini.
 void RecordarJugadorActual();
 // High scores: J::Puntuaciones from and to J::RutaGuardado + "HighScores.dat" (11 x 27 bytes),
-// loaded like the profiles; a failed save shows the engine's message box.
+// loaded like the profiles; a failed save shows the engine's message box. A file holding rows
+// the game has not read gets the scores entered since added to them, and the table sorted
+// again (J::FilaPuntuacionNueva follows the new score).
 void CargarPuntuaciones();
 void GuardarPuntuaciones();
 // Sorts rows 0 to 10 by score, greatest first; among equal greatest scores the

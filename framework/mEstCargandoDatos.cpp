@@ -1,5 +1,6 @@
 #include "framework/mEstCargandoDatos.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -12,7 +13,9 @@
 #include "framework/SFs.h"
 #include "framework/SPs.h"
 #include "framework/XF.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Plataforma.h"
 
 namespace mEstCargandoDatos {
 
@@ -195,12 +198,26 @@ void Sonidos() {
 }  // namespace
 
 void CargarNiveles() {
+    // The game relies on a level's limits: a damaged file is brought into them. Every
+    // file that cannot be played as it was made is named, so that it can be put back.
+    std::array<std::string, 4> danados;
     for (int e = 0; e < 15; ++e)
         for (int l = 0; l < 5; ++l) {
-            tNivel& nivel = N::Niveles[static_cast<size_t>(e)][static_cast<size_t>(l)];
-            // The game relies on a level's limits; a damaged file is brought into them.
-            if (XF::LeerNivel(J::RutaNiveles + XF::NombreFicheroNivel(e, l), nivel)) XF::SanearNivel(nivel);
+            const std::string nombre = XF::NombreFicheroNivel(e, l);
+            const auto lectura = XF::CargarNivelDelJuego(J::RutaNiveles + nombre,
+                                                        N::Niveles[static_cast<size_t>(e)][static_cast<size_t>(l)]);
+            std::string& lista = danados[static_cast<size_t>(lectura)];
+            if (lectura != XF::tLecturaNivel::Buena) lista += (lista.empty() ? "" : ", ") + nombre;
         }
+    const char* motivos[] = {"", "missing or cannot be read", "cut short", "nothing to play"};
+    std::string texto;
+    for (size_t m = 1; m < danados.size(); ++m)
+        if (!danados[m].empty()) texto += std::string("\n") + motivos[m] + ": " + danados[m];
+    if (texto.empty() || !plat::S().dialogos) return;
+    plat::S().dialogos->MsgBox("These level files in\n" + J::RutaNiveles + "\ncannot be played as they were made:" +
+                                   texto + "\n\nA level whose file is missing or has nothing to play counts as lost "
+                                   "when it is played; a cut one is played as far as its file goes. The game goes on.",
+                               plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion);
 }
 
 void Procesar() {

@@ -93,6 +93,7 @@ void CrearDatos(const std::string& base) {
     n.NombreNivel = vb::Fijo("First Light", 200);
     n.NumColorMax = 2;
     n.UnidadesAguaLlenarBotella = 40;
+    n.matOlas[0].matCaminos_NumParHadasNormales[2] = 20;
     XF::EscribirNivel(base + "Data/Levels/E00L00.lvl", n);
     n.NombreNivel = vb::Fijo("Last Light", 200);
     n.NumOlaMax = 77;  // damaged: brought into range when loaded
@@ -230,16 +231,36 @@ TEST_F(Carga, ImagenImprescindibleQueFaltaSeNombraYTermina) {
                          fakes::CodigoSalida().has_value()), std::tuple(true, true));
 }
 
+// Every level file that cannot be played is named in one box as the levels load: one cut
+// short, one of 0xFF bytes, one with no pairs, a pipe, a link to a device, 2 GB of nothing,
+// the missing ones.
 TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
+    const std::string niveles = base + "Data/Levels/";
+    std::vector<uint8_t> b = bytes::Leer(niveles + "E00L00.lvl");
+    bytes::Escribir(niveles + "E00L01.lvl", std::vector<uint8_t>(b.begin(), b.end() - 1));
+    bytes::Escribir(niveles + "E00L02.lvl", std::vector<uint8_t>(b.size(), 0xFF));
+    b[9028 + 12 + 4] = 0;  // its only pairs
+    bytes::Escribir(niveles + "E01L01.lvl", b);
+    ::mkfifo((niveles + "E00L03.lvl").c_str(), 0644), fs::create_symlink("/dev/zero", niveles + "E00L04.lvl");
+    bytes::Escribir(niveles + "E01L00.lvl", {}), fs::resize_file(niveles + "E01L00.lvl", 2ull << 30);
     CargaBasica();
     mKRSE::CambiarEstado(EST_CARGANDO_DATOS, 0);
     PasosHasta([] { return mEstCargandoDatos::Paso == 25; });
     EXPECT_EQ(std::tuple(J::BotonesCargandoDatos[0].Habilitado, N::Niveles[0][0].UnidadesAguaLlenarBotella),
               std::tuple(FALSO, 0));
+    fakes::Dialogos().Reiniciar();
     mKRSE::PasoLogico();
     EXPECT_EQ(std::tuple(N::Niveles[0][0].UnidadesAguaLlenarBotella, N::Niveles[0][0].NombreNivel.substr(0, 11),
                          N::Niveles[14][4].NumOlaMax, N::Niveles[3][2].NombreNivel, J::TiempoMensajeBonus),
               std::tuple(40, "First Light", 9, std::string(200, '\0'), -1));
+    const std::string dicho = fakes::Dialogos().UltimoTexto();
+    EXPECT_EQ(std::tuple(fakes::Dialogos().Mostrados().size(), dicho.substr(0, dicho.find("E01L02")),
+                         dicho.substr(dicho.find("E14L03.lvl\n"))),
+              std::tuple(1u, "These level files in\n" + niveles + "\ncannot be played as they were made:\nmissing or cannot be read: "
+                             "E00L03.lvl, E00L04.lvl, ",
+                         "E14L03.lvl\ncut short: E00L01.lvl\nnothing to play: E00L02.lvl, E01L00.lvl, E01L01.lvl\n\nA level "
+                         "whose file is missing or has nothing to play counts as lost when it is played; a cut one is "
+                         "played as far as its file goes. The game goes on."));
 
     // Pressing where PLAY! will be does nothing while loading.
     mKRIN::PonerRaton(400, 510, VERDADERO);

@@ -16,7 +16,10 @@
 
 #include <unistd.h>
 
+#include "framework/J.h"
+#include "framework/mEstCargandoDatos.h"
 #include "tests/Bytes.h"
+#include "tests/fakes/HeadlessHost.h"
 
 namespace fs = std::filesystem;
 
@@ -401,6 +404,14 @@ TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
     // The tile marker (the tiles are checked with the interface pictures).
     Bmp marca = Imagen("Image/Game/BGTiles/01.vki");
     EXPECT_EQ(std::pair(marca.w, marca.h), std::pair(28, 40));
+}
+
+// The game loads every built level without a box: each is whole and has pairs to meet.
+TEST_F(Datos, TheBuiltLevelsLoadWithNoBox) {
+    fakes::InstalarHeadless();
+    J::RutaNiveles = Ruta("Levels").string() + "/";
+    mEstCargandoDatos::CargarNiveles();
+    EXPECT_TRUE(fakes::Dialogos().Mostrados().empty()) << fakes::Dialogos().UltimoTexto();
 }
 
 TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRateAndTheMenuTuneLoopsSmoothly) {

@@ -299,6 +299,7 @@ TEST_F(Ficheros, UnRegistroDanadoSoloSeCuestaASiMismoYSusBytesSeConservan) {
         SCOPED_TRACE(o);
         J::Reiniciar();
         J::RutaGuardado = carpeta;
+        fs::remove(carpeta + "Players.dat");
         for (int16_t k = 0; k < 10; ++k)
             if (k != 3) J::Jugadores[k] = {k, VERDADERO, vb::Fijo("P" + std::to_string(k), 15), 1, k, 2, 1000 * k};
         J::Jugadores[4].Episodio = 99;
@@ -323,6 +324,58 @@ TEST_F(Ficheros, UnRegistroDanadoSoloSeCuestaASiMismoYSusBytesSeConservan) {
         b = Leer(carpeta + "Players.dat");
         EXPECT_EQ(std::string(b.begin() + 29 * roto + 2, b.begin() + 29 * roto + 7) + char(b[299]), "\xFF\xFFNEW\x5A");
     }
+}
+
+// A file the game could not read at start-up (its save folder a link to a disk not yet
+// there) or found missing, and that is there again at a save, is never written over: its
+// profiles come back beside the one made meanwhile (the file's in that slot moves to a
+// free one) and its scores beside the one entered; with every slot taken the new profile
+// is not saved, and a box says so.
+TEST_F(Ficheros, UnFicheroQueVuelveNoSePisaYLoQueGuardabaVuelve) {
+    const std::string disco = carpeta + "disco", fuera = carpeta + "fuera", perfiles = carpeta + "Save/Players.dat";
+    fs::create_directory(disco), fs::create_directory_symlink(disco, carpeta + "Save");
+    J::RutaGuardado = carpeta + "Save/";
+    const auto perfil = [](int16_t k, const char* n) { return tJugador{k, VERDADERO, vb::Fijo(n, 15), 1, k, 2, 100 * k}; };
+    for (int16_t k = 0; k < 3; ++k) J::Jugadores[k] = perfil(k, "OLD");
+    J::Puntuaciones[0].Puntos = 700, J::Puntuaciones[1].Puntos = 300;
+    XF::GuardarJugadores(), XF::GuardarPuntuaciones();
+    fs::rename(disco, fuera);
+    J::Reiniciar(), J::RutaGuardado = carpeta + "Save/";
+    XF::CargarJugadores(), XF::CargarPuntuaciones();
+    ASSERT_FALSE(XF::HayPerfilEnUso());
+    fs::rename(fuera, disco);
+    J::Jugadores[0] = perfil(0, "NEW");
+    J::Puntuaciones[0].Puntos = 500, J::FilaPuntuacionNueva = 0;
+    XF::GuardarJugadores(), XF::GuardarPuntuaciones();
+    const auto vistos = [] {
+        std::vector<std::tuple<int16_t, std::string, int16_t>> v;
+        for (const auto& j : J::Jugadores) v.emplace_back(j.EnUso, j.Nombre.substr(0, 3), j.Episodio);
+        const auto& p = J::Puntuaciones;
+        return std::tuple(v, p[0].Puntos, p[1].Puntos, p[2].Puntos, J::FilaPuntuacionNueva);
+    };
+    std::vector<std::tuple<int16_t, std::string, int16_t>> esperados(10, {0, std::string(3, '\0'), 0});
+    esperados[0] = {-1, "NEW", 0}, esperados[1] = {-1, "OLD", 1}, esperados[2] = {-1, "OLD", 2}, esperados[3] = {-1, "OLD", 0};
+    EXPECT_EQ(vistos(), std::tuple(esperados, 700, 500, 300, 1));
+    XF::CargarJugadores(), XF::CargarPuntuaciones(), J::FilaPuntuacionNueva = 1;
+    EXPECT_EQ(vistos(), std::tuple(esperados, 700, 500, 300, 1));
+    // A copy put back with another profile in the slot in play: that one moves to a free slot.
+    J::JugadorActual = J::Jugadores[1];
+    std::vector<uint8_t> otra = Leer(perfiles);
+    std::copy_n("ZED", 3, otra.begin() + 29 + 4);
+    Escribir(perfiles, otra);
+    XF::GuardarJugadores(), XF::GuardarJugadores();
+    EXPECT_EQ(std::tuple(J::Jugadores[1].Nombre.substr(0, 3), J::Jugadores[4].Nombre.substr(0, 3), Leer(perfiles)[29 * 4]),
+              std::tuple("OLD", "ZED", 4));
+    // Missing at start-up, created empty, then a full backup put back.
+    for (int16_t k = 0; k < 10; ++k) J::Jugadores[k] = perfil(k, "OLD");
+    XF::GuardarJugadores();
+    const std::vector<uint8_t> llena = Leer(perfiles);
+    fs::remove(perfiles), J::Reiniciar(), J::RutaGuardado = carpeta + "Save/", XF::CargarJugadores();
+    Escribir(perfiles, llena);
+    J::Jugadores[0] = perfil(0, "NEW");
+    XF::GuardarJugadores(), XF::GuardarJugadores();
+    EXPECT_EQ(std::tuple(Leer(perfiles), J::PerfilesGuardados), std::tuple(llena, FALSO));
+    EXPECT_NE(fakes::Dialogos().UltimoTexto().find("profile \"NEW\" in the file\n" + perfiles), std::string::npos);
 }
 
 // Every saved file: a write the disk refuses shows one box naming the file and the
