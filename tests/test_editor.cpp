@@ -154,7 +154,7 @@ TEST_F(Editor, SaveQuestionsAndOverwrite) {
     const std::string prohibido = "un nombre no lleva \\ / : * ? \" < > |";
     const std::string largo = "es demasiado largo para el sistema. Escribe un nombre m\xE1s corto.";
     for (const auto& [n, por] : {std::pair<std::string, std::string>{"< NUEVO > : E00L00", prohibido}, {"a\\b", prohibido},
-                                 {std::string(251, 'n'), largo}}) {
+                                 {"a/b", prohibido}, {std::string(251, 'n'), largo}}) {
         const size_t antes = dlg().Mostrados().size();
         GuardarComo(plat::TextoDeNombre(n));
         EXPECT_EQ(std::tuple(dlg().Mostrados().size(), dlg().UltimoTexto(), plat::ListarArchivos(Carpeta())),

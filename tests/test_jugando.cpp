@@ -180,8 +180,10 @@ TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelveYSinRecogerSeVaALos500YVuelveA
     prueba::Paso();
     EXPECT_EQ(J::TiempoEstrella, -1);
     prueba::Pasos(200);
+    Recoger();  // a click where it was, with no star out
     // A collected star never comes back.
-    EXPECT_EQ(std::tuple(J::TiempoEstrella, J::MensajeBonusActivo, J::TiempoMensajeBonus), std::tuple(-1, FALSO, -1));
+    EXPECT_EQ(std::tuple(J::TiempoEstrella, J::MensajeBonusActivo, J::TiempoMensajeBonus, J::Diamantes),
+              std::tuple(-1, FALSO, -1, 10000));
 
     // Not collected, a star leaves at 500 and comes out again while its count still matches.
     SetUp();

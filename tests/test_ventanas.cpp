@@ -179,13 +179,15 @@ TEST_F(Ventanas, MouseButtonsOnThePicture) {
     d.Raton(plat::BOTON_DERECHO, true, 10, 10);
     d.DoEvents();
     EXPECT_EQ(std::tuple(mKRSE::Raton[3], mKRSE::Raton[2]), std::tuple(2, 1));
-    // Released while a box had the mouse and the keyboard: the tables learn it as the box closes.
+    // Released while a box had the mouse and the keyboard: the tables learn it as the box closes,
+    // and what is still held stays down.
     d.Tecla(17, true);
+    d.Raton(plat::BOTON_CENTRAL, true, 400, 300);
     d.DoEvents();
     mKRSE::PasoLogico();
     fakes::Dialogos().MientrasAbierta([&] { d.FijarPulsado(17, plat::BOTON_DERECHO, false); });
     plat::S().dialogos->MsgBox("Not saved");
-    EXPECT_EQ(std::tuple(mKRSE::Teclas[17], mKRSE::Raton[2]), std::tuple(2, 2));
+    EXPECT_EQ(std::tuple(mKRSE::Teclas[17], mKRSE::Raton[2], mKRSE::Raton[3]), std::tuple(2, 2, 1));
     mKRSE::PasoLogico();
     fakes::Dialogos().MientrasAbierta([&] { d.FijarPulsado(0, plat::BOTON_DERECHO, true); });
     plat::S().dialogos->InputBox("Enter Code:");  // pressed meanwhile: the box's, not the game's
