@@ -459,9 +459,8 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesKeepsTheLooksAndIsTheSameForTheSam
     EXPECT_NE(mNumerosEditor::Recortar(n.NombreNivel).find(": THE home of DARK TREE"), std::string::npos);
 
     n = Leer(14, 4);  // n = 74: three waves over four paths, T = 25
-    EXPECT_EQ(n.NumOlaMax, 2);
-    int32_t posible = mEditor::AguaPosible(n);
-    EXPECT_EQ(n.UnidadesAguaLlenarBotella, vb::CInt((30.0 / 75.0 * 74 + 60.0) * (posible / 100.0)));
+    // Its 110 normal and 34 princess pairs give 220 + 136 = 356 units, of which it needs 89.6 %.
+    EXPECT_EQ(std::tuple(n.NumOlaMax, n.UnidadesAguaLlenarBotella), std::tuple(2, 319));
     const std::array<std::pair<int, int>, 3> parejas = {{{12, 15}, {8, 9}, {5, 6}}};  // per wave
     for (int w = 0; w < 3; ++w)
         for (int c = 0; c < 4; ++c) {
@@ -503,8 +502,9 @@ TEST_F(Lotes, WaterNeededIsThePossibleWaterLessTheMargin) {
     frmMenuDelEditor.Command9_Click();
     EXPECT_EQ(std::tuple(Todos(), Dlg().UltimoTexto()), std::tuple(una, "Niveles modificados"));
     const tNivel n = Leer(9, 4), m = Leer(4, 0);
-    EXPECT_EQ(std::tuple(n.UnidadesAguaLlenarBotella, m.UnidadesAguaLlenarBotella),
-              std::tuple(mEditor::AguaPosible(n) - 9, mEditor::AguaPosible(m)));
+    // One normal and one princess pair on each path of ten waves: 40 x 2 + 40 x 4 = 240 units,
+    // less 9 for the last level of episode 9 and nothing for the first of episode 4.
+    EXPECT_EQ(std::tuple(n.UnidadesAguaLlenarBotella, m.UnidadesAguaLlenarBotella), std::tuple(231, 240));
     EXPECT_EQ(N::Nivel.NumEpisodio, 77);  // the last level written stays under edit
 }
 

@@ -138,13 +138,23 @@ TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
     EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[0]), std::tuple(FALSO, 5));
 }
 
+// Every screen's number and the module that runs it; no other number runs any.
 TEST_F(Ganchos, LaTablaTieneCadaCodigoYNingunOtro) {
-    const std::vector<int32_t> codigos = {1000,  2000,  3000,  5000,  6000,  7000,  8000,  9000,  10000, 11000, 12000,
-                                          14000, 15000, 16000, 18000, 19000, 20000, 21000, 22000, 23000, 24000, 30000,
-                                          31000, 40000, 41000, 42000, 43000, 44000, 45000, 46000, 50000};
-    ASSERT_EQ(RegistroEstados::NumEstados(), static_cast<int32_t>(codigos.size()));
-    for (size_t i = 0; i < codigos.size(); ++i)
-        EXPECT_EQ(RegistroEstados::Buscar(codigos[i]), &RegistroEstados::Tabla()[i]) << codigos[i];
+    const std::pair<int32_t, std::string> estados[] = {
+        {1000, "IntroQuenorli"}, {2000, "IntroKestoVarlun"}, {3000, "MenuPrincipal"}, {5000, "CambioUsuario"},
+        {6000, "NuevoJuegoCargarJuego"}, {7000, "Dificultad"}, {8000, "Ayuda"}, {9000, "Creditos"}, {10000, "Salir"},
+        {11000, "PuntuacionesMaximas"}, {12000, "Hablanos"}, {14000, "Opciones"}, {15000, "MapaProgreso"},
+        {16000, "Orlipedia"}, {18000, "InternetWeb"}, {19000, "InternetTalk"}, {20000, "Jugando"}, {21000, "FinalNivel"},
+        {22000, "FinalJuego"}, {23000, "RepiteNivel"}, {24000, "CargandoDatos"}, {30000, "Debug"}, {31000, "Editor"},
+        {40000, "CambioUsuarioNuevo"}, {41000, "CambioUsuarioBorrar"}, {42000, "CambioUsuarioAceptar"},
+        {43000, "JuegoPausado"}, {44000, "MenuMini"}, {45000, "JuegoGuardado"}, {46000, "CambioUsuarioListaLlena"},
+        {50000, "CargandoDatosBasicos"}};
+    ASSERT_EQ(RegistroEstados::NumEstados(), 31);
+    for (const auto& [codigo, modulo] : estados) {
+        const RegistroEstados::tEstado* e = RegistroEstados::Buscar(codigo);
+        EXPECT_EQ(e ? std::tuple(e->Codigo, std::string(e->Nombre)) : std::tuple(0, std::string()),
+                  std::tuple(codigo, "mEst" + modulo));
+    }
     for (int32_t otro : {0, -1, 999, 4000, 50001}) EXPECT_EQ(RegistroEstados::Buscar(otro), nullptr);
 }
 
