@@ -1,9 +1,14 @@
 // Input actions: repeat timing, a click between two steps, keys and buttons
 // together, and the pointer in picture pixels (outside it too, and after a
 // warp the window system refused); the keys a box counts while keys held as it
-// opened are still down; what the X server's answers say of the buttons and keys.
+// opened are still down; what the X server's answers say of the buttons and keys; an X
+// request refused inside the game's trap.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +17,7 @@
 #include "platform/Plataforma.h"
 #include "platform/TecladoCaja.h"
 #include "platform/sdl/Eventos.h"
+#include "platform/sdl/LlamadasX.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -161,6 +167,49 @@ TEST(EntradaX, ServerButtonsAndKeySymbols) {
              {SDLK_KP_PERIOD, 0xFFAE}, {SDLK_g, 'g'}, {SDLK_RETURN, 0xFF0D}, {SDLK_LEFT, 0xFF51},
              {SDLK_F1, 0xFFBE}, {SDLK_F13, 0xFFCA}, {0x43F, 0x100043F}, {SDLK_UNKNOWN, 0}})
         EXPECT_EQ(platsdl::SimboloX(tecla), simbolo) << tecla;
+}
+
+// On an X server of its own: a trapped request that the server refuses, the first of its trap,
+// makes the trap say so and goes no further (Xlib's own handler would end the game), while the
+// refusal of a request outside a trap still reaches the handler that was there.
+TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t xvfb = ::fork();
+    if (xvfb == 0) {
+        ::execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(tubo[1]).c_str(), "-nolisten", "tcp", nullptr);
+        ::_exit(127);
+    }
+    ::close(tubo[1]);
+    char n[16] = {};
+    const bool hay = ::read(tubo[0], n, sizeof n - 1) > 0;
+    ::close(tubo[0]);
+    if (hay) ::setenv("DISPLAY", (":" + std::string(n, std::strcspn(n, "\n"))).c_str(), 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_Window* v =
+        hay && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN) : nullptr;
+    Display* d = nullptr;
+    Window w = 0;
+    const platsdl::LlamadasX* x = platsdl::X();
+    using Poner = XErrorHandler (*)(XErrorHandler);
+    const auto poner = reinterpret_cast<Poner>(SDL_LoadFunction(SDL_LoadObject("libX11.so.6"), "XSetErrorHandler"));
+    if (v && x && poner && platsdl::VentanaX(v, d, w)) {
+        SDL_DestroyWindow(v);  // its number now names no window
+        static int llegados = 0;
+        const XErrorHandler antes = poner([](Display*, XErrorEvent*) { return ++llegados, 0; });
+        const unsigned char letra = 'x';
+        const bool limpio = platsdl::SinErroresX(
+            d, [&] { x->cambiar(d, w, 39 /* WM_NAME */, 31 /* STRING */, 8, PropModeReplace, &letra, 1); });
+        XWindowAttributes a;
+        const Status fuera = x->atributos(d, w, &a);
+        EXPECT_EQ(std::tuple(limpio, llegados, fuera), std::tuple(false, 1, 0));
+        poner(antes);
+    } else {
+        ADD_FAILURE() << "no X server of its own: " << (hay ? SDL_GetError() : "Xvfb did not start");
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ::kill(xvfb, SIGTERM);
+    ::waitpid(xvfb, nullptr, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/XF.h"
 #include "platform/Files.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
@@ -37,6 +38,25 @@ inline std::string Escribir(const std::string& ruta, const uint8_t* datos, size_
     plat::CrearCarpeta(ruta.substr(0, ruta.find_last_of('/') + 1));
     bytes::Escribir(ruta, std::vector<uint8_t>(datos, datos + largo));
     return ruta;
+}
+
+// A save file's seed `s` with a record of `registro` bytes and more past it than a save keeps.
+inline std::vector<uint8_t> ConColaLarga(std::vector<uint8_t> s, size_t registro) {
+    s.resize(registro);
+    for (size_t k = 0; k < XF::COLA_CONSERVADA + 64; ++k) s.push_back(static_cast<uint8_t>(k * 7));
+    return s;
+}
+
+// After a load and a save of the file at `ruta`, which held the `largo` bytes at `datos`: its
+// `registro` bytes of records (the input's first `iguales` of them, zero past its end) and then
+// the input's bytes past them, no more than a save keeps.
+inline bool GuardadoConSuCola(const std::string& ruta, const uint8_t* datos, size_t largo, size_t registro,
+                              size_t iguales) {
+    std::vector<uint8_t> esperado(datos, datos + std::min<size_t>(largo, registro + XF::COLA_CONSERVADA));
+    esperado.resize(std::max(esperado.size(), registro), 0);
+    const std::vector<uint8_t> hay = bytes::Leer(ruta);
+    return hay.size() == esperado.size() && std::equal(hay.begin(), hay.begin() + iguales, esperado.begin()) &&
+           std::equal(hay.begin() + registro, hay.end(), esperado.begin() + registro);
 }
 
 // The build folder, where the shipped data tree is.
