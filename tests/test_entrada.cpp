@@ -3,11 +3,12 @@
 // warp the window system refused); the keys a box counts while keys held as it
 // opened are still down; what the X server's answers say of the buttons and keys; an X
 // request refused inside the game's trap.
+#include <X11/Xatom.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <tuple>
 #include <vector>
@@ -176,37 +177,29 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     int tubo[2];
     ASSERT_EQ(::pipe(tubo), 0);
     const pid_t xvfb = ::fork();
-    if (xvfb == 0) {
-        ::execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(tubo[1]).c_str(), "-nolisten", "tcp", nullptr);
-        ::_exit(127);
-    }
-    ::close(tubo[1]);
+    if (xvfb == 0) ::_exit(::execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(tubo[1]).c_str(), nullptr));
     char n[16] = {};
-    const bool hay = ::read(tubo[0], n, sizeof n - 1) > 0;
-    ::close(tubo[0]);
-    if (hay) ::setenv("DISPLAY", (":" + std::string(n, std::strcspn(n, "\n"))).c_str(), 1);
+    ::close(tubo[1]);
+    ASSERT_GT(::read(tubo[0], n, sizeof n - 1), 0) << "Xvfb did not start";
+    ::setenv("DISPLAY", (":" + std::string(n, std::strcspn(n, "\n"))).c_str(), 1);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_Window* v =
-        hay && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN) : nullptr;
+    SDL_Window* v = SDL_InitSubSystem(SDL_INIT_VIDEO) ? nullptr : SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN);
     Display* d = nullptr;
     Window w = 0;
     const platsdl::LlamadasX* x = platsdl::X();
+    ASSERT_TRUE(v && x && platsdl::VentanaX(v, d, w)) << SDL_GetError();
+    SDL_DestroyWindow(v);  // its number now names no window
     using Poner = XErrorHandler (*)(XErrorHandler);
     const auto poner = reinterpret_cast<Poner>(SDL_LoadFunction(SDL_LoadObject("libX11.so.6"), "XSetErrorHandler"));
-    if (v && x && poner && platsdl::VentanaX(v, d, w)) {
-        SDL_DestroyWindow(v);  // its number now names no window
-        static int llegados = 0;
-        const XErrorHandler antes = poner([](Display*, XErrorEvent*) { return ++llegados, 0; });
-        const unsigned char letra = 'x';
-        const bool limpio = platsdl::SinErroresX(
-            d, [&] { x->cambiar(d, w, 39 /* WM_NAME */, 31 /* STRING */, 8, PropModeReplace, &letra, 1); });
-        XWindowAttributes a;
-        const Status fuera = x->atributos(d, w, &a);
-        EXPECT_EQ(std::tuple(limpio, llegados, fuera), std::tuple(false, 1, 0));
-        poner(antes);
-    } else {
-        ADD_FAILURE() << "no X server of its own: " << (hay ? SDL_GetError() : "Xvfb did not start");
-    }
+    static int llegados = 0;
+    poner([](Display*, XErrorEvent*) { return ++llegados, 0; });
+    const unsigned char letra = 'x';
+    const bool limpio =
+        platsdl::SinErroresX(d, [&] { x->cambiar(d, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace, &letra, 1); });
+    const int dentro = llegados;
+    XWindowAttributes a;
+    const Status fuera = x->atributos(d, w, &a);
+    EXPECT_EQ(std::tuple(limpio, dentro, fuera, llegados), std::tuple(false, 0, 0, 1));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     ::kill(xvfb, SIGTERM);
     ::waitpid(xvfb, nullptr, 0);

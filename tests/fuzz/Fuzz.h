@@ -40,23 +40,20 @@ inline std::string Escribir(const std::string& ruta, const uint8_t* datos, size_
     return ruta;
 }
 
-// A save file's seed `s` with a record of `registro` bytes and more past it than a save keeps.
+// Seed `s` cut to its record of `registro` bytes, with more past it than a save keeps.
 inline std::vector<uint8_t> ConColaLarga(std::vector<uint8_t> s, size_t registro) {
-    s.resize(registro);
-    for (size_t k = 0; k < XF::COLA_CONSERVADA + 64; ++k) s.push_back(static_cast<uint8_t>(k * 7));
+    for (s.resize(registro); s.size() < registro + XF::COLA_CONSERVADA + 64;) s.push_back(static_cast<uint8_t>(s.size()));
     return s;
 }
 
-// After a load and a save of the file at `ruta`, which held the `largo` bytes at `datos`: its
-// `registro` bytes of records (the input's first `iguales` of them, zero past its end) and then
-// the input's bytes past them, no more than a save keeps.
-inline bool GuardadoConSuCola(const std::string& ruta, const uint8_t* datos, size_t largo, size_t registro,
-                              size_t iguales) {
-    std::vector<uint8_t> esperado(datos, datos + std::min<size_t>(largo, registro + XF::COLA_CONSERVADA));
-    esperado.resize(std::max(esperado.size(), registro), 0);
+// After a load and a save of the file at `ruta`, which held `entrada`: its `registro` bytes of
+// records, the first `iguales` of them the input's (zeros past its end), then the input's bytes
+// past them, as many as a save keeps.
+inline bool GuardadoConSuCola(const std::string& ruta, std::vector<uint8_t> entrada, size_t registro, size_t iguales) {
+    entrada.resize(std::max(registro, std::min<size_t>(entrada.size(), registro + XF::COLA_CONSERVADA)), 0);
     const std::vector<uint8_t> hay = bytes::Leer(ruta);
-    return hay.size() == esperado.size() && std::equal(hay.begin(), hay.begin() + iguales, esperado.begin()) &&
-           std::equal(hay.begin() + registro, hay.end(), esperado.begin() + registro);
+    return hay.size() == entrada.size() && std::equal(hay.begin(), hay.begin() + iguales, entrada.begin()) &&
+           std::equal(hay.begin() + registro, hay.end(), entrada.begin() + registro);
 }
 
 // The build folder, where the shipped data tree is.

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     XF::CargarJugadores();
     XF::HayPerfilEnUso();
     XF::GuardarJugadores();
-    if (!fuzz::GuardadoConSuCola(ruta, datos, largo, 290, 290)) std::abort();
+    if (!fuzz::GuardadoConSuCola(ruta, {datos, datos + largo}, 290, 290)) std::abort();
     return 0;
 }
 

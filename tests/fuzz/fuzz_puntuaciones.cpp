@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     const std::string ruta = fuzz::Escribir(J::RutaGuardado + "HighScores.dat", datos, largo);
     XF::CargarPuntuaciones();
     XF::GuardarPuntuaciones();
-    if (!fuzz::GuardadoConSuCola(ruta, datos, largo, 297, 0)) std::abort();
+    if (!fuzz::GuardadoConSuCola(ruta, {datos, datos + largo}, 297, 0)) std::abort();
     XF::OrdenarPuntuaciones();
     return 0;
 }
