@@ -121,15 +121,12 @@ TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVent
 }
 
 TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
-    const double semilla = 4242.0;
-    plat::Randomize(semilla);
-    std::vector<int> muestras;  // the steps whose draw is below 1/25 take a sample
-    for (int paso = 1; muestras.size() < 24; ++paso)
-        if (vb::Int(plat::Rnd() * 25.0f) == 0) muestras.push_back(paso);
-    plat::Randomize(semilla);
+    // A step whose draw is below 1/25 takes a sample: of seed 4242's draws, one a step, the
+    // 2nd, 95th, 104th ... 408th and 421st are, the 24th sample at step 421.
+    plat::Randomize(4242.0);
     mKRSE::FPS = 5;
     // 23 samples of 5 and two of 200 average 20.6; the 24th makes 12.8.
-    for (int paso = 1; paso < muestras[23]; ++paso) mKRUS::ActualizarEstado();
+    for (int paso = 1; paso < 421; ++paso) mKRUS::ActualizarEstado();
     EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[22], J::HistorialFPS[23]), std::tuple(VERDADERO, 5, 200));
     mKRUS::ActualizarEstado();
     EXPECT_EQ(J::EfectosActivos, FALSO);

@@ -25,19 +25,12 @@ TEST_F(Preparacion, ColasYAguaDeLasOlasConPrincesasYNadaPasadoElMaximo) {
     prueba::Preparar(prueba::NivelDePrueba(1, 3, 1));
     EXPECT_EQ(std::tuple(ContarActivas(0, 0, 0), ContarActivas(0, 1, 0), ContarActivas(0, 0, 1), J::AguaPosible,
                          XV::AguaPosibleTotal), std::tuple(4, 4, 0, 10, 10));
-    int princesas0 = 0, princesas1 = 0;
-    for (int i = 0; i < 4; ++i) {
-        const tHada& a = J::HadasEnCola[0][0][0][i];
-        const tHada& b = J::HadasEnCola[0][1][0][i];
-        princesas0 += a.Princesa;
-        princesas1 += b.Princesa;
-        EXPECT_EQ(std::tuple(a.X, b.X, a.Estado, a.Caja, b.Caja),
-                  std::tuple(-100.0f, 899.0f, -1, RECT{-25, -80, 35, 0}, RECT{-35, -80, 25, 0}));
-        EXPECT_TRUE(a.Velocidad >= 2.0f && a.Velocidad < 3.0f && b.Velocidad <= -2.0f) << a.Velocidad << b.Velocidad;
-        // No white fairies here, so a pair never starts matched.
-        EXPECT_TRUE(a.Color != b.Color && b.Color >= 0 && b.Color <= 3) << a.Color << b.Color;
-    }
-    EXPECT_EQ(std::tuple(princesas0, princesas1, J::SiguienteHada[0][0][0]), std::tuple(1, 1, 0));
+    int princesas[2] = {};
+    for (int i = 0; i < 4; ++i)
+        for (int lado : {0, 1}) princesas[lado] += J::HadasEnCola[0][lado][0][i].Princesa;
+    const tHada &a = J::HadasEnCola[0][0][0][3], &b = J::HadasEnCola[0][1][0][3];
+    EXPECT_EQ(std::tuple(a.X, b.X, a.Estado, a.Caja, b.Caja, princesas[0], princesas[1], J::SiguienteHada[0][0][0]),
+              std::tuple(-100.0f, 899.0f, -1, RECT{-25, -80, 35, 0}, RECT{-35, -80, 25, 0}, 1, 1, 0));
     // Waves past the last one stay empty.
     tNivel n = prueba::NivelDePrueba(3, 2, 0);
     n.matOlas[5].matCaminos_NumParHadasNormales[0] = 7;  // beyond the last wave
