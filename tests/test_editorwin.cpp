@@ -95,18 +95,16 @@ TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithThe
     N::Nivel.matDecoradoFijo_Y[6] = 450;
     SFs::FondoNivel.Superficie->Rellenar(nullptr, Color565(0, 0, 255));
     mEstEditor::Dibujar();
-    EXPECT_EQ(Fondo(50, 250), Color565(10, 200, 30));
-    EXPECT_EQ(Fondo(50, 99), Color565(0, 0, 255));          // above the ground box: untouched
-    EXPECT_EQ(Pantalla(50, 570), Color565(0, 255, 255));    // below the picture: the clear colour
-    EXPECT_EQ(Pantalla(618, 462), Color565(10, 200, 30));
-    EXPECT_EQ(Pantalla(100 + 17, 250 + 14), Color565(10, 200, 30));
-
+    // The ground; above its box untouched; below the picture the clear colour; no labels.
+    const uint16_t suelo = Color565(10, 200, 30);
+    EXPECT_EQ(std::tuple(Fondo(50, 250), Fondo(50, 99), Pantalla(50, 570), Pantalla(618, 462), Pantalla(117, 264)),
+              std::tuple(suelo, Color565(0, 0, 255), Color565(0, 255, 255), suelo, suelo));
+    // With the overlay: the fixed slot's tag, vertex 1:2's at (100, 250), none for slot 5 (ID 0),
+    // the meeting mark of path 1.
     J::MostrarDepuracion = VERDADERO;
     mEstEditor::Dibujar();
-    EXPECT_EQ(Pantalla(618, 462), Color565(255, 255, 150));          // the fixed slot's tag
-    EXPECT_EQ(Pantalla(100 + 17, 250 + 14), Color565(255, 255, 255));  // vertex 1:2 at (100, 250)
-    EXPECT_EQ(Pantalla(100 + 17, 300 + 14), Color565(10, 200, 30));    // slot 5 (ID 0) has none
-    EXPECT_EQ(Pantalla(400, 240), Color565(255, 0, 0));              // meeting mark of path 1
+    EXPECT_EQ(std::tuple(Pantalla(618, 462), Pantalla(117, 264), Pantalla(117, 314), Pantalla(400, 240)),
+              std::tuple(Color565(255, 255, 150), Color565(255, 255, 255), suelo, Color565(255, 0, 0)));
 }
 
 TEST_F(EditorWin, RainbowAndBottleLightTheirShareOfTheStrip) {

@@ -2,6 +2,7 @@
 // watchdog, the state table and the per-pass drawing (cursor, corners, overlay).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -74,18 +75,13 @@ TEST_F(Ganchos, F2AbreElEstadoDeDepuracionSoloEnModoDepuracionYFueraDeEl) {
     EXPECT_EQ(mKRSE::EstadoActual, EST_DEBUG);
     mKRSE::Teclas[113] = 1;  // already there: nothing asked for
     for (int paso = 0; paso < 3; ++paso) mKRSE::PasoLogico();
-    EXPECT_EQ(J::EstadoRetorno, kSinPantalla);
-    EXPECT_NE(mKRSE::EstadoFuturo, EST_DEBUG);
+    EXPECT_TRUE(J::EstadoRetorno == kSinPantalla && mKRSE::EstadoFuturo != EST_DEBUG);
 }
 
 TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVentana) {
     using namespace frmKRSEWindow;
     plat::ControlSuperpuesto* cinco[] = {&Command1, &Command2, &Command3, &Command7, &Command4};
-    auto todos = [&](Boolean v) {
-        for (auto* c : cinco)
-            if (c->Visible != v) return false;
-        return true;
-    };
+    auto todos = [&](Boolean v) { return std::all_of(cinco, cinco + 5, [v](auto* c) { return c->Visible == v; }); };
     for (auto* c : cinco) c->Visible = VERDADERO;
     Command6.Visible = VERDADERO;
     for (int32_t modo : {4, 1}) {
@@ -95,8 +91,7 @@ TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVent
     }
     J::MostrarDepuracion = VERDADERO;
     mKRUS::ActualizarEstado();
-    EXPECT_TRUE(todos(VERDADERO));
-    EXPECT_EQ(Command6.Visible, VERDADERO);
+    EXPECT_TRUE(todos(VERDADERO) && Command6.Visible == VERDADERO);
 
     // The overlay's lines, and the system cursor shown with it.
     mKRSE::FPS = 57;
@@ -163,9 +158,8 @@ TEST_F(Ganchos, ElCursorSalvoEnLosEstados0Y50000YLasEsquinasSoloEnPantallaComple
         if (!RegistroEstados::Buscar(estado)) mKRUS::ActualizarEstado();  // runs nothing
         Dibujar();
         const bool dibujado = estado != 0 && estado != EST_CARGANDO_DATOS_BASICOS;
-        EXPECT_EQ(Pixel(97, 197) == kRojo, dibujado) << "state " << estado;
-        EXPECT_EQ(Pixel(103, 203) == kRojo, dibujado) << "state " << estado;
-        EXPECT_NE(Pixel(104, 204), kRojo);
+        EXPECT_EQ(std::tuple(Pixel(97, 197) == kRojo, Pixel(103, 203) == kRojo, Pixel(104, 204) == kRojo),
+                  std::tuple(dibujado, dibujado, false)) << "state " << estado;
     }
     // The screen corners only in full screen.
     mKRSE::EstadoActual = kSinPantalla;

@@ -144,8 +144,8 @@ TEST_F(Generadores, VertexMovers) {
     ed.chkConCaminosMoverTodos.Valor = 0;
     ed.txtConCaminosInc = "5";
     ed.cmdConCaminosMover_Click(1);
-    EXPECT_EQ(std::tuple(ed.lstConCaminos.ListIndex, ed.txtConCaminos[2]), std::tuple(2, "200"));
-    EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[3].X, 200);
+    EXPECT_EQ(std::tuple(ed.lstConCaminos.ListIndex, ed.txtConCaminos[2], N::Nivel.matCaminos[1].matVertices[3].X),
+              std::tuple(2, "200", 200));
     ed.cmdConCaminosMover_Click(0);
     EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[3].Y, 300);
 
@@ -172,11 +172,8 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     ed.cmdGraEpisodioBase_Click();
     EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[0], N::Nivel.matDecoradoFijo_ArchivoID[19],
                          N::Nivel.matDecoradoFijo_Y[19]), std::tuple(101, 102, 100));
-    for (int i = 1; i <= 10; ++i) {
-        EXPECT_GE(N::Nivel.matDecoradoFijo_ArchivoID[i], 121);
-        EXPECT_LE(N::Nivel.matDecoradoFijo_ArchivoID[i], 125);
-        EXPECT_EQ(N::Nivel.matDecoradoFijo_X[i], 60 * i);
-    }
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_TRUE(std::abs(N::Nivel.matDecoradoFijo_ArchivoID[i] - 123) <= 2 && N::Nivel.matDecoradoFijo_X[i] == 60 * i) << i;
     for (std::string otro : {"2.5", "15", "-1"}) {
         N::Nivel.SueloRGB = {1, 2, 3};
         ed.txtGraEpisodioBase = otro;

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <tuple>
-#include <vector>
 
 #include "tests/ayuda_juego.h"
 
