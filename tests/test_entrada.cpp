@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -178,6 +179,7 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     ASSERT_EQ(::pipe(tubo), 0);
     const pid_t xvfb = ::fork();
     if (xvfb == 0) ::_exit(::execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(tubo[1]).c_str(), nullptr));
+    const std::shared_ptr<void> fin(nullptr, [xvfb](void*) { ::kill(xvfb, SIGTERM), ::waitpid(xvfb, nullptr, 0); });
     char n[16] = {};
     ::close(tubo[1]);
     ASSERT_GT(::read(tubo[0], n, sizeof n - 1), 0) << "Xvfb did not start";
@@ -201,8 +203,6 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     const Status fuera = x->atributos(d, w, &a);
     EXPECT_EQ(std::tuple(limpio, dentro, fuera, llegados), std::tuple(false, 0, 0, 1));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    ::kill(xvfb, SIGTERM);
-    ::waitpid(xvfb, nullptr, 0);
 }
 
 }  // namespace
