@@ -79,18 +79,27 @@ void AvisarFalloAlGuardar(const std::string& fichero, const plat::MotivoFallo& m
         using plat::Presencia;
         return std::string(motivo.existia == Presencia::No ? no : motivo.existia == Presencia::Si ? si : sinSaber);
     };
+    // What to do: a file past the size the game reads is not a matter of the disk.
+    const auto consejo = [&](const char* antes, const char* despues, const char* otro) {
+        return motivo.limite != 0 ? antes + std::to_string(motivo.limite >> 20) + despues : std::string(otro);
+    };
     if (idioma == tIdiomaAvisos::Editor)
         d->MsgBox("No se ha podido guardar el archivo\n" + nombre + "\n(" + MotivoEnCastellano(motivo) + ").\n\n" +
                       queda("El archivo no se ha creado. El editor",
                             "El archivo conserva lo que ten\xED" "a; el editor",
                             "Lo que haya en ella conserva lo que ten\xED" "a; el editor") +
-                      " sigue abierto.\nComprueba que se puede escribir en su carpeta y que queda sitio en el disco.",
+                      " sigue abierto.\n" + consejo("Reduce el archivo a menos de ",
+                                                    " MB, o ap\xE1rtalo para que el editor empiece uno nuevo.",
+                                                    "Comprueba que se puede escribir en su carpeta y que queda "
+                                                    "sitio en el disco."),
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "No guardado");
     else
         d->MsgBox("The game could not save the file\n" + nombre + "\n(" + plat::TextoDelMotivo(motivo) + ").\n\n" +
                       queda("The file was not created. The game", "The file keeps what it held before; the game",
                             "Whatever is there keeps what it held; the game") +
-                      " goes on.\nPlease check that its folder can be written and the disk has room.",
+                      " goes on.\n" + consejo("Please make the file smaller than ",
+                                                " MB, or move it away so that the game starts a new one.",
+                                                "Please check that its folder can be written and the disk has room."),
                   plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion, "Not saved");
 }
 

@@ -205,7 +205,7 @@ TEST_F(Carga, PerfilActualSegunGameIniSoloSiSuHuecoEstaEnUso) {
         const char* ini;
         std::vector<int> enUso;
         int actual;  // -1: no current profile
-    } casos[] = {{"LastPlayerId=3", {3, 6}, 3}, {"LastPlayerId=6", {3, 6}, 6}, {"LastPlayerId=5", {3, 6}, 3},
+    } casos[] = {{"LastPlayerId=3", {3, 6}, 3}, {"LastPlayerId=9", {3, 9}, 9}, {"LastPlayerId=5", {3, 6}, 3},
                  {"LastPlayerId=-1", {3, 6}, 3}, {"LastPlayerId=12", {6, 3}, 3}, {"LastPlayerId=three", {6}, 6},
                  {"", {0, 6}, 0}, {"", {6}, 6}, {"LastPlayerId=3", {}, -1}};
     for (const auto& c : casos) {

@@ -154,7 +154,7 @@ TEST_F(Editor, SaveQuestionsAndOverwrite) {
     const std::string prohibido = "un nombre no lleva \\ / : * ? \" < > |";
     const std::string largo = "es demasiado largo para el sistema. Escribe un nombre m\xE1s corto.";
     for (const auto& [n, por] : {std::pair<std::string, std::string>{"< NUEVO > : E00L00", prohibido}, {"a\\b", prohibido},
-                                 {std::string(251, 'n'), largo}}) {
+                                 {"a/b", prohibido}, {std::string(251, 'n'), largo}}) {
         const size_t antes = dlg().Mostrados().size();
         GuardarComo(plat::TextoDeNombre(n));
         EXPECT_EQ(std::tuple(dlg().Mostrados().size(), dlg().UltimoTexto(), plat::ListarArchivos(Carpeta())),
@@ -244,53 +244,45 @@ TEST_F(Editor, LevelFilesKeepTheirNamesInAnyFolder) {
 }
 
 TEST_F(Editor, ListClicksShowTheFieldFormatted) {
+    // The value box `caja` once row `fila` of `lista` is clicked.
+    const auto ver = [](auto& lista, int fila, const std::string& caja) { return lista.Seleccionar(fila), caja; };
+    using T = std::vector<std::string>;
     N::Nivel.NombreNivel = vb::Fijo("  Nombre Nivel", 200);
-    ed.lstConGeneral.Seleccionar(2);
-    EXPECT_EQ(ed.txtConGeneralValor, "Nombre Nivel");
+    EXPECT_EQ(ver(ed.lstConGeneral, 2, ed.txtConGeneralValor), "Nombre Nivel");
     ed.Timer1_Timer();
     EXPECT_EQ(ed.lblNumCar, "12car");
 
     ed.txtGraGeneralValor = "antes";
-    ed.lstGraGeneral.Seleccionar(0);
-    EXPECT_EQ(ed.txtGraGeneralValor, "antes");
+    EXPECT_EQ(ver(ed.lstGraGeneral, 0, ed.txtGraGeneralValor), "antes");
 
     N::Nivel.matCaminos[3].Activo = VERDADERO;
     N::Nivel.matCaminos[3].matVertices[49].X = -7;
     ed.txtConCaminos[0] = "3";
     ed.txtConCaminos[1] = "49";
-    ed.lstConCaminos.Seleccionar(0);
-    EXPECT_EQ(ed.txtConCaminos[2], "1");
-    ed.lstConCaminos.Seleccionar(2);
-    EXPECT_EQ(ed.txtConCaminos[2], "-7");
+    EXPECT_EQ((T{ver(ed.lstConCaminos, 0, ed.txtConCaminos[2]), ver(ed.lstConCaminos, 2, ed.txtConCaminos[2])}),
+              (T{"1", "-7"}));
 
     N::Nivel.NumOlaMax = 4;
     N::Nivel.matOlas[7].VelMediaHada = 0.05f;
-    ed.txtConOlas[0] = "7";
-    ed.lstConOlas.Seleccionar(0);
-    EXPECT_EQ(ed.txtConOlas[1], "4");
-    ed.lstConOlas.Seleccionar(2);
-    EXPECT_EQ(ed.txtConOlas[1], "0.05");
     N::Nivel.matOlas[7].ProbNuevaHada = -0.0f;  // as a typed "-0" stores it
-    ed.lstConOlas.Seleccionar(1);
-    EXPECT_EQ(ed.txtConOlas[1], "0");
-
-    N::Nivel.matDecoradoFijo_Y[39] = 300;
-    ed.txtGraFijos[0] = "39";
-    ed.lstGraFijos.Seleccionar(2);
-    EXPECT_EQ(ed.txtGraFijos[1], "300");
+    ed.txtConOlas[0] = "7";
+    EXPECT_EQ((T{ver(ed.lstConOlas, 0, ed.txtConOlas[1]), ver(ed.lstConOlas, 2, ed.txtConOlas[1]),
+                 ver(ed.lstConOlas, 1, ed.txtConOlas[1])}),
+              (T{"4", "0.05", "0"}));
 
     // Setting the same selection again shows the field afresh.
+    N::Nivel.matDecoradoFijo_Y[39] = 300;
+    ed.txtGraFijos[0] = "39";
+    EXPECT_EQ(ver(ed.lstGraFijos, 2, ed.txtGraFijos[1]), "300");
     N::Nivel.matDecoradoFijo_Y[39] = 12;
-    ed.lstGraFijos.Seleccionar(2);
-    EXPECT_EQ(ed.txtGraFijos[1], "12");
+    EXPECT_EQ(ver(ed.lstGraFijos, 2, ed.txtGraFijos[1]), "12");
 
     // An index box that is not a number or lies outside the record shows nothing.
     ed.txtGraFijos[1] = "sin cambio";
-    ed.txtGraFijos[0] = "40";
-    ed.lstGraFijos.Seleccionar(2);
-    ed.txtGraFijos[0] = "tres";
-    ed.lstGraFijos.Seleccionar(2);
-    EXPECT_EQ(ed.txtGraFijos[1], "sin cambio");
+    for (const char* indice : {"40", "tres"}) {
+        ed.txtGraFijos[0] = indice;
+        EXPECT_EQ(ver(ed.lstGraFijos, 2, ed.txtGraFijos[1]), "sin cambio") << indice;
+    }
 }
 
 TEST_F(Editor, OkButtonsReadAndStore) {
@@ -322,24 +314,20 @@ TEST_F(Editor, OkButtonsReadAndStore) {
     }
 
     // The waves' OK: NumOlaMax whatever the wave box; a real shown and stored keeps its value.
+    const auto ola = [&](int fila, std::optional<std::string> valor) {
+        ed.lstConOlas.Seleccionar(fila);
+        if (valor) ed.txtConOlas[1] = *valor;
+        ed.Command1_Click();
+    };
     ed.txtConOlas[0] = "9";
-    ed.lstConOlas.Seleccionar(0);
-    ed.txtConOlas[1] = "3";
-    ed.Command1_Click();
-    EXPECT_EQ(N::Nivel.NumOlaMax, 3);
+    ola(0, "3");
     N::Nivel.matOlas[9].ProbHadaBlanca = 0.123456789f;
-    ed.lstConOlas.Seleccionar(3);
-    float antes = N::Nivel.matOlas[9].ProbHadaBlanca;
-    ed.Command1_Click();
-    EXPECT_FLOAT_EQ(N::Nivel.matOlas[9].ProbHadaBlanca, antes);
-    ed.lstConOlas.Seleccionar(11);  // princess pairs of path 3
-    ed.txtConOlas[1] = "8";
-    ed.Command1_Click();
-    EXPECT_EQ(N::Nivel.matOlas[9].matCaminos_NumParHadasPrincesa[3], 8);
-    ed.lstConOlas.Seleccionar(21);  // type of bonus 4
-    ed.txtConOlas[1] = "13";
-    ed.Command1_Click();
-    EXPECT_EQ(N::Nivel.matOlas[9].matBonus_tipobonus[4], 13);
+    ola(3, std::nullopt);
+    ola(11, "8");   // princess pairs of path 3
+    ola(21, "13");  // type of bonus 4
+    const tOla& o = N::Nivel.matOlas[9];
+    EXPECT_EQ(std::tuple(N::Nivel.NumOlaMax, o.matCaminos_NumParHadasPrincesa[3], o.matBonus_tipobonus[4]), std::tuple(3, 8, 13));
+    EXPECT_FLOAT_EQ(o.ProbHadaBlanca, 0.123456789f);
 
     // No selection, the horizon entry or an index outside the record store nothing.
     tNivel copia = N::Nivel;
@@ -357,12 +345,11 @@ TEST_F(Editor, OkButtonsReadAndStore) {
 
     ed.txtGraBaldosas = {"3", "1", "19", "37"};
     ed.cmdGraBaldosaOK_Click();
-    EXPECT_EQ(N::Nivel.matBaldosas_ArchivoID[3][1][19], 37);
     ed.txtGraMoviles = {"4", "9", ""};
     ed.lstGraMoviles.Seleccionar(1);
     ed.txtGraMoviles[2] = "-5";
     ed.cmdGraMovilesOK_Click();
-    EXPECT_EQ(N::Nivel.matDecoradoMovil_X[4][9], -5);
+    EXPECT_EQ(std::tuple(N::Nivel.matBaldosas_ArchivoID[3][1][19], N::Nivel.matDecoradoMovil_X[4][9]), std::tuple(37, -5));
 }
 
 TEST_F(Editor, CountersFollowTheRecord) {

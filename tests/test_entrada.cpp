@@ -1,9 +1,16 @@
 // Input actions: repeat timing, a click between two steps, keys and buttons
 // together, and the pointer in picture pixels (outside it too, and after a
 // warp the window system refused); the keys a box counts while keys held as it
-// opened are still down; what the X server's answers say of the buttons and keys.
+// opened are still down; what the X server's answers say of the buttons and keys; an X
+// request refused inside the game's trap.
+#include <X11/Xatom.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstring>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +19,7 @@
 #include "platform/Plataforma.h"
 #include "platform/TecladoCaja.h"
 #include "platform/sdl/Eventos.h"
+#include "platform/sdl/LlamadasX.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -161,6 +169,40 @@ TEST(EntradaX, ServerButtonsAndKeySymbols) {
              {SDLK_KP_PERIOD, 0xFFAE}, {SDLK_g, 'g'}, {SDLK_RETURN, 0xFF0D}, {SDLK_LEFT, 0xFF51},
              {SDLK_F1, 0xFFBE}, {SDLK_F13, 0xFFCA}, {0x43F, 0x100043F}, {SDLK_UNKNOWN, 0}})
         EXPECT_EQ(platsdl::SimboloX(tecla), simbolo) << tecla;
+}
+
+// On an X server of its own: a trapped request that the server refuses, the first of its trap,
+// makes the trap say so and goes no further (Xlib's own handler would end the game), while the
+// refusal of a request outside a trap still reaches the handler that was there.
+TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t xvfb = ::fork();
+    if (xvfb == 0) ::_exit(::execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(tubo[1]).c_str(), nullptr));
+    const std::shared_ptr<void> fin(nullptr, [xvfb](void*) { ::kill(xvfb, SIGTERM), ::waitpid(xvfb, nullptr, 0); });
+    char n[16] = {};
+    ::close(tubo[1]);
+    ASSERT_GT(::read(tubo[0], n, sizeof n - 1), 0) << "Xvfb did not start";
+    ::setenv("DISPLAY", (":" + std::string(n, std::strcspn(n, "\n"))).c_str(), 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_Window* v = SDL_InitSubSystem(SDL_INIT_VIDEO) ? nullptr : SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN);
+    Display* d = nullptr;
+    Window w = 0;
+    const platsdl::LlamadasX* x = platsdl::X();
+    ASSERT_TRUE(v && x && platsdl::VentanaX(v, d, w)) << SDL_GetError();
+    SDL_DestroyWindow(v);  // its number now names no window
+    using Poner = XErrorHandler (*)(XErrorHandler);
+    const auto poner = reinterpret_cast<Poner>(SDL_LoadFunction(SDL_LoadObject("libX11.so.6"), "XSetErrorHandler"));
+    static int llegados = 0;
+    poner([](Display*, XErrorEvent*) { return ++llegados, 0; });
+    const unsigned char letra = 'x';
+    const bool limpio =
+        platsdl::SinErroresX(d, [&] { x->cambiar(d, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace, &letra, 1); });
+    const int dentro = llegados;
+    XWindowAttributes a;
+    const Status fuera = x->atributos(d, w, &a);
+    EXPECT_EQ(std::tuple(limpio, dentro, fuera, llegados), std::tuple(false, 0, 0, 1));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

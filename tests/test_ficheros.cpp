@@ -197,7 +197,7 @@ TEST_F(Ficheros, FicherosEnormesSeLeenHastaSuRegistroYSeGuardanAcotados) {
                fakes::Dialogos().UltimoTexto();
     }), "ANNA 4242 999 2 1 The game could not save the file\n" + ini +
                 "\n(it is larger than 1 MB, all the game reads of it).\n\nThe file keeps what it held before; the game "
-                "goes on.\nPlease check that its folder can be written and the disk has room.");
+                "goes on.\nPlease make the file smaller than 1 MB, or move it away so that the game starts a new one.");
     EXPECT_EQ(fs::file_size(ini), 40ull << 30);
     for (const auto& [ruta, registro] : ficheros) {
         const auto b = *plat::LeerArchivo(ruta, registro + 65536);

@@ -2,6 +2,7 @@
 // watchdog, the state table and the per-pass drawing (cursor, corners, overlay).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -74,18 +75,13 @@ TEST_F(Ganchos, F2AbreElEstadoDeDepuracionSoloEnModoDepuracionYFueraDeEl) {
     EXPECT_EQ(mKRSE::EstadoActual, EST_DEBUG);
     mKRSE::Teclas[113] = 1;  // already there: nothing asked for
     for (int paso = 0; paso < 3; ++paso) mKRSE::PasoLogico();
-    EXPECT_EQ(J::EstadoRetorno, kSinPantalla);
-    EXPECT_NE(mKRSE::EstadoFuturo, EST_DEBUG);
+    EXPECT_TRUE(J::EstadoRetorno == kSinPantalla && mKRSE::EstadoFuturo != EST_DEBUG);
 }
 
 TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVentana) {
     using namespace frmKRSEWindow;
     plat::ControlSuperpuesto* cinco[] = {&Command1, &Command2, &Command3, &Command7, &Command4};
-    auto todos = [&](Boolean v) {
-        for (auto* c : cinco)
-            if (c->Visible != v) return false;
-        return true;
-    };
+    auto todos = [&](Boolean v) { return std::all_of(cinco, cinco + 5, [v](auto* c) { return c->Visible == v; }); };
     for (auto* c : cinco) c->Visible = VERDADERO;
     Command6.Visible = VERDADERO;
     for (int32_t modo : {4, 1}) {
@@ -95,8 +91,7 @@ TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVent
     }
     J::MostrarDepuracion = VERDADERO;
     mKRUS::ActualizarEstado();
-    EXPECT_TRUE(todos(VERDADERO));
-    EXPECT_EQ(Command6.Visible, VERDADERO);
+    EXPECT_TRUE(todos(VERDADERO) && Command6.Visible == VERDADERO);
 
     // The overlay's lines, and the system cursor shown with it.
     mKRSE::FPS = 57;
@@ -121,15 +116,12 @@ TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVent
 }
 
 TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
-    const double semilla = 4242.0;
-    plat::Randomize(semilla);
-    std::vector<int> muestras;  // the steps whose draw is below 1/25 take a sample
-    for (int paso = 1; muestras.size() < 24; ++paso)
-        if (vb::Int(plat::Rnd() * 25.0f) == 0) muestras.push_back(paso);
-    plat::Randomize(semilla);
+    // A step whose draw is below 1/25 takes a sample: of seed 4242's draws, one a step, the
+    // 2nd, 95th, 104th ... 408th and 421st are, the 24th sample at step 421.
+    plat::Randomize(4242.0);
     mKRSE::FPS = 5;
     // 23 samples of 5 and two of 200 average 20.6; the 24th makes 12.8.
-    for (int paso = 1; paso < muestras[23]; ++paso) mKRUS::ActualizarEstado();
+    for (int paso = 1; paso < 421; ++paso) mKRUS::ActualizarEstado();
     EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[22], J::HistorialFPS[23]), std::tuple(VERDADERO, 5, 200));
     mKRUS::ActualizarEstado();
     EXPECT_EQ(J::EfectosActivos, FALSO);
@@ -138,13 +130,23 @@ TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
     EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[0]), std::tuple(FALSO, 5));
 }
 
+// Every screen's number and the module that runs it; no other number runs any.
 TEST_F(Ganchos, LaTablaTieneCadaCodigoYNingunOtro) {
-    const std::vector<int32_t> codigos = {1000,  2000,  3000,  5000,  6000,  7000,  8000,  9000,  10000, 11000, 12000,
-                                          14000, 15000, 16000, 18000, 19000, 20000, 21000, 22000, 23000, 24000, 30000,
-                                          31000, 40000, 41000, 42000, 43000, 44000, 45000, 46000, 50000};
-    ASSERT_EQ(RegistroEstados::NumEstados(), static_cast<int32_t>(codigos.size()));
-    for (size_t i = 0; i < codigos.size(); ++i)
-        EXPECT_EQ(RegistroEstados::Buscar(codigos[i]), &RegistroEstados::Tabla()[i]) << codigos[i];
+    const std::pair<int32_t, std::string> estados[] = {
+        {1000, "IntroQuenorli"}, {2000, "IntroKestoVarlun"}, {3000, "MenuPrincipal"}, {5000, "CambioUsuario"},
+        {6000, "NuevoJuegoCargarJuego"}, {7000, "Dificultad"}, {8000, "Ayuda"}, {9000, "Creditos"}, {10000, "Salir"},
+        {11000, "PuntuacionesMaximas"}, {12000, "Hablanos"}, {14000, "Opciones"}, {15000, "MapaProgreso"},
+        {16000, "Orlipedia"}, {18000, "InternetWeb"}, {19000, "InternetTalk"}, {20000, "Jugando"}, {21000, "FinalNivel"},
+        {22000, "FinalJuego"}, {23000, "RepiteNivel"}, {24000, "CargandoDatos"}, {30000, "Debug"}, {31000, "Editor"},
+        {40000, "CambioUsuarioNuevo"}, {41000, "CambioUsuarioBorrar"}, {42000, "CambioUsuarioAceptar"},
+        {43000, "JuegoPausado"}, {44000, "MenuMini"}, {45000, "JuegoGuardado"}, {46000, "CambioUsuarioListaLlena"},
+        {50000, "CargandoDatosBasicos"}};
+    ASSERT_EQ(RegistroEstados::NumEstados(), 31);
+    for (const auto& [codigo, modulo] : estados) {
+        const RegistroEstados::tEstado* e = RegistroEstados::Buscar(codigo);
+        EXPECT_EQ(e ? std::tuple(e->Codigo, std::string(e->Nombre)) : std::tuple(0, std::string()),
+                  std::tuple(codigo, "mEst" + modulo));
+    }
     for (int32_t otro : {0, -1, 999, 4000, 50001}) EXPECT_EQ(RegistroEstados::Buscar(otro), nullptr);
 }
 
@@ -156,9 +158,8 @@ TEST_F(Ganchos, ElCursorSalvoEnLosEstados0Y50000YLasEsquinasSoloEnPantallaComple
         if (!RegistroEstados::Buscar(estado)) mKRUS::ActualizarEstado();  // runs nothing
         Dibujar();
         const bool dibujado = estado != 0 && estado != EST_CARGANDO_DATOS_BASICOS;
-        EXPECT_EQ(Pixel(97, 197) == kRojo, dibujado) << "state " << estado;
-        EXPECT_EQ(Pixel(103, 203) == kRojo, dibujado) << "state " << estado;
-        EXPECT_NE(Pixel(104, 204), kRojo);
+        EXPECT_EQ(std::tuple(Pixel(97, 197) == kRojo, Pixel(103, 203) == kRojo, Pixel(104, 204) == kRojo),
+                  std::tuple(dibujado, dibujado, false)) << "state " << estado;
     }
     // The screen corners only in full screen.
     mKRSE::EstadoActual = kSinPantalla;

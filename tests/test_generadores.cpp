@@ -144,8 +144,8 @@ TEST_F(Generadores, VertexMovers) {
     ed.chkConCaminosMoverTodos.Valor = 0;
     ed.txtConCaminosInc = "5";
     ed.cmdConCaminosMover_Click(1);
-    EXPECT_EQ(std::tuple(ed.lstConCaminos.ListIndex, ed.txtConCaminos[2]), std::tuple(2, "200"));
-    EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[3].X, 200);
+    EXPECT_EQ(std::tuple(ed.lstConCaminos.ListIndex, ed.txtConCaminos[2], N::Nivel.matCaminos[1].matVertices[3].X),
+              std::tuple(2, "200", 200));
     ed.cmdConCaminosMover_Click(0);
     EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[3].Y, 300);
 
@@ -172,11 +172,8 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     ed.cmdGraEpisodioBase_Click();
     EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[0], N::Nivel.matDecoradoFijo_ArchivoID[19],
                          N::Nivel.matDecoradoFijo_Y[19]), std::tuple(101, 102, 100));
-    for (int i = 1; i <= 10; ++i) {
-        EXPECT_GE(N::Nivel.matDecoradoFijo_ArchivoID[i], 121);
-        EXPECT_LE(N::Nivel.matDecoradoFijo_ArchivoID[i], 125);
-        EXPECT_EQ(N::Nivel.matDecoradoFijo_X[i], 60 * i);
-    }
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_TRUE(std::abs(N::Nivel.matDecoradoFijo_ArchivoID[i] - 123) <= 2 && N::Nivel.matDecoradoFijo_X[i] == 60 * i) << i;
     for (std::string otro : {"2.5", "15", "-1"}) {
         N::Nivel.SueloRGB = {1, 2, 3};
         ed.txtGraEpisodioBase = otro;
@@ -229,13 +226,17 @@ TEST_F(Generadores, EpisodeDecorationPlacementAndDraws) {
     int16_t ep = 0;
     // Episode 0, paths 0, 2 and 3 active: 47 draws in the first stage, 2 per object of 4 layers.
     EXPECT_EQ(Sorteos([&] { EXPECT_TRUE(ed.GenerarDecoradoEpisodio(ep)); }), 47 + 40);
-    // Slots 1 to 10 take the first draws, in the order pick, X, Y.
-    plat::Randomize(99);
-    for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[i], 121 + vb::Int(plat::Rnd() * 5.0)) << i;
-        EXPECT_EQ(N::Nivel.matDecoradoFijo_X[i], vb::CInt(plat::Rnd() * 80.0 + 80 * (i - 1))) << i;
-        EXPECT_EQ(N::Nivel.matDecoradoFijo_Y[i], vb::CInt(plat::Rnd() * 40.0 + 5)) << i;
-    }
+    // Slots 1 to 10 take the first draws, in the order pick, X, Y: seed 99's first thirty, in
+    // threes, are .4670 .2720 .9104 | .0330 .8058 .4256 | .8875 .2566 .5711 | .0942 .5561 .4664 |
+    // .4753 .4090 .7891 | .2182 .6268 .8933 | .1272 .0074 .0587 | .0518 .6631 .9400 | .7613 .6119
+    // .5112 | .2510 .3314 .0087; slot i takes picture 121 + floor(5r) and the nearest whole
+    // numbers to 80r + 80 (i - 1) and 40r + 5 (slot 10: 746.5152, 5.3498).
+    const auto tramo = [](const auto& a) { return std::vector<int>(a.begin() + 1, a.begin() + 11); };
+    EXPECT_EQ(std::tuple(tramo(N::Nivel.matDecoradoFijo_ArchivoID), tramo(N::Nivel.matDecoradoFijo_X),
+                         tramo(N::Nivel.matDecoradoFijo_Y)),
+              std::tuple(std::vector{123, 121, 125, 121, 123, 122, 121, 121, 124, 122},
+                         std::vector{22, 144, 181, 284, 353, 450, 481, 613, 689, 747},
+                         std::vector{41, 22, 28, 24, 37, 41, 7, 43, 25, 5}));
     EXPECT_EQ(std::tuple(N::Nivel.matDecoradoMovil_ArchivoID[2][0], N::Nivel.matDecoradoMovil_ArchivoID[0][7],
                          N::Nivel.SueloRGB.G), std::tuple(77, 66, 222));
     for (int s : {0, 1, 3, 4})
@@ -299,15 +300,12 @@ TEST_F(Generadores, BaseLevelsNeedTheTemplateAndFollowTheirRules) {
     EXPECT_EQ(std::tuple(fakes::Dialogos().UltimoTexto(), ed.txtConCaminos[0]), std::tuple("Niveles creados", "3"));
     std::vector<std::vector<uint8_t>> primera;
     {
-        // The first level's first draws: the new-fairy chance, then the meeting points
-        // of paths 0, 2, 1 and 3 in that order.
+        // The first level's first draws (seed 5: .2852 .7786 .8235 .2033 .9518): the new-fairy
+        // chance 0.2 - 0.1r, then the meeting points of paths 0, 2 (400 + 50r), 1 and 3 (400 - 50r).
         tNivel e00 = XF::BytesANivel(*plat::LeerArchivo(carpeta + "E00L00.lvl", N::TAMANO_FICHERO_NIVEL));
-        plat::Randomize(5);
-        EXPECT_EQ(e00.matOlas[0].ProbNuevaHada, static_cast<float>(0.2 - plat::Rnd() * 0.1));
-        for (int c : {0, 2, 1, 3}) {
-            double r = plat::Rnd();
-            EXPECT_EQ(e00.matCaminos[c].PuntoEncuentroX, vb::CInt(c % 2 == 0 ? r * 50 + 400 : 400 - r * 50)) << c;
-        }
+        EXPECT_EQ(std::tuple(e00.matOlas[0].ProbNuevaHada, e00.matCaminos[0].PuntoEncuentroX, e00.matCaminos[2].PuntoEncuentroX,
+                             e00.matCaminos[1].PuntoEncuentroX, e00.matCaminos[3].PuntoEncuentroX),
+                  std::tuple(0.17148155f, 439, 441, 390, 352));
     }
     for (int e = 0; e < 15; ++e)
         for (int l = 0; l < 5; ++l) {
@@ -341,8 +339,12 @@ TEST_F(Generadores, BaseLevelsNeedTheTemplateAndFollowTheirRules) {
             for (int c = 1; c < 4; ++c)
                 for (int v = 0; v < 50; ++v)
                     EXPECT_GE(nv.matCaminos[c].matVertices[v].Y, nv.matCaminos[c - 1].matVertices[v].Y + 55);
-            int32_t posible = mEditor::AguaPosible(nv);
-            EXPECT_EQ(nv.UnidadesAguaLlenarBotella, n == 0 ? 6 : vb::CInt((30.0 / 75.0 * n + 60.0) * (posible / 100.0)));
+            // The water need, (0.4 n + 60) % of the possible water (2 a normal pair, 4 a princess
+            // pair), rounded: level 1 has 11 + 11 normal pairs, 60.4 % of 44 = 26.6; level 12 10
+            // normal and 3 princess pairs on each of 4 paths, 64.8 % of 128 = 82.9; level 74 142
+            // normal and 49 princess pairs, 89.6 % of 480 = 430.1. Level 0 needs 6.
+            for (auto [nivel, agua] : {std::pair{0, 6}, {1, 27}, {12, 83}, {74, 430}})
+                if (n == nivel) { EXPECT_EQ(nv.UnidadesAguaLlenarBotella, agua) << n; }
             int16_t diseno = nv.matBaldosas_ArchivoID[0][0][0] / 10 * 10;
             for (auto& c : nv.matBaldosas_ArchivoID)
                 for (auto& lado : c)

@@ -25,20 +25,19 @@ protected:
         prueba::Entrar(EST_JUGANDO);
         ASSERT_EQ(mKRSE::EstadoActual, EST_JUGANDO);
     }
-    // One step after the given water and pairs.
-    static void Tras(int16_t agua, int16_t parejas) {
+    // One step after the given water and pairs (and water still possible, `posible` >= 0).
+    static void Tras(int16_t agua, int16_t parejas, int16_t posible = -1) {
         J::AguaConseguida = agua;
         J::ParejasHechas = parejas;
+        if (posible >= 0) J::AguaPosible = posible;
         prueba::Paso();
     }
 };
 
 TEST_F(Jugando, LasOlasAvanzanYElNivelSePasaHastaElUltimoDelJuego) {
     EmpezarNivel();
-    Tras(10, 4);
-    EXPECT_EQ(J::OlaActual, 1);
-    Tras(10, 8);
-    EXPECT_EQ(std::tuple(J::OlaActual, mKRSE::CuentaCambio), std::tuple(2, -1));
+    const auto ola = [](int16_t parejas) { return Tras(10, parejas), J::OlaActual; };
+    EXPECT_EQ((std::vector<int>{ola(4), ola(8), mKRSE::CuentaCambio}), (std::vector<int>{1, 2, -1}));
     Tras(10, 12);
     EXPECT_EQ(std::tuple(J::OlaActual, mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(3, EST_FINAL_NIVEL, 75));
     EXPECT_EQ(std::tuple(J::EpisodioTerminado, J::NivelTerminado, J::Nivel), std::tuple(1, 2, 3));
@@ -70,12 +69,9 @@ TEST_F(Jugando, SinAguaSuficienteSeRepiteConPenalizacionYSePierdeAntesConDiezDeM
     SetUp();
     EmpezarNivel();
     N::Nivel.UnidadesAguaLlenarBotella = 70;
-    J::AguaConseguida = 20;
-    J::AguaPosible = 40;  // 50 short, 40 + 10 still to come: goes on
-    prueba::Paso();
+    Tras(20, 0, 40);  // 50 short, 40 + 10 still to come: goes on
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
-    J::AguaPosible = 39;  // 11 short of what can come
-    prueba::Paso();
+    Tras(20, 0, 39);  // 11 short of what can come
     EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(EST_REPITE_NIVEL, 75));
 }
 
@@ -101,9 +97,7 @@ TEST_F(Jugando, VolverDuranteLaCuentaPideElMismoFinalSinAvanzarOtraVezYJuzgaDeNu
     J::Diamantes = 50000;
     EmpezarNivel();
     N::Nivel.UnidadesAguaLlenarBotella = 70;
-    J::AguaConseguida = 20;
-    J::AguaPosible = 30;
-    prueba::Paso();
+    Tras(20, 0, 30);
     ASSERT_EQ(std::tuple(mKRSE::EstadoFuturo, J::Diamantes), std::tuple(EST_REPITE_NIVEL, 20000));
     J::Diamantes += 600;  // a match during the countdown
     mKRSE::Teclas[27] = 1;
@@ -177,11 +171,11 @@ TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelveYSinRecogerSeVaALos500YVuelveA
                          N::Nivel.matOlas[0].matBonus_numparejashechas[2]), std::tuple(VERDADERO, 199, 12, -1));
     prueba::Pasos(98);
     EXPECT_EQ(J::TiempoEstrella, 499);
-    prueba::Paso();
-    EXPECT_EQ(J::TiempoEstrella, -1);
-    prueba::Pasos(200);
+    prueba::Pasos(201);
+    Recoger();  // a click where it was, with no star out
     // A collected star never comes back.
-    EXPECT_EQ(std::tuple(J::TiempoEstrella, J::MensajeBonusActivo, J::TiempoMensajeBonus), std::tuple(-1, FALSO, -1));
+    EXPECT_EQ(std::tuple(J::TiempoEstrella, J::MensajeBonusActivo, J::TiempoMensajeBonus, J::Diamantes),
+              std::tuple(-1, FALSO, -1, 10000));
 
     // Not collected, a star leaves at 500 and comes out again while its count still matches.
     SetUp();

@@ -37,15 +37,9 @@ TEST_F(Menus, LaListaMuestraLosPerfilesEnUsoYSeEligeConElRaton) {
     Entrar(EST_CAMBIO_USUARIO);
     EXPECT_EQ(std::tuple(J::OrdenJugadores, J::FilaSeleccionada),
               std::tuple(std::array<int16_t, 10>{1, 4, 7, -1, -1, -1, -1, -1, -1, -1}, -1));
-    ClicFila(1);
-    EXPECT_EQ(J::FilaSeleccionada, 1);
     // Edges of the hit boxes: x 500 still selects, x 501 does not; below the list nothing.
-    ClicFila(2, 500);
-    EXPECT_EQ(J::FilaSeleccionada, 2);
-    ClicFila(0, 501);
-    EXPECT_EQ(J::FilaSeleccionada, 2);
-    ClicFila(3);
-    EXPECT_EQ(J::FilaSeleccionada, 2);
+    const auto tras = [](int i, int32_t x = 400) { return ClicFila(i, x), J::FilaSeleccionada; };
+    EXPECT_EQ((std::vector<int>{tras(1), tras(2, 500), tras(0, 501), tras(3)}), (std::vector<int>{1, 2, 2, 2}));
     // "Accept" makes the picked profile current and remembers it.
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[2]), EST_MENU_PRINCIPAL);
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(7, "7"));
@@ -139,17 +133,14 @@ protected:
 TEST_F(Opciones, ElDeslizadorSigueAlPunteroYSeGuardaEnCadaPaso) {
     Sostener(301, 250);
     EXPECT_EQ(std::tuple(mKRSO::Volumen, Ajuste("Audio", "FXVolume")), std::tuple(0, "0"));
-    Sostener(302, 250);
-    EXPECT_EQ(mKRSO::Volumen, 1);
-    Sostener(500, 250);
-    EXPECT_EQ(mKRSO::Volumen, 100);
+    const auto tras = [](int x, int y) { return Sostener(x, y), mKRSO::Volumen; };
+    EXPECT_EQ((std::vector<int>{tras(302, 250), tras(500, 250)}), (std::vector<int>{1, 100}));
     // Written again in every step with the button down, even without a change.
     mKRUT::EscribirINI(FicheroAjustes(), "Audio", "FXVolume", std::string("7"));
     Sostener(520, 250);
     EXPECT_EQ(std::tuple(mKRSO::Volumen, Ajuste("Audio", "FXVolume")), std::tuple(100, "100"));
     // Off the slider the last value stays; the music slider is independent.
-    Sostener(400, 300);
-    EXPECT_EQ(mKRSO::Volumen, 100);
+    EXPECT_EQ(tras(400, 300), 100);
     Sostener(380, 360);
     EXPECT_EQ(std::tuple(mKRBASS::Volumen, Ajuste("Audio", "MusicVolume"), mKRSO::Volumen), std::tuple(40, "40", 100));
 }
@@ -157,16 +148,16 @@ TEST_F(Opciones, ElDeslizadorSigueAlPunteroYSeGuardaEnCadaPaso) {
 TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
     const auto& b = J::BotonesOpciones;
     mKRSO::Volumen = 3;
+    mKRBASS::Volumen = 98;
     Pulsar(b[1]);
-    EXPECT_EQ(mKRSO::Volumen, 0);
+    Pulsar(b[4]);
+    EXPECT_EQ(std::tuple(mKRSO::Volumen, mKRBASS::Volumen), std::tuple(0, 100));
+    // At the end of its range a press still writes the setting.
     mKRUT::EscribirINI(FicheroAjustes(), "Audio", "FXVolume", std::string("9"));
     Pulsar(b[1]);
-    EXPECT_EQ(std::tuple(mKRSO::Volumen, Ajuste("Audio", "FXVolume")), std::tuple(0, "0"));
-    mKRBASS::Volumen = 98;
     Pulsar(b[4]);
-    EXPECT_EQ(mKRBASS::Volumen, 100);
-    Pulsar(b[4]);
-    EXPECT_EQ(Ajuste("Audio", "MusicVolume"), "100");
+    EXPECT_EQ(std::tuple(mKRSO::Volumen, Ajuste("Audio", "FXVolume"), Ajuste("Audio", "MusicVolume")),
+              std::tuple(0, "0", "100"));
     // Held down: at once, then every 21 steps.
     mKRSO::Volumen = 50;
     Sostener(b[2].X, b[2].Y);

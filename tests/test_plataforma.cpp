@@ -34,9 +34,8 @@ TEST_F(Plataforma, RandomSequenceIsDeterminedBySeed) {
     float primero = plat::Rnd();
     fakes::InstalarHeadless();
     EXPECT_EQ(primero, plat::Rnd());
-}
 
-TEST_F(Plataforma, RandomValuesStayInUnitIntervalAndSpread) {
+    // Values stay in [0, 1) and spread evenly.
     plat::Randomize(0.0);
     double suma = 0;
     int bajos = 0;

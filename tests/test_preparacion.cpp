@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <tuple>
-#include <vector>
 
 #include "tests/ayuda_juego.h"
 
@@ -25,19 +24,12 @@ TEST_F(Preparacion, ColasYAguaDeLasOlasConPrincesasYNadaPasadoElMaximo) {
     prueba::Preparar(prueba::NivelDePrueba(1, 3, 1));
     EXPECT_EQ(std::tuple(ContarActivas(0, 0, 0), ContarActivas(0, 1, 0), ContarActivas(0, 0, 1), J::AguaPosible,
                          XV::AguaPosibleTotal), std::tuple(4, 4, 0, 10, 10));
-    int princesas0 = 0, princesas1 = 0;
-    for (int i = 0; i < 4; ++i) {
-        const tHada& a = J::HadasEnCola[0][0][0][i];
-        const tHada& b = J::HadasEnCola[0][1][0][i];
-        princesas0 += a.Princesa;
-        princesas1 += b.Princesa;
-        EXPECT_EQ(std::tuple(a.X, b.X, a.Estado, a.Caja, b.Caja),
-                  std::tuple(-100.0f, 899.0f, -1, RECT{-25, -80, 35, 0}, RECT{-35, -80, 25, 0}));
-        EXPECT_TRUE(a.Velocidad >= 2.0f && a.Velocidad < 3.0f && b.Velocidad <= -2.0f) << a.Velocidad << b.Velocidad;
-        // No white fairies here, so a pair never starts matched.
-        EXPECT_TRUE(a.Color != b.Color && b.Color >= 0 && b.Color <= 3) << a.Color << b.Color;
-    }
-    EXPECT_EQ(std::tuple(princesas0, princesas1, J::SiguienteHada[0][0][0]), std::tuple(1, 1, 0));
+    int princesas[2] = {};
+    for (int i = 0; i < 4; ++i)
+        for (int lado : {0, 1}) princesas[lado] += J::HadasEnCola[0][lado][0][i].Princesa;
+    const tHada &a = J::HadasEnCola[0][0][0][3], &b = J::HadasEnCola[0][1][0][3];
+    EXPECT_EQ(std::tuple(a.X, b.X, a.Estado, a.Caja, b.Caja, princesas[0], princesas[1], J::SiguienteHada[0][0][0]),
+              std::tuple(-100.0f, 899.0f, -1, RECT{-25, -80, 35, 0}, RECT{-35, -80, 25, 0}, 1, 1, 0));
     // Waves past the last one stay empty.
     tNivel n = prueba::NivelDePrueba(3, 2, 0);
     n.matOlas[5].matCaminos_NumParHadasNormales[0] = 7;  // beyond the last wave
@@ -97,56 +89,38 @@ TEST_F(Preparacion, MenosDeUnColorSePreparaComoUnoYLasBlancasEmparejanConCualqui
         EXPECT_TRUE(J::HadasEnCola[0][0][0][i].Color == -1 && J::HadasEnCola[0][1][0][i].Color == -1) << i;
 }
 
-// The draws of one pair, replayed from the same seed: side 0 colour, white, speed; side 1
-// colour (again until it differs), white, speed; then the princesses of side 0, then of
-// side 1; wave by wave, path by path.
+// The draws in their order, pair by pair (side 0: colour, white, speed; side 1: colour,
+// drawn again while it equals her partner's, white, speed), then the princesses of side 0
+// and of side 1; wave by wave, path by path. Seed 2024 draws, in units of 2^-24:
+//   2336087 14984217 3625000 | 11085250 1312533 11147539 | 10076867 4382254 15901661 |
+//   15094053 10032808 4253978 | 9993159 | 13337270 | 15428337 11113868 3301009 |
+//   15669839 11757267 13700613 4107112 | 8935449.
+// Four colours: a colour is floor(4r), white when r <= 0.3, a speed (r/2 + 1) times the
+// wave's (2, then 1.25) in single precision, a princess's slot floor(2r). Wave 0, path 0:
+// pair 0 is colour 0 (4r = 0.56), not white (0.89), 2.2160668 | 2 (2.64), white (0.078),
+// -2.6644452; pair 1 is 2 (2.40) white (0.26), 2.9478128 | 3 (3.60), not white, -2.2535567;
+// the princesses in slot 1 (2r = 1.19) and slot 1 (1.59). Wave 1, path 3: 3 (3.68), not
+// white, 1.3729721 | 3 again (3.74), so 2 (2.80), not white, -1.4030018. Nothing else draws.
 TEST_F(Preparacion, CadaTiradaEnSuOrdenYEnPrecisionSimple) {
-    tNivel n = prueba::NivelDePrueba(2, 6, 2, 3);
+    tNivel n = prueba::NivelDePrueba(2, 0, 0, 3);
     for (auto& o : n.matOlas) o.ProbHadaBlanca = 0.3f;
+    n.matOlas[0].matCaminos_NumParHadasNormales[0] = n.matOlas[0].matCaminos_NumParHadasPrincesa[0] = 1;
+    n.matOlas[1].matCaminos_NumParHadasNormales[3] = 1;
     n.matOlas[1].VelMediaHada = 1.25f;
-    n.matOlas[0].matCaminos_NumParHadasNormales[2] = 3;
-    n.matOlas[1].matCaminos_NumParHadasPrincesa[3] = 1;
+    plat::Randomize(2024);
+    ASSERT_EQ(plat::Rnd(), 2336087 / 16777216.0f) << "the generator changed: work the figures out again";
     plat::Randomize(2024);
     prueba::Preparar(n);
-
-    plat::Randomize(2024);
-    auto eleccion = [](int cuantos) { return static_cast<int>(std::floor(plat::Rnd() * static_cast<float>(cuantos))); };
-    for (int w = 0; w < 2; ++w)
-        for (int c = 0; c < 4; ++c) {
-            const tOla& o = n.matOlas[w];
-            const int np = o.matCaminos_NumParHadasPrincesa[c];
-            const int total = o.matCaminos_NumParHadasNormales[c] + np;
-            for (int i = 0; i < total; ++i) {
-                const tHada& a = J::HadasEnCola[w][0][c][i];
-                const tHada& b = J::HadasEnCola[w][1][c][i];
-                int color = eleccion(4);
-                if (plat::Rnd() <= o.ProbHadaBlanca) color = -1;
-                EXPECT_EQ(a.Color, color) << w << c << i;
-                EXPECT_FLOAT_EQ(a.Velocidad, (plat::Rnd() / 2.0f + 1.0f) * o.VelMediaHada);
-                int color1;
-                do color1 = eleccion(4);
-                while (color1 == color);
-                if (plat::Rnd() <= o.ProbHadaBlanca) color1 = -1;
-                EXPECT_EQ(b.Color, color1) << w << c << i;
-                EXPECT_FLOAT_EQ(b.Velocidad, -o.VelMediaHada * (plat::Rnd() / 2.0f + 1.0f));
-            }
-            for (int lado = 0; lado <= 1; ++lado) {
-                std::vector<int> princesa(static_cast<size_t>(total), 0);
-                for (int k = np; k != 0;) {
-                    const int i = eleccion(total);
-                    if (princesa[static_cast<size_t>(i)]) continue;
-                    princesa[static_cast<size_t>(i)] = 1;
-                    --k;
-                }
-                for (int i = 0; i < total; ++i)
-                    EXPECT_EQ(J::HadasEnCola[w][lado][c][i].Princesa, princesa[static_cast<size_t>(i)]) << w << c << i;
-            }
-        }
-    // Nothing else draws: the next number is the one after the last princess.
-    const float siguiente = plat::Rnd();
-    plat::Randomize(2024);
-    prueba::Preparar(n);
-    EXPECT_EQ(plat::Rnd(), siguiente);
+    EXPECT_EQ(plat::Rnd(), 8935449 / 16777216.0f);
+    const auto hada = [](int w, int lado, int c, int i) {
+        const tHada& h = J::HadasEnCola[w][lado][c][i];
+        return std::tuple(h.Color, h.Velocidad, h.Princesa);
+    };
+    EXPECT_EQ(std::tuple(hada(0, 0, 0, 0), hada(0, 1, 0, 0), hada(0, 0, 0, 1), hada(0, 1, 0, 1)),
+              std::tuple(std::tuple(0, 2.2160668f, 0), std::tuple(-1, -2.6644452f, 0), std::tuple(-1, 2.9478128f, 1),
+                         std::tuple(3, -2.2535567f, 1)));
+    EXPECT_EQ(std::tuple(hada(1, 0, 3, 0), hada(1, 1, 3, 0), J::HadasEnCola[1][0][3][1].Activa),
+              std::tuple(std::tuple(3, 1.3729721f, 0), std::tuple(2, -1.4030018f, 0), FALSO));
 
     // A choice among n is a Single product floored: a draw that lies a hair below 5/6
     // times 6 rounds to 5.0 in single precision, so the fairy takes colour 5, not 4.

@@ -29,17 +29,17 @@ protected:
 };
 
 TEST_F(Simulacion, LosClicsDanLaVueltaALosColoresSalvoABlancasEncontradasOALaIzquierda) {
-    tHada& h = Poner(1, 0, 0, 600, 3);
-    Paso(590, 260, true);
-    EXPECT_EQ(std::tuple(h.Color, h.Resaltada), std::tuple(0, VERDADERO));  // past colour 3 (the highest) back to 0
+    tHada& h = Poner(1, 0, 0, 600, 1);
+    Paso(590, 260, false, true);
+    EXPECT_EQ(std::tuple(h.Color, h.Resaltada), std::tuple(0, VERDADERO));  // one down
     Paso(590, 260, false, true);
     EXPECT_EQ(h.Color, 3);  // below 0 back to the highest
-    Paso(590, 260, false, true);
-    EXPECT_EQ(h.Color, 2);
+    Paso(590, 260, true);
+    EXPECT_EQ(h.Color, 0);  // past colour 3 (the highest) back to 0
     Paso(590, 260, true, true);  // both in one step: back where she was
-    EXPECT_EQ(h.Color, 2);
+    EXPECT_EQ(h.Color, 0);
     Paso(100, 100, true);  // pointer elsewhere
-    EXPECT_EQ(std::tuple(h.Color, h.Resaltada), std::tuple(2, FALSO));
+    EXPECT_EQ(std::tuple(h.Color, h.Resaltada), std::tuple(0, FALSO));
     // White fairies, those already met and those on the left side keep their colour.
     tHada& blanca = Poner(1, 0, 0, 600, -1);
     Paso(590, 260, true);

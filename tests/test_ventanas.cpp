@@ -179,13 +179,15 @@ TEST_F(Ventanas, MouseButtonsOnThePicture) {
     d.Raton(plat::BOTON_DERECHO, true, 10, 10);
     d.DoEvents();
     EXPECT_EQ(std::tuple(mKRSE::Raton[3], mKRSE::Raton[2]), std::tuple(2, 1));
-    // Released while a box had the mouse and the keyboard: the tables learn it as the box closes.
+    // Released while a box had the mouse and the keyboard: the tables learn it as the box closes,
+    // and what is still held stays down.
     d.Tecla(17, true);
+    d.Raton(plat::BOTON_CENTRAL, true, 400, 300);
     d.DoEvents();
     mKRSE::PasoLogico();
     fakes::Dialogos().MientrasAbierta([&] { d.FijarPulsado(17, plat::BOTON_DERECHO, false); });
     plat::S().dialogos->MsgBox("Not saved");
-    EXPECT_EQ(std::tuple(mKRSE::Teclas[17], mKRSE::Raton[2]), std::tuple(2, 2));
+    EXPECT_EQ(std::tuple(mKRSE::Teclas[17], mKRSE::Raton[2], mKRSE::Raton[3]), std::tuple(2, 2, 1));
     mKRSE::PasoLogico();
     fakes::Dialogos().MientrasAbierta([&] { d.FijarPulsado(0, plat::BOTON_DERECHO, true); });
     plat::S().dialogos->InputBox("Enter Code:");  // pressed meanwhile: the box's, not the game's
@@ -201,22 +203,21 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     frmKRSEWindow::Cargar();
     int clics = 0;
     frmKRSEWindow::Command1_Click = [&] { ++clics; };
-    // Hidden: the click is the game's.
-    d.Raton(plat::BOTON_IZQUIERDO, true, 620, 5);
-    d.DoEvents();
-    EXPECT_EQ(mKRSE::Raton[1], 1);
-    d.Raton(plat::BOTON_IZQUIERDO, false, 620, 5);
-    d.PulsarControl(0);
-    d.DoEvents();
-    EXPECT_EQ(clics, 0);
-    mKRSE::Raton[1] = 0;
-
+    // A click on the control's place, seen by the game as its press goes down: hidden, the
+    // click is the game's; shown, the control's.
+    const auto clic = [&] {
+        d.Raton(plat::BOTON_IZQUIERDO, true, 620, 5);
+        d.DoEvents();
+        const int32_t raton = mKRSE::Raton[1];
+        d.Raton(plat::BOTON_IZQUIERDO, false, 620, 5);
+        d.PulsarControl(0);
+        d.DoEvents();
+        mKRSE::Raton[1] = 0;
+        return std::pair(raton, clics);
+    };
+    EXPECT_EQ(clic(), std::pair(1, 0));
     frmKRSEWindow::Command1.Visible = VERDADERO;
-    d.Raton(plat::BOTON_IZQUIERDO, true, 620, 5);
-    d.Raton(plat::BOTON_IZQUIERDO, false, 620, 5);
-    d.PulsarControl(0);
-    d.DoEvents();
-    EXPECT_EQ(std::tuple(mKRSE::Raton[1], clics), std::tuple(0, 1));
+    EXPECT_EQ(clic(), std::pair(0, 1));
     // Next to the control the picture answers again.
     d.Raton(plat::BOTON_IZQUIERDO, true, 600, 5);
     d.DoEvents();
@@ -231,27 +232,17 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
 
 TEST_F(Ventanas, CursorShowsOutsideThePictureAndHidesInside) {
     frmKRSEWindow::Cargar();
-    mKRSE::Raton[4] = 800;
     mKRSE::Raton[5] = 600;
+    const auto visible = [&](int32_t x) { return mKRSE::Raton[4] = x, Tic(), d.CursorVisible(); };
+    EXPECT_EQ((std::pair{visible(800), visible(801)}), std::pair(false, true));  // the edges count as inside
+    const int antes = d.CuentaCursor();
     Tic();
-    EXPECT_FALSE(d.CursorVisible());  // the edges count as inside
-    mKRSE::Raton[4] = 801;
-    Tic();
-    EXPECT_TRUE(d.CursorVisible());
-    EXPECT_GE(d.CuentaCursor(), 1);
-    int antes = d.CuentaCursor();
-    Tic();
-    EXPECT_EQ(d.CuentaCursor(), antes + 1);  // each tick moves the count at least one step
-    mKRSE::Raton[4] = 0;
-    Tic();
+    EXPECT_EQ(std::pair(antes >= 1, d.CuentaCursor()), std::pair(true, antes + 1));  // a tick moves it a step at least
+    visible(0);
     EXPECT_LT(d.CuentaCursor(), 0);
-    mKRSE::Raton[4] = -1;
-    Tic();
-    EXPECT_TRUE(d.CursorVisible());
-    mKRSE::Raton[4] = 400;
+    EXPECT_TRUE(visible(-1));
     mKRSE::CursorWindows = VERDADERO;
-    Tic();
-    EXPECT_TRUE(d.CursorVisible());
+    EXPECT_TRUE(visible(400));
 }
 
 // The window refuses to close and never keeps itself on top; full screen ends the game

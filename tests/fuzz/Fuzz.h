@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/XF.h"
 #include "platform/Files.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
@@ -37,6 +38,22 @@ inline std::string Escribir(const std::string& ruta, const uint8_t* datos, size_
     plat::CrearCarpeta(ruta.substr(0, ruta.find_last_of('/') + 1));
     bytes::Escribir(ruta, std::vector<uint8_t>(datos, datos + largo));
     return ruta;
+}
+
+// Seed `s` cut to its record of `registro` bytes, with more past it than a save keeps.
+inline std::vector<uint8_t> ConColaLarga(std::vector<uint8_t> s, size_t registro) {
+    for (s.resize(registro); s.size() < registro + XF::COLA_CONSERVADA + 64;) s.push_back(static_cast<uint8_t>(s.size()));
+    return s;
+}
+
+// After a load and a save of the file at `ruta`, which held `entrada`: its `registro` bytes of
+// records, the first `iguales` of them the input's (zeros past its end), then the input's bytes
+// past them, as many as a save keeps.
+inline bool GuardadoConSuCola(const std::string& ruta, std::vector<uint8_t> entrada, size_t registro, size_t iguales) {
+    entrada.resize(std::max(registro, std::min<size_t>(entrada.size(), registro + XF::COLA_CONSERVADA)), 0);
+    const std::vector<uint8_t> hay = bytes::Leer(ruta);
+    return hay.size() == entrada.size() && std::equal(hay.begin(), hay.begin() + iguales, entrada.begin()) &&
+           std::equal(hay.begin() + registro, hay.end(), entrada.begin() + registro);
 }
 
 // The build folder, where the shipped data tree is.

@@ -4,6 +4,8 @@
 # (openbox; icewm, with its task bar, for full screen; both again under fluxbox,
 # which maps the box before its frame, so the box must wait to ask for the keyboard).
 #
+# Openbox is told here to focus no dialog itself, as some managers focus no new window:
+# the box must ask for the keyboard as it opens, with no click on the game.
 # Players.dat is a folder here, so making the first profile gives a "Not saved" box.
 # Moved aside, the box leaves the game's picture behind it, not its own ghost;
 # minimised, it comes back; a click on the game beside it leaves the box in front
@@ -19,6 +21,14 @@ if [ "$MODO" = completa ]; then
     grep -q '^LastVideoModeId=1' "$GUARDADO/Game.ini" || printf '[VideoMode]\nLastVideoModeId=1\n' >>"$GUARDADO/Game.ini"
 fi
 mkdir "$GUARDADO/Players.dat"
+if [ "${GESTOR:-openbox}" = openbox ]; then
+    sed 's#^<applications>#&<application type="dialog"><focus>no</focus></application>#' /etc/xdg/openbox/rc.xml >"$TRABAJO/rc.xml"
+    ANTES=$(xprop -root _NET_SUPPORTING_WM_CHECK)
+    openbox --replace --sm-disable --config-file "$TRABAJO/rc.xml" >"$TRABAJO/gestor.log" 2>&1 &
+    PIDS+=("$!")
+    otro_gestor() { gestor_listo && [ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" != "$ANTES" ]; }
+    esperar_que 60 otro_gestor || fallo "openbox did not start again with the test's settings"
+fi
 arrancar_juego modal
 if [ "$MODO" = completa ]; then
     esperar_eleccion
@@ -37,7 +47,7 @@ xdotool mousedown 1
 abierta() { sigue_vivo "as its box opened"; CAJA=$(ventana_visible "^Not saved$"); }
 esperar_que $PLAZO abierta || fallo "no 'Not saved' box for a Players.dat that cannot be written"
 xdotool mouseup 1
-esperar_que $PLAZO foco_en "$CAJA" || fallo "the box did not get the keyboard"
+esperar_que $PLAZO foco_en "$CAJA" || fallo "the box did not take the keyboard as it opened"
 sleep 0.5
 captura modal-$MODO-box.png
 

@@ -7,9 +7,11 @@
 # the graphic "General" panel shows in the preview at once; the "Caminos" arrows,
 # choosing a row in sight, and a click on the last row in sight of the "Olas" list
 # leave the lists where they were, the click choosing that row, whose value is then
-# set, and its whole caption waiting for the pointer to rest; "Guardar" under a new
-# name (name typed, Yes, OK) writes a 36,014-byte level into NivelesTemp/ that is
-# E00L00.lvl with only those fields changed. The game runs from a folder whose name
+# set, and its whole caption waiting for the pointer to rest, again each time the
+# pointer comes back to its row; "Guardar" under a new name (name typed, Yes, OK)
+# writes a 36,014-byte level into NivelesTemp/ that is E00L00.lvl with only those
+# fields changed, and the file list, wheeled past its chosen row, brings that row
+# back to its top as the new file moves it down. The game runs from a folder whose name
 # has an accent and a blank, as a home folder often has; the new name has an accent
 # too, and a level named in Japanese loads from the list.
 #
@@ -46,9 +48,11 @@ SUELO_R=$(entero_de "$ORIGEN" $SUELO)
 SUELO_G=$(entero_de "$ORIGEN" $((SUELO + 2)))
 SUELO_B=$(entero_de "$ORIGEN" $((SUELO + 4)))
 echo "E00L00 ground: $SUELO_R $SUELO_G $SUELO_B"
-# The Japanese level: E00L00 on a ground of its own colour.
+# The Japanese level: E00L00 on a ground of its own colour; five more after it give
+# the file list more rows than it shows.
 cp "$ORIGEN" "$NIVELES/$JAPONES"
 printf '\xc8\x00\x28\x00\xc8\x00' | dd of="$NIVELES/$JAPONES" bs=1 seek=$SUELO conv=notrunc status=none
+for k in 1 2 3 4 5; do cp "$ORIGEN" "$NIVELES/${JAPONES%.lvl}$k.lvl"; done
 
 arrancar_juego editor
 
@@ -325,7 +329,43 @@ esperar_que $PLAZO con_ayuda || fallo "the pointer resting on row $((ULTIMA - 1)
 captura editor-olas-caption.png
 clic "$FX" "$FY" fila
 azul "$FX" "$FY" || fallo "the whole caption of row $((ULTIMA - 1)) stayed after a click" "$(captura editor-olas-stayed.png)"
+# The pointer away and back: the caption waits for a rest once more (a look a fifth of
+# a second after it came back, within the half second; a slow look is taken again),
+# and then shows, the click before forgotten.
+de_vuelta() {
+    local t
+    llevar $(punto 158 521)
+    sleep 0.3
+    llevar "$FX" "$FY"
+    t=$(date +%s%N)
+    sleep 0.2
+    azul "$FX" "$FY" && return 0
+    (($(date +%s%N) - t < 450000000)) && fallo "row $((ULTIMA - 1)) showed its caption as the pointer came back, before it rested" "$(captura editor-olas-at-once.png)"
+    return 1
+}
+for vuelta in 1 2; do
+    esperar_que 10 de_vuelta || fallo "the look at row $((ULTIMA - 1)) back under the pointer was always too slow"
+    esperar_que $PLAZO con_ayuda || fallo "the pointer back and resting on row $((ULTIMA - 1)) brought no whole caption (round $vuelta)"
+done
 llevar $(punto 158 521)
+
+# The file list: 日本.lvl (row 1) chosen where it stands, then the list wheeled to its
+# end, past that row.
+read -r JX JY <<<"$(fila 312 22 1)"
+clic "$JX" "$JY" fila
+ARCHIVOS="$(punto 316 24) $(awk -v s="$S" 'BEGIN { printf "%d %d", 190 * s, 44 * s }')"
+# A chosen row (blue) in sight in the upper half of the file list.
+elegida_arriba() {
+    local x y w h
+    read -r x y w h <<<"$ARCHIVOS"
+    import -window root -crop "${w}x$((h / 2))+$x+$y" -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]' 'NR > 1 && $5 >= $3 + 40 { n++ } END { exit !(n >= 20) }'
+}
+llevar $(punto 158 521)
+esperar_que $PLAZO elegida_arriba || fallo "the chosen row of the file list shows no blue" "$(captura editor-files-chosen.png)"
+xdotool mousemove --sync "$JX" "$JY" click --repeat 8 --delay 50 5
+llevar $(punto 158 521)
+esperar_que $PLAZO eval '! elegida_arriba' || fallo "the wheel did not scroll the file list" "$(captura editor-files-wheeled.png)"
 
 # "Guardar": the name box (its proposal replaced), Yes to the question, OK to the
 # message that it was saved.
@@ -364,6 +404,9 @@ CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Guardar\" gave no message afte
 responder "$CAJA" Return
 captura editor-saved.png
 sigue_vivo "after saving a level"
+# The saved file comes before 日本.lvl: its row, still the chosen one, is above the
+# rows in sight and comes back into view at the list's top.
+esperar_que $PLAZO elegida_arriba || fallo "the file list did not bring its chosen row, now above the rows in sight, back into view" "$(captura editor-files-lost.png)"
 
 # The new level: a whole record, and the game's own E00L00 (the base level after the
 # preview's pass on its paths and tiles) with only the ground's red part changed.
@@ -380,9 +423,8 @@ OTROS=$(cmp -l "$REFERENCIA" "$GUARDADO_NIVEL" | awk -v a=$((SUELO + 1)) -v b=$(
 [ "$OTROS" = 0 ] || fallo "the saved level differs from the game's E00L00.lvl in $OTROS more bytes"
 [ "$(huella "$ORIGEN")" = "$HUELLA_ORIGEN" ] || fallo "saving under a new name wrote to E00L00.lvl"
 
-# The list now reads E00L00.lvl, Niveló.lvl, 日本.lvl: the third one loads, and the
-# preview shows its ground.
-clic $(fila 312 22 2) fila
+# The list now reads E00L00.lvl, Niveló.lvl, 日本.lvl...: the third one, chosen, loads,
+# and the preview shows its ground.
 captura editor-japanese-chosen.png
 clic_en 548 31
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Cargar\" of $JAPONES asked nothing"
