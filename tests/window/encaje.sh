@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Real-window test of the picture in a window the window manager sizes or frames its
+# own way: under matchbox, which makes every window as large as the screen, the
+# 800x600 picture shows whole in the middle of the window, black around it, and a
+# press lands on what it is seen on; with MODO=completa and GESTOR=twm (as
+# encaje_twm.sh runs it) the same in full screen under a manager that keeps its
+# frame on a full-screen window, so that the window is not where the desktop's
+# corner is. Either way the game draws its pointer where the real one is and a press
+# on "PLAY!" presses it.
+#
+# Usage: bash encaje.sh <path-to-fennowick> <build-dir>
+source "$(dirname "$0")/comun.bash"
+
+MODO=${MODO:-ventana}
+GESTOR_PRUEBA=${GESTOR:-matchbox-window-manager}
+# twm names itself nowhere: it is ready once it has made its own windows.
+if [ "$GESTOR_PRUEBA" = twm ]; then export GESTOR=ninguno; else export GESTOR=$GESTOR_PRUEBA; fi
+empezar_prueba "$@"
+if [ "$GESTOR_PRUEBA" = twm ]; then
+    command -v twm >/dev/null 2>&1 || fallo "twm is not installed"
+    twm >"$TRABAJO/gestor.log" 2>&1 &
+    PIDS+=("$!")
+    con_hijas() { xwininfo -root -children 2>/dev/null | grep -q '^ *0x'; }
+    esperar_que 60 con_hijas || fallo "twm did not start"
+    echo "window manager: twm"
+fi
+[ "$MODO" = completa ] && id=1 || id=0
+sed -i "s/^LastVideoModeId=.*/LastVideoModeId=$id/" "$GUARDADO/Game.ini"
+arrancar_juego encaje
+
+esperar_eleccion
+[ "$MODO" = completa ] && elegir_modo "$ELECCION" 325 210 || elegir_modo "$ELECCION" 110 210
+# The render window: the game's visible window with the game's caption.
+con_titulo() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$JUEGO" 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in Fennowick*) echo "$id"; return 0 ;; esac
+    done
+    return 1
+}
+RENDER=$(esperar_que 60 con_titulo) || fallo "no render window after the double-click"
+eval "$(geometria "$RENDER")"
+echo "$GESTOR_PRUEBA, $MODO: the client area is ${WIDTH}x${HEIGHT} at $X,$Y"
+((WIDTH >= 800 && HEIGHT >= 600)) || fallo "the window is smaller than the picture"
+fijar_imagen "$RENDER" $((WIDTH / 2 - 400)) $((HEIGHT / 2 - 300))
+
+# On the intros (white bars along the top and bottom of a light picture) each edge of
+# the picture is light and the window black just outside it.
+entera() {
+    local f="$TRABAJO/encaje.ppm"
+    grabar "$f" || return 1
+    px() { leer_pixel "$f" $((IMG_X + $1)) $((IMG_Y + $2)); }
+    es_claro "$(px 0 300)" 200 && es_claro "$(px 799 300)" 200 && es_claro "$(px 400 0)" 200 &&
+        es_claro "$(px 400 599)" 200 && es_oscuro "$(px -1 300)" 16 && es_oscuro "$(px 800 300)" 16 &&
+        es_oscuro "$(px 400 -1)" 16 && es_oscuro "$(px 400 600)" 16
+}
+esperar_que $PLAZO entera || fallo "the picture is not whole in the middle of the window" "$(captura encaje-$MODO.png)"
+echo "the picture shows whole, centred"
+captura encaje-$GESTOR_PRUEBA-$MODO.png
+
+# The game's pointer follows the real one (mover waits for it), and PLAY! is pressed where it shows.
+mover 400 586
+esperar_que $PLAZO intro_saltada || fallo "the intros did not lead to the loading screen" "$(captura sin-carga.png)"
+pulsar 400 510
+esperar_que $PLAZO en_dialogo_perfil || fallo "a press on PLAY! did not open the new-profile dialog" \
+    "$(captura sin-dialogo.png)"
+sigue_vivo "at the new-profile dialog"
+echo "window fit test passed"
+exit 0
