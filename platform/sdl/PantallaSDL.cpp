@@ -569,6 +569,11 @@ void PantallaSDL::DibujarVentanaModo() {
     const auto& d = descripcion_;
     Color(r, d.ColorFondo & 0xFF, (d.ColorFondo >> 8) & 0xFF, (d.ColorFondo >> 16) & 0xFF);
     SDL_RenderClear(r);
+    // In the middle of a window the window manager made larger (the background fills it all).
+    int ox = 0, oy = 0;
+    OrigenModo(ox, oy);
+    const SDL_Rect vista{ox, oy, d.Ancho, d.Alto};
+    SDL_RenderSetViewport(r, &vista);
     auto ancho = [](const RECT& q) { return static_cast<int>(q.Right - q.Left); };
     auto alto = [](const RECT& q) { return static_cast<int>(q.Bottom - q.Top); };
     const SDL_Color blanco{255, 255, 255, 255}, negro{0, 0, 0, 255};
@@ -639,9 +644,17 @@ void PantallaSDL::DibujarVentanaModo() {
             SDL_RenderDrawRect(r, &q);
         }
     }
+    SDL_RenderSetViewport(r, nullptr);
     SDL_RenderPresent(r);
     modoSucio_ = false;
     ticDibujoModo_ = SDL_GetTicks();
+}
+
+void PantallaSDL::OrigenModo(int& x, int& y) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(ventanaModo_, &w, &h);
+    x = std::max(0, (w - descripcion_.Ancho) / 2);
+    y = std::max(0, (h - descripcion_.Alto) / 2);
 }
 
 // ---- Events ----
@@ -764,8 +777,10 @@ void PantallaSDL::EventoModo(const SDL_Event& e) {
     } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks >= 2) {
         ev.Tipo = plat::TipoEvento::DobleClic;
         ev.Boton = BotonVirtual(e.button.button);
-        ev.X = e.button.x;
-        ev.Y = e.button.y;
+        int ox = 0, oy = 0;
+        OrigenModo(ox, oy);
+        ev.X = e.button.x - ox;
+        ev.Y = e.button.y - oy;
         Entregar(ev);
     }
 }

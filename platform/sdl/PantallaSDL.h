@@ -80,6 +80,8 @@ private:
     void MostrarImagen();
     void DibujarControles();
     void DibujarVentanaModo();
+    // Where the choice window's content starts in the window as it is now.
+    void OrigenModo(int& x, int& y);
     void Texto(TTF_Font* f, const std::string& texto1252, const RECT& caja, SDL_Color c);
 
     SDL_Window* ventana_ = nullptr;

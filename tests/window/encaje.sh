@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Real-window test of the picture in a window the window manager sizes or frames its
 # own way: under matchbox, which makes every window as large as the screen, the
-# 800x600 picture shows whole in the middle of the window, black around it, and a
-# press lands on what it is seen on; with MODO=completa and GESTOR=twm (as
+# choice window's content and the 800x600 picture show whole in the middle of their
+# windows, black around the picture, and a press lands on what it is seen on; with MODO=completa and GESTOR=twm (as
 # encaje_twm.sh runs it) the same in full screen under a manager that keeps its
 # frame on a full-screen window, so that the window is not where the desktop's
 # corner is. Either way the game draws its pointer where the real one is and a press
@@ -28,8 +28,12 @@ fi
 sed -i "s/^LastVideoModeId=.*/LastVideoModeId=$id/" "$GUARDADO/Game.ini"
 arrancar_juego encaje
 
+# The choice window's content is in the middle of the window too.
 esperar_eleccion
-[ "$MODO" = completa ] && elegir_modo "$ELECCION" 325 210 || elegir_modo "$ELECCION" 110 210
+eval "$(geometria "$ELECCION")"
+DX=$(((WIDTH - 430) / 2)) DY=$(((HEIGHT - 430) / 2))
+[ "$MODO" = completa ] && elegir_modo "$ELECCION" $((DX + 325)) $((DY + 210)) ||
+    elegir_modo "$ELECCION" $((DX + 110)) $((DY + 210))
 # The render window: the game's visible window with the game's caption.
 con_titulo() {
     local id
