@@ -181,7 +181,8 @@ std::vector<long> Lista(Display* d, Window w, const char* nombre) {
     return valores;
 }
 
-bool Viewable(Display* d, Window w) {
+// Window `w` is on the screen, its window manager's frame too.
+bool Mapeada(Display* d, Window w) {
     bool visible = false;
     SinErroresX(d, [&] {
         XWindowAttributes a;
@@ -197,7 +198,7 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* d = nullptr;
     Window w = 0;
-    if (!VentanaX(v, d, w) || !XM() || !Viewable(d, w)) return;
+    if (!VentanaX(v, d, w) || !XM() || !Mapeada(d, w)) return;
     // The frame: the window's ancestor just below the root.
     const Window raiz = X()->raiz(d);
     Window marco = w;

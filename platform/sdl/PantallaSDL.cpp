@@ -229,9 +229,8 @@ void PantallaSDL::MoverFormulario(int32_t x, int32_t y, int32_t ancho, int32_t a
     int w = std::max(1, ancho - left - right);
     int h = std::max(1, alto - top - bottom);
     // A size already asked for is not asked again: a window manager that gave the
-    // window a size of its own refuses it once more without a word, and SDL would
-    // then take the window for the size asked, drawing and reading the pointer in
-    // another place than the one on the screen.
+    // window a size of its own may refuse it once more without a word, and SDL would
+    // then take the window for the size asked and draw for that size.
     if (w != anchoPedido_ || h != altoPedido_) SDL_SetWindowSize(ventana_, w, h);
     anchoPedido_ = w;
     altoPedido_ = h;
