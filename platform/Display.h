@@ -110,6 +110,29 @@ struct ControlSuperpuesto {
     }
 };
 
+// Where the client area the game placed shows in a window the window system gave
+// another size: client pixel c falls at window pixel Origen + c * Escala.
+struct Encaje {
+    double Escala = 1.0;
+    double OrigenX = 0.0, OrigenY = 0.0;
+    // The client pixel that window pixel (x, y) shows (the picture's pixel under it).
+    int32_t ClienteX(int32_t x) const;
+    int32_t ClienteY(int32_t y) const;
+    // The window pixel that shows client pixel (x, y) (the first one, where a pixel
+    // takes several); ClienteX of it gives x back whenever Escala is 1 or more.
+    int32_t VentanaX(int32_t x) const;
+    int32_t VentanaY(int32_t y) const;
+    // A client rectangle in window pixels.
+    RECT EnVentana(const RECT& r) const;
+};
+
+// The fit of a client area of anchoCliente x altoCliente pixels, whose picture
+// covers `imagen` (client pixels), in a window of anchoVentana x altoVentana: the
+// client area centred, unscaled, when the whole picture shows so; else the picture
+// itself centred, unscaled when it fits, else scaled down to fit, its proportions kept.
+Encaje Encajar(int32_t anchoVentana, int32_t altoVentana, int32_t anchoCliente, int32_t altoCliente,
+               const RECT& imagen);
+
 // What the start-up choice window shows (all rectangles in its client pixels).
 struct DescripcionVentanaModo {
     std::string Titulo;              // window caption

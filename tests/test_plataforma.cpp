@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Plataforma.h"
 #include "platform/Random.h"
@@ -110,6 +111,32 @@ TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothingAndNamesMatchExactly) {
     EXPECT_FALSE(plat::ExisteArchivo(base));  // a folder is not a file
     EXPECT_EQ(plat::ListarArchivos(base, ".lvl"), (std::vector<std::string>{"E00L00.lvl", "E00L01.LVL"}));
     EXPECT_TRUE(plat::ListarArchivos(base + "missing", ".lvl").empty());
+}
+
+// The picture in a window the window manager gave another size: where it shows, and
+// the picture pixel under a window pixel.
+TEST_F(Plataforma, ThePictureShowsWholeInAWindowOfAnySize) {
+    const RECT imagen{0, 0, 800, 600};
+    const plat::Encaje igual = plat::Encajar(800, 600, 800, 600, imagen);
+    EXPECT_EQ(igual.EnVentana(imagen), (RECT{0, 0, 800, 600}));
+    EXPECT_EQ(igual.ClienteX(-10), -10);
+    // Larger (matchbox): centred, pixel for pixel.
+    const plat::Encaje mayor = plat::Encajar(1272, 1000, 800, 600, imagen);
+    EXPECT_EQ(mayor.EnVentana(imagen), (RECT{236, 200, 1036, 800}));
+    EXPECT_EQ(mayor.ClienteX(236), 0);
+    EXPECT_EQ(mayor.ClienteY(199), -1);
+    EXPECT_EQ(mayor.VentanaY(599), 799);
+    // Smaller (tiled): scaled down to fit, its proportions kept, every edge pixel reached.
+    const plat::Encaje bajo = plat::Encajar(626, 475, 800, 600, imagen);
+    EXPECT_EQ(bajo.EnVentana(imagen), (RECT{0, 3, 626, 472}));
+    EXPECT_EQ(bajo.ClienteX(0), 0);
+    EXPECT_EQ(bajo.ClienteX(625), 799);
+    EXPECT_EQ(bajo.ClienteY(471), 599);
+    EXPECT_EQ(plat::Encajar(636, 980, 800, 600, imagen).EnVentana(imagen), (RECT{0, 252, 636, 729}));
+    // A full-screen client a framed window cuts short keeps its picture in the middle, unscaled.
+    const RECT centro{240, 212, 1040, 812};
+    EXPECT_EQ(plat::Encajar(1276, 990, 1280, 1024, centro).EnVentana(centro), (RECT{238, 195, 1038, 795}));
+    EXPECT_EQ(plat::Encajar(900, 700, 1280, 1024, imagen).EnVentana(imagen), (RECT{50, 50, 850, 650}));
 }
 
 }  // namespace

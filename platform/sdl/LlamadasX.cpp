@@ -125,3 +125,145 @@ bool Enfocar(SDL_Window* v) {
 }
 
 }  // namespace platsdl
+
+#include <algorithm>
+#include <vector>
+
+namespace platsdl {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+// The calls of the X library the frame's placement needs besides the others.
+struct LlamadasMarco {
+    int (*propiedad)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*, unsigned long*,
+                     unsigned char**) = nullptr;
+    Status (*arbol)(Display*, Window, Window*, Window*, Window**, unsigned int*) = nullptr;
+    Status (*geometria)(Display*, Drawable, Window*, int*, int*, unsigned int*, unsigned int*, unsigned int*,
+                        unsigned int*) = nullptr;
+    int (*liberar)(void*) = nullptr;
+};
+
+const LlamadasMarco* XM() {
+    static const LlamadasMarco* x = []() -> const LlamadasMarco* {
+        static LlamadasMarco l;
+        void* biblioteca = X() ? SDL_LoadObject("libX11.so.6") : nullptr;
+        if (!biblioteca) return nullptr;
+        auto cargar = [&](auto& f, const char* nombre) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_LoadFunction(biblioteca, nombre));
+            return f != nullptr;
+        };
+        if (!cargar(l.propiedad, "XGetWindowProperty") || !cargar(l.arbol, "XQueryTree") ||
+            !cargar(l.geometria, "XGetGeometry") || !cargar(l.liberar, "XFree"))
+            return nullptr;
+        return &l;
+    }();
+    return x;
+}
+
+// The 32-bit items (atoms, cardinals) of property `nombre` of window `w`.
+std::vector<long> Lista(Display* d, Window w, const char* nombre) {
+    std::vector<long> valores;
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    SinErroresX(d, [&] {
+        if (XM()->propiedad(d, w, X()->atomo(d, nombre, False), 0, 1024, False, AnyPropertyType, &tipo, &formato, &n,
+                            &resto, &datos) != Success)
+            datos = nullptr;
+    });
+    if (datos && formato == 32) {
+        const long* v = reinterpret_cast<const long*>(datos);
+        valores.assign(v, v + n);
+    }
+    if (datos) XM()->liberar(datos);
+    return valores;
+}
+
+// Window `w` is on the screen, its window manager's frame too.
+bool Mapeada(Display* d, Window w) {
+    bool visible = false;
+    SinErroresX(d, [&] {
+        XWindowAttributes a;
+        visible = X()->atributos(d, w, &a) != 0 && a.map_state == IsViewable;
+    });
+    return visible;
+}
+
+}  // namespace
+#endif
+
+void MarcoEnAreaDeTrabajo(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w) || !XM() || !Mapeada(d, w)) return;
+    // The frame: the window's ancestor just below the root.
+    const Window raiz = X()->raiz(d);
+    Window marco = w;
+    for (int i = 0; i < 16; ++i) {
+        Window r = 0, padre = 0, *hijas = nullptr;
+        unsigned int n = 0;
+        bool leido = false;
+        const bool limpio = SinErroresX(d, [&] { leido = XM()->arbol(d, marco, &r, &padre, &hijas, &n) != 0; });
+        if (hijas) XM()->liberar(hijas);
+        if (!limpio || !leido) return;
+        if (padre == raiz || padre == 0) break;
+        marco = padre;
+    }
+    if (marco == w) return;  // no frame (yet)
+    int mx = 0, my = 0, cero = 0;
+    unsigned int mw = 0, mh = 0, borde = 0, prof = 0, sw = 0, sh = 0, nada = 0;
+    Window r = 0;
+    bool leido = false;
+    if (!SinErroresX(d, [&] {
+            leido = XM()->geometria(d, marco, &r, &mx, &my, &mw, &mh, &borde, &prof) != 0 &&
+                    XM()->geometria(d, raiz, &r, &cero, &cero, &sw, &sh, &nada, &nada) != 0;
+        }) ||
+        !leido)
+        return;
+    // The work area of the desktop shown now; where the manager publishes none, the
+    // screen less what the panels reserve along its edges (herbstluftwm's own panel does).
+    long area[4] = {0, 0, static_cast<long>(sw), static_cast<long>(sh)};
+    const std::vector<long> areas = Lista(d, raiz, "_NET_WORKAREA");
+    const std::vector<long> actual = Lista(d, raiz, "_NET_CURRENT_DESKTOP");
+    size_t k = actual.empty() || actual[0] < 0 ? 0 : static_cast<size_t>(actual[0]) * 4;
+    if (k + 4 > areas.size()) k = 0;
+    if (areas.size() >= k + 4 && areas[k + 2] > 0 && areas[k + 3] > 0) {
+        std::copy_n(areas.begin() + static_cast<long>(k), 4, area);
+    } else {
+        Window r2 = 0, p2 = 0, *hijas = nullptr;
+        unsigned int n = 0;
+        long reservado[4] = {0, 0, 0, 0};  // left, right, top, bottom
+        if (SinErroresX(d, [&] { leido = XM()->arbol(d, raiz, &r2, &p2, &hijas, &n) != 0; }) && leido)
+            for (unsigned int i = 0; i < n; ++i) {
+                if (hijas[i] == marco) continue;
+                std::vector<long> borde4 = Lista(d, hijas[i], "_NET_WM_STRUT_PARTIAL");
+                if (borde4.size() < 4) borde4 = Lista(d, hijas[i], "_NET_WM_STRUT");
+                for (size_t j = 0; j < 4 && j < borde4.size(); ++j) reservado[j] = std::max(reservado[j], borde4[j]);
+            }
+        if (hijas) XM()->liberar(hijas);
+        if (reservado[0] + reservado[1] < area[2] && reservado[2] + reservado[3] < area[3])
+            area[0] = reservado[0], area[1] = reservado[2], area[2] -= reservado[0] + reservado[1],
+            area[3] -= reservado[2] + reservado[3];
+    }
+    // How far a span must move to lie inside the area's (its start first, where it cannot).
+    auto hacia = [](long inicio, long largo, long a0, long alargo) {
+        if (inicio < a0) return a0 - inicio;
+        if (inicio + largo > a0 + alargo) return std::max(a0 - inicio, a0 + alargo - inicio - largo);
+        return 0L;
+    };
+    const long dx = hacia(mx, static_cast<long>(mw + 2 * borde), area[0], area[2]);
+    const long dy = hacia(my, static_cast<long>(mh + 2 * borde), area[1], area[3]);
+    if (dx != 0 || dy != 0) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(v, &x, &y);
+        SDL_SetWindowPosition(v, x + static_cast<int>(dx), y + static_cast<int>(dy));
+    }
+#else
+    (void)v;
+#endif
+}
+
+}  // namespace platsdl

@@ -47,3 +47,13 @@ bool SinErroresX(Display* d, const std::function<void()>& llamadas);
 #endif
 
 }  // namespace platsdl
+
+namespace platsdl {
+
+// A window whose window manager publishes no frame extents, once the manager's
+// frame around it is on the screen, is moved (by as much as needed, and no more) so
+// that the frame lies on the screen and inside the desktop's work area, out of its
+// panels. Nothing while there is no frame to see yet: the caller asks again for a while.
+void MarcoEnAreaDeTrabajo(SDL_Window* v);
+
+}  // namespace platsdl

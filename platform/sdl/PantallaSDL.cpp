@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -143,7 +144,9 @@ void PantallaSDL::MostrarVentanaRender(bool pantallaCompleta) {
     uint32_t banderas = SDL_WINDOW_SHOWN;
     int w = 800, h = 600;
     if (pantallaCompleta) {
-        banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        // Of no fixed size: a window manager may refuse full screen to a window that
+        // says it cannot be resized (fvwm keeps its title and border on it then).
+        banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE;
         plat::ModoPantalla e = Escritorio();
         if (e.Ancho > 0) {
             w = e.Ancho;
@@ -198,21 +201,19 @@ void PantallaSDL::FijarTitulo(const std::string& titulo) {
 
 RECT PantallaSDL::RectFormulario() {
     if (!ventana_) return {};
-    int x = 0, y = 0, w = 0, h = 0;
+    int x = 0, y = 0;
     SDL_GetWindowPosition(ventana_, &x, &y);
     if (completa_) return {x, y, x + anchoPedido_, y + altoPedido_};
-    SDL_GetWindowSize(ventana_, &w, &h);
+    // The size the game placed: a window manager may show the window at another
+    // size, and the picture is fitted to that (Encajado).
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(ventana_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    return {x - left, y - top, x + w + right, y + h + bottom};
+    return {x - left, y - top, x + anchoPedido_ + right, y + altoPedido_ + bottom};
 }
 
 RECT PantallaSDL::RectCliente() {
     if (!ventana_) return {};
-    if (completa_) return {0, 0, anchoPedido_, altoPedido_};
-    int w = 0, h = 0;
-    SDL_GetWindowSize(ventana_, &w, &h);
-    return {0, 0, w, h};
+    return {0, 0, anchoPedido_, altoPedido_};
 }
 
 void PantallaSDL::MoverFormulario(int32_t x, int32_t y, int32_t ancho, int32_t alto) {
@@ -227,27 +228,42 @@ void PantallaSDL::MoverFormulario(int32_t x, int32_t y, int32_t ancho, int32_t a
     if (SDL_GetWindowBordersSize(ventana_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
     int w = std::max(1, ancho - left - right);
     int h = std::max(1, alto - top - bottom);
-    SDL_SetWindowSize(ventana_, w, h);
+    // A size already asked for is not asked again: a window manager that gave the
+    // window a size of its own may refuse it once more without a word, and SDL would
+    // then take the window for the size asked and draw for that size.
+    if (w != anchoPedido_ || h != altoPedido_) SDL_SetWindowSize(ventana_, w, h);
+    anchoPedido_ = w;
+    altoPedido_ = h;
     SDL_SetWindowPosition(ventana_, x + left, y + top);
+    // With no frame extents published, the manager may take the place for the client's
+    // and put its own frame off the screen: for a while the frame is brought back in.
+    if (left == 0 && top == 0 && right == 0 && bottom == 0) {
+        marcoHasta_ = SDL_GetTicks() + 1500;
+        ticMarco_ = SDL_GetTicks() - 100;
+    }
 }
 
-void PantallaSDL::Desplazamiento(int32_t& dx, int32_t& dy) {
-    dx = dy = 0;
-    if (!completa_ || !ventana_) return;
+plat::Encaje PantallaSDL::Encajado() {
+    if (!ventana_) return {};
     int w = 0, h = 0;
     SDL_GetWindowSize(ventana_, &w, &h);
-    dx = std::max(0, (w - anchoPedido_) / 2);
-    dy = std::max(0, (h - altoPedido_) / 2);
+    // The part of the client area the picture covers: the render picture inside the visual area.
+    RECT imagen{std::max(visual_.Left, visual_.Left + render_.Left), std::max(visual_.Top, visual_.Top + render_.Top),
+                std::min(visual_.Right, visual_.Left + render_.Right),
+                std::min(visual_.Bottom, visual_.Top + render_.Bottom)};
+    return plat::Encajar(w, h, anchoPedido_, altoPedido_, imagen);
 }
 
 RECT PantallaSDL::RectRenderEnPantalla() {
     if (!ventana_) return {};
+    // Where SDL has the window plus where the client area starts in it. The pointer
+    // is given in the same terms (LeerPuntero), so what the window manager reports of
+    // the window's place cancels out: only the pointer's place over the window counts.
     int x = 0, y = 0;
     SDL_GetWindowPosition(ventana_, &x, &y);
-    int32_t dx, dy;
-    Desplazamiento(dx, dy);
-    int32_t l = x + dx + visual_.Left + render_.Left;
-    int32_t t = y + dy + visual_.Top + render_.Top;
+    const plat::Encaje e = Encajado();
+    int32_t l = x + e.VentanaX(0) + visual_.Left + render_.Left;
+    int32_t t = y + e.VentanaY(0) + visual_.Top + render_.Top;
     return {l, t, l + (render_.Right - render_.Left), t + (render_.Bottom - render_.Top)};
 }
 
@@ -304,11 +320,14 @@ void PantallaSDL::MostrarImagen() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     Color(renderer_, colorFondo_ & 0xFF, (colorFondo_ >> 8) & 0xFF, (colorFondo_ >> 16) & 0xFF);
     SDL_RenderClear(renderer_);
-    int32_t dx, dy;
-    Desplazamiento(dx, dy);
-    SDL_Rect clip{dx + visual_.Left, dy + visual_.Top, visual_.Right - visual_.Left, visual_.Bottom - visual_.Top};
-    SDL_Rect destino{clip.x + render_.Left, clip.y + render_.Top, render_.Right - render_.Left,
-                     render_.Bottom - render_.Top};
+    const plat::Encaje e = Encajado();
+    const RECT v = e.EnVentana(visual_);
+    const RECT d = e.EnVentana({visual_.Left + render_.Left, visual_.Top + render_.Top, visual_.Left + render_.Right,
+                                visual_.Top + render_.Bottom});
+    SDL_Rect clip{v.Left, v.Top, v.Right - v.Left, v.Bottom - v.Top};
+    SDL_Rect destino{d.Left, d.Top, d.Right - d.Left, d.Bottom - d.Top};
+    // Pixel for pixel at its own size; smoothed where it is scaled down.
+    SDL_SetTextureScaleMode(textura_, e.Escala == 1.0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_RenderCopy(renderer_, textura_, nullptr, &destino);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -337,22 +356,31 @@ void PantallaSDL::DibujarControles() {
     imguiActivo_ = true;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The pointer over the window as the X server has it: the backend subtracts from
+    // the screen's pointer where SDL believes the window is, which a window manager
+    // or a compositor may report otherwise.
+    ImGuiIO& io = ImGui::GetIO();
+    if (io.MousePos.x != -FLT_MAX)
+        if (const std::optional<PunteroServidor> p = PunteroDelServidor(ventana_))
+            io.MousePos = ImVec2(static_cast<float>(p->X), static_cast<float>(p->Y));
+    // The controls at the picture's scale, over the picture wherever it shows.
+    const plat::Encaje e = Encajado();
+    io.FontGlobalScale = static_cast<float>(e.Escala);
     ImGui::NewFrame();
-    int32_t dx, dy;
-    Desplazamiento(dx, dy);
-    int32_t ox = dx + visual_.Left + render_.Left;
-    int32_t oy = dy + visual_.Top + render_.Top;
+    const int32_t ox = visual_.Left + render_.Left;
+    const int32_t oy = visual_.Top + render_.Top;
     for (size_t i = 0; i < controles_.size(); ++i) {
         const plat::ControlSuperpuesto* c = controles_[i];
         if (!c || c->Visible == FALSO) continue;
-        ImGui::SetNextWindowPos(ImVec2(static_cast<float>(ox + c->Left), static_cast<float>(oy + c->Top)));
-        ImGui::SetNextWindowSize(ImVec2(static_cast<float>(c->Width), static_cast<float>(c->Height)));
+        const RECT r = e.EnVentana({ox + c->Left, oy + c->Top, ox + c->Left + c->Width, oy + c->Top + c->Height});
+        ImGui::SetNextWindowPos(ImVec2(static_cast<float>(r.Left), static_cast<float>(r.Top)));
+        ImGui::SetNextWindowSize(ImVec2(static_cast<float>(r.Right - r.Left), static_cast<float>(r.Bottom - r.Top)));
         std::string id = "##control" + std::to_string(i);
         ImGui::Begin(id.c_str(), nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
         if (c->Enabled == FALSO) ImGui::BeginDisabled();
-        ImVec2 tam(static_cast<float>(c->Width), static_cast<float>(c->Height));
+        ImVec2 tam(static_cast<float>(r.Right - r.Left), static_cast<float>(r.Bottom - r.Top));
         if (c->Clase == plat::ControlSuperpuesto::Tipo::Boton) {
             std::string etiqueta = plat::Win1252AUtf8(c->Caption) + id;
             if (ImGui::Button(etiqueta.c_str(), tam)) {
@@ -420,6 +448,7 @@ void PantallaSDL::CerrarVentanaRender() {
     imguiActivo_ = false;
     modoExclusivo_ = false;
     activadaPorClic_ = false;
+    marcoHasta_ = 0;
 }
 
 int32_t PantallaSDL::MostrarCursor(bool mostrar) {
@@ -429,31 +458,57 @@ int32_t PantallaSDL::MostrarCursor(bool mostrar) {
 }
 
 void PantallaSDL::LeerPuntero(int32_t& x, int32_t& y) {
-    // The X server's word first: SDL keeps the pointer where it last saw it move, and
-    // a pointer that comes back into the window without moving inside it (a tap on a
-    // touch screen, a remote desktop's jump) would read where it had left.
-    if (const std::optional<PunteroServidor> p = PunteroDelServidor(ventana_)) {
-        x = p->PantallaX;
-        y = p->PantallaY;
-        return;
-    }
+    // The pointer's place over the render window, in the terms of RectRenderEnPantalla:
+    // where SDL has the window plus the client pixel under the pointer. The X server's
+    // word first: SDL keeps the pointer where it last saw it move, and a pointer that
+    // comes back into the window without moving inside it (a tap on a touch screen, a
+    // remote desktop's jump) would read where it had left.
     int px = 0, py = 0;
-    // Elsewhere, over one of our windows the pointer comes from its motion events;
-    // SDL's global pointer state is only refreshed by some window systems, so it is the fallback.
-    if (SDL_Window* foco = SDL_GetMouseFocus()) {
-        int wx = 0, wy = 0;
-        SDL_GetMouseState(&px, &py);
-        SDL_GetWindowPosition(foco, &wx, &wy);
-        x = wx + px;
-        y = wy + py;
-        return;
+    if (ventana_) {
+        bool sobre = false;
+        if (const std::optional<PunteroServidor> p = PunteroDelServidor(ventana_)) {
+            px = p->X;
+            py = p->Y;
+            sobre = true;
+        } else if (SDL_Window* foco = SDL_GetMouseFocus()) {
+            // Elsewhere, over one of the game's windows the pointer comes from its motion events.
+            int fx = 0, fy = 0, wx = 0, wy = 0;
+            SDL_GetMouseState(&px, &py);
+            if (foco != ventana_) {
+                SDL_GetWindowPosition(foco, &fx, &fy);
+                SDL_GetWindowPosition(ventana_, &wx, &wy);
+                px += fx - wx;
+                py += fy - wy;
+            }
+            sobre = true;
+        }
+        if (sobre) {
+            int wx = 0, wy = 0;
+            SDL_GetWindowPosition(ventana_, &wx, &wy);
+            const plat::Encaje e = Encajado();
+            x = wx + e.VentanaX(0) + e.ClienteX(px);
+            y = wy + e.VentanaY(0) + e.ClienteY(py);
+            return;
+        }
     }
+    // SDL's global pointer state is only refreshed by some window systems, so it is the fallback.
     SDL_GetGlobalMouseState(&px, &py);
     x = px;
     y = py;
 }
 
-void PantallaSDL::PonerPuntero(int32_t x, int32_t y) { SDL_WarpMouseGlobal(x, y); }
+void PantallaSDL::PonerPuntero(int32_t x, int32_t y) {
+    if (!ventana_) {
+        SDL_WarpMouseGlobal(x, y);
+        return;
+    }
+    // The inverse of LeerPuntero: moved over the window itself, so that no place a
+    // window manager reports of it counts.
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(ventana_, &wx, &wy);
+    const plat::Encaje e = Encajado();
+    SDL_WarpMouseInWindow(ventana_, e.VentanaX(x - wx - e.VentanaX(0)), e.VentanaY(y - wy - e.VentanaY(0)));
+}
 
 // ---- The start-up choice window ----
 
@@ -513,6 +568,11 @@ void PantallaSDL::DibujarVentanaModo() {
     const auto& d = descripcion_;
     Color(r, d.ColorFondo & 0xFF, (d.ColorFondo >> 8) & 0xFF, (d.ColorFondo >> 16) & 0xFF);
     SDL_RenderClear(r);
+    // In the middle of a window the window manager made larger (the background fills it all).
+    int ox = 0, oy = 0;
+    OrigenModo(ox, oy);
+    const SDL_Rect vista{ox, oy, d.Ancho, d.Alto};
+    SDL_RenderSetViewport(r, &vista);
     auto ancho = [](const RECT& q) { return static_cast<int>(q.Right - q.Left); };
     auto alto = [](const RECT& q) { return static_cast<int>(q.Bottom - q.Top); };
     const SDL_Color blanco{255, 255, 255, 255}, negro{0, 0, 0, 255};
@@ -583,9 +643,17 @@ void PantallaSDL::DibujarVentanaModo() {
             SDL_RenderDrawRect(r, &q);
         }
     }
+    SDL_RenderSetViewport(r, nullptr);
     SDL_RenderPresent(r);
     modoSucio_ = false;
     ticDibujoModo_ = SDL_GetTicks();
+}
+
+void PantallaSDL::OrigenModo(int& x, int& y) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(ventanaModo_, &w, &h);
+    x = std::max(0, (w - descripcion_.Ancho) / 2);
+    y = std::max(0, (h - descripcion_.Alto) / 2);
 }
 
 // ---- Events ----
@@ -669,13 +737,12 @@ void PantallaSDL::EventoRender(const SDL_Event& e) {
                     bx = p->X;
                     by = p->Y;
                 }
-            int32_t dx, dy;
-            Desplazamiento(dx, dy);
+            const plat::Encaje encaje = Encajado();
             ev.Tipo = e.type == SDL_MOUSEBUTTONDOWN ? plat::TipoEvento::RatonAbajo : plat::TipoEvento::RatonArriba;
             ev.Boton = boton;
             ev.Shift = MascaraShift(static_cast<uint16_t>(SDL_GetModState()));
-            ev.X = bx - (dx + visual_.Left + render_.Left);
-            ev.Y = by - (dy + visual_.Top + render_.Top);
+            ev.X = encaje.ClienteX(bx) - (visual_.Left + render_.Left);
+            ev.Y = encaje.ClienteY(by) - (visual_.Top + render_.Top);
             Entregar(ev);
             break;
         }
@@ -709,8 +776,10 @@ void PantallaSDL::EventoModo(const SDL_Event& e) {
     } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks >= 2) {
         ev.Tipo = plat::TipoEvento::DobleClic;
         ev.Boton = BotonVirtual(e.button.button);
-        ev.X = e.button.x;
-        ev.Y = e.button.y;
+        int ox = 0, oy = 0;
+        OrigenModo(ox, oy);
+        ev.X = e.button.x - ox;
+        ev.Y = e.button.y - oy;
         Entregar(ev);
     }
 }
@@ -725,6 +794,15 @@ void PantallaSDL::DoEvents() {
     if (ventana_ && (SDL_GetMouseState(nullptr, nullptr) & kBotones) != 0) AlinearBotones();
     if (focoPendiente_ && ventana_)
         focoPendiente_ = (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) == 0 && !Enfocar(ventana_);
+    if (marcoHasta_ != 0 && ventana_) {
+        const uint32_t ahora = SDL_GetTicks();
+        if (static_cast<int32_t>(marcoHasta_ - ahora) <= 0) {
+            marcoHasta_ = 0;
+        } else if (ahora - ticMarco_ >= 100) {
+            ticMarco_ = ahora;
+            MarcoEnAreaDeTrabajo(ventana_);
+        }
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         uint32_t id = VentanaDelEvento(e);

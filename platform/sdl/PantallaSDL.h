@@ -73,13 +73,15 @@ private:
     void EventoModo(const SDL_Event& e);
     // The buttons SDL holds down that the devices no longer hold are let go.
     void AlinearBotones();
-    // The client pixel where the client area the game placed begins (non-zero only
-    // when a full-screen window is larger than the size asked for).
-    void Desplazamiento(int32_t& dx, int32_t& dy);
+    // Where the client area the game placed shows in the window as it is now (a
+    // window manager may give it another size, a full-screen window may be larger).
+    plat::Encaje Encajado();
     // The last picture in its place on the window's background, not yet presented.
     void MostrarImagen();
     void DibujarControles();
     void DibujarVentanaModo();
+    // Where the choice window's content starts in the window as it is now.
+    void OrigenModo(int& x, int& y);
     void Texto(TTF_Font* f, const std::string& texto1252, const RECT& caja, SDL_Color c);
 
     SDL_Window* ventana_ = nullptr;
@@ -96,6 +98,8 @@ private:
     bool activadaPorClic_ = false;  // a press made the window active; its focus event is on the way
     uint32_t ticClic_ = 0;
     bool focoPendiente_ = false;  // the window is still to be given the keyboard as it opens
+    uint32_t marcoHasta_ = 0;         // until this tick, the frame is kept inside the work area
+    uint32_t ticMarco_ = 0;           // ... looked at last then
 
     ImGuiContext* imgui_ = nullptr;
     std::vector<const plat::ControlSuperpuesto*> controles_;
