@@ -513,6 +513,8 @@ void PantallaSDL::DibujarVentanaModo() {
     const auto& d = descripcion_;
     Color(r, d.ColorFondo & 0xFF, (d.ColorFondo >> 8) & 0xFF, (d.ColorFondo >> 16) & 0xFF);
     SDL_RenderClear(r);
+    // Filled as well: a clear alone leaves the window transparent on some Wayland compositors.
+    Caja(r, 0, 0, d.Ancho, d.Alto);
     auto ancho = [](const RECT& q) { return static_cast<int>(q.Right - q.Left); };
     auto alto = [](const RECT& q) { return static_cast<int>(q.Bottom - q.Top); };
     const SDL_Color blanco{255, 255, 255, 255}, negro{0, 0, 0, 255};
