@@ -240,6 +240,11 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
                 // Asked once the window manager shows the box (its frame may come on the
                 // screen a while after the box itself), and whenever the owner is clicked.
                 enfocada = Enfocar(v);
+                // Over a full-screen owner the window manager itself is asked to make the
+                // box its active window as well: a manager that keeps the window it holds
+                // active above the others and refuses a program's own request (herbstluftwm)
+                // would otherwise leave the clicked game over the box for good.
+                if (traer && sobrePaneles != 0) Reactivar(v);
             }
         }
         // A key pressed and released between two frames would never be seen as
