@@ -41,6 +41,69 @@ void QuitarRepintado(uint32_t idVentana) { Repintados().erase(idVentana); }
 
 namespace {
 
+// The windows kept for their next use, by class (Wayland only).
+std::map<std::string, std::vector<VentanaPropia>>& Guardadas() {
+    static std::map<std::string, std::vector<VentanaPropia>> tabla;
+    return tabla;
+}
+
+bool SeGuardan() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+}  // namespace
+
+VentanaPropia AbrirVentanaPropia(const char* clase, const std::string& tituloUtf8, int x, int y, int ancho, int alto,
+                                 bool oculta, bool sincronia) {
+    VentanaPropia p;
+    std::vector<VentanaPropia>& guardadas = Guardadas()[clase];
+    if (SeGuardan() && !guardadas.empty()) {
+        p = guardadas.back();
+        guardadas.pop_back();
+        SDL_SetWindowTitle(p.Ventana, tituloUtf8.c_str());
+        SDL_SetWindowSize(p.Ventana, ancho, alto);
+        SDL_SetWindowPosition(p.Ventana, x, y);
+        SDL_RenderSetVSync(p.Renderer, sincronia ? 1 : 0);
+        if (!oculta) SDL_ShowWindow(p.Ventana);
+        return p;
+    }
+    p.Ventana = SDL_CreateWindow(tituloUtf8.c_str(), x, y, ancho, alto, oculta ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    if (!p.Ventana) return {};
+    p.Renderer = SDL_CreateRenderer(p.Ventana, -1, SDL_RENDERER_ACCELERATED | (sincronia ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!p.Renderer) p.Renderer = SDL_CreateRenderer(p.Ventana, -1, SDL_RENDERER_SOFTWARE);
+    if (!p.Renderer) {
+        // A window that cannot draw is of no use; on Wayland it is kept hidden all the same.
+        const std::string error = SDL_GetError();
+        CerrarVentanaPropia(clase, {p.Ventana, nullptr});
+        SDL_SetError("%s", error.c_str());
+        return {};
+    }
+    return p;
+}
+
+void CerrarVentanaPropia(const char* clase, VentanaPropia v) {
+    if (!v.Ventana) return;
+    if (SeGuardan()) {
+        SDL_HideWindow(v.Ventana);
+        if (v.Renderer) Guardadas()[clase].push_back(v);
+        return;
+    }
+    if (v.Renderer) SDL_DestroyRenderer(v.Renderer);
+    SDL_DestroyWindow(v.Ventana);
+}
+
+void PunteroDeImGuiEnVentana(SDL_Window* v) {
+    // The backend leaves no pointer when it is over none of the window and the window
+    // has not the keyboard either; off X its place already comes from the window's own
+    // motion events.
+    if (!ImGui::IsMousePosValid()) return;
+    if (const std::optional<PunteroServidor> p = PunteroDelServidor(v))
+        ImGui::GetIO().MousePos = ImVec2(static_cast<float>(p->X), static_cast<float>(p->Y));
+}
+
+namespace {
+
 constexpr const char* kFuente = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
 constexpr const char* kNombreJuego = "Fennowick";
 constexpr float kAncho = 420.0f;
@@ -84,14 +147,14 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     if (!duenioV && !Repintados().empty()) duenioV = SDL_GetWindowFromID(Repintados().begin()->first);
     if (duenioV && (SDL_GetWindowFlags(duenioV) & SDL_WINDOW_SHOWN) == 0) duenioV = nullptr;
     const uint32_t duenio = ultimoDuenio;
-    SDL_Window* v = SDL_CreateWindow(tituloUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(kAncho), 140, SDL_WINDOW_HIDDEN);
-    if (!v) {
+    const VentanaPropia propia = AbrirVentanaPropia("caja", tituloUtf8, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                    static_cast<int>(kAncho), 140, true, true);
+    if (!propia.Ventana) {
         SDL_Log("A message box cannot be opened: %s", SDL_GetError());
         return Fin::Cancelar;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(v, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(v, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Window* v = propia.Ventana;
+    SDL_Renderer* r = propia.Renderer;
     ImGuiContext* ctx = ImGui::CreateContext();
     ImGui::SetCurrentContext(ctx);
     ImGuiIO& io = ImGui::GetIO();
@@ -177,6 +240,11 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
                 // Asked once the window manager shows the box (its frame may come on the
                 // screen a while after the box itself), and whenever the owner is clicked.
                 enfocada = Enfocar(v);
+                // Over a full-screen owner the window manager itself is asked to make the
+                // box its active window as well: a manager that keeps the window it holds
+                // active above the others and refuses a program's own request (herbstluftwm)
+                // would otherwise leave the clicked game over the box for good.
+                if (traer && sobrePaneles != 0) Reactivar(v);
             }
         }
         // A key pressed and released between two frames would never be seen as
@@ -217,6 +285,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         cerrar = false;
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        PunteroDeImGuiEnVentana(v);
         ImGui::NewFrame();
         int w = 0, h = 0;
         SDL_GetWindowSize(v, &w, &h);
@@ -251,8 +320,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(ctx);
     ImGui::SetCurrentContext(anterior);
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(v);
+    CerrarVentanaPropia("caja", propia);
     SDL_ShowCursor(cursorAntes);
     if (SDL_Window* p = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr) DuenioSobrePaneles(p, false);
     if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr; w && Enfocar(w)) {

@@ -275,8 +275,7 @@ struct EditorUISDL::VentanaSDL {
             ImGui::DestroyContext(Contexto);
             ImGui::SetCurrentContext(anterior == Contexto ? nullptr : anterior);
         }
-        if (Renderer) SDL_DestroyRenderer(Renderer);
-        if (Ventana) SDL_DestroyWindow(Ventana);
+        CerrarVentanaPropia("editor", {Ventana, Renderer});
         Contexto = nullptr;
         Renderer = nullptr;
         Ventana = nullptr;
@@ -292,18 +291,14 @@ struct EditorUISDL::VentanaSDL {
         const int x = lugar.Marco.Left + marco.Left, y = lugar.Marco.Top + marco.Top;
         const int ancho = lugar.Marco.Right - lugar.Marco.Left - marco.Left - marco.Right;
         const int alto = lugar.Marco.Bottom - lugar.Marco.Top - marco.Top - marco.Bottom;
-        Ventana = SDL_CreateWindow(Utf8(d.Titulo).c_str(), x, y, ancho, alto, SDL_WINDOW_SHOWN);
-        if (!Ventana) {
+        // No vertical sync: the game's own window sets the pace.
+        const VentanaPropia propia = AbrirVentanaPropia("editor", Utf8(d.Titulo), x, y, ancho, alto, false, false);
+        if (!propia.Ventana) {
             SDL_Log("The editor window cannot be opened: %s", SDL_GetError());
             return false;
         }
-        // No vertical sync: the game's own window sets the pace.
-        Renderer = SDL_CreateRenderer(Ventana, -1, SDL_RENDERER_ACCELERATED);
-        if (!Renderer) Renderer = SDL_CreateRenderer(Ventana, -1, SDL_RENDERER_SOFTWARE);
-        if (!Renderer) {
-            SDL_Log("The editor window cannot draw: %s", SDL_GetError());
-            return false;
-        }
+        Ventana = propia.Ventana;
+        Renderer = propia.Renderer;
         ImGuiContext* anterior = ImGui::GetCurrentContext();
         Contexto = ImGui::CreateContext();
         ImGui::SetCurrentContext(Contexto);
@@ -517,6 +512,7 @@ struct EditorUISDL::VentanaSDL {
         if (Fuente.Ampliar(TextosDe(Descripcion))) ImGui_ImplSDLRenderer_DestroyFontsTexture();
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        PunteroDeImGuiEnVentana(Ventana);
         ImGui::NewFrame();
         int ancho = 0, alto = 0;
         SDL_GetWindowSize(Ventana, &ancho, &alto);

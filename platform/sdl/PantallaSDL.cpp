@@ -568,6 +568,8 @@ void PantallaSDL::DibujarVentanaModo() {
     const auto& d = descripcion_;
     Color(r, d.ColorFondo & 0xFF, (d.ColorFondo >> 8) & 0xFF, (d.ColorFondo >> 16) & 0xFF);
     SDL_RenderClear(r);
+    // Filled as well: a clear alone leaves the window transparent on some Wayland compositors.
+    SDL_RenderFillRect(r, nullptr);
     // In the middle of a window the window manager made larger (the background fills it all).
     int ox = 0, oy = 0;
     OrigenModo(ox, oy);

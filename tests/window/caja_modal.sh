@@ -67,6 +67,9 @@ sin_paneles() {
 }
 sin_paneles || fallo "a panel of the desktop shows over the full-screen game" "$(captura modal-$MODO-panel.png)"
 
+# A manager that cannot move or minimise a dialog of a full-screen window leaves
+# those steps out ($SOLO_CLIC).
+[ "${SOLO_CLIC:-0}" = 1 ] || {
 # Moved 300 pixels left, the place it left shows the game again (150 pixels in from
 # the box's old left edge: past its new right edge, still on the game's picture).
 eval "$(geometria "$CAJA")"
@@ -87,6 +90,7 @@ xdotool windowminimize "$CAJA"
 sleep 1
 esperar_que 10 al_frente || fallo "the minimised box did not come back" "$(captura modal-$MODO-minimised.png)"
 esperar_que 10 foco_en "$CAJA" || fallo "the box came back without the keyboard"
+}
 
 # A click on the game beside the box: the box stays in front with the keyboard.
 xdotool mousemove $((IMG_X + 700)) $((IMG_Y + 60)) click 1

@@ -467,3 +467,47 @@ con_overlay() {
     un_paso 60 300
     recorte_otro $((IMG_X + $1)) "$IMG_Y" "$2" 17 "$SIN_OVERLAY"
 }
+
+# A Wayland compositor of its own on the test's X display: weston's X11 backend,
+# whose output window fills the screen but for a strip on the right and bottom, and
+# whose seat is that display's keyboard and pointer (so xdotool drives the native
+# windows through it, and a grab of the X screen shows them). The pointer comes into
+# the output window from that strip: weston follows it from the moment it enters.
+# Its socket ($WAYLAND_SOCKET) and runtime folder are the test's.
+iniciar_weston() {
+    command -v weston >/dev/null 2>&1 || fallo "weston is not installed"
+    local ancho alto
+    read -r ancho alto <<<"$(xdotool getdisplaygeometry)"
+    RUNTIME_WAYLAND="$TRABAJO/xdg"
+    mkdir -m 700 "$RUNTIME_WAYLAND"
+    WAYLAND_SOCKET="fennowick-$$"
+    XDG_RUNTIME_DIR="$RUNTIME_WAYLAND" weston --backend=x11-backend.so --use-pixman --no-config --idle-time=0 \
+        --socket="$WAYLAND_SOCKET" --width=$((ancho - 16)) --height=$((alto - 16)) >"$TRABAJO/weston.log" 2>&1 &
+    PIDS+=("$!")
+    esperar_que $PLAZO test -S "$RUNTIME_WAYLAND/$WAYLAND_SOCKET" || fallo "weston did not start"
+    esperar_que $PLAZO salida_weston || fallo "weston shows no output window"
+    xdotool mousemove $((ancho - 4)) $((alto - 4)) sleep 0.2 mousemove $((ancho / 2)) $((alto / 2))
+    echo "weston on $WAYLAND_SOCKET"
+}
+
+salida_weston() { xwininfo -root -children 2>/dev/null | grep -q "Weston Compositor"; }
+
+# Starts the game copy natively on that compositor, with no X display to fall back
+# on; its output goes to $TRABAJO/$1.log. Sets JUEGO to its pid.
+arrancar_juego_wayland() {
+    env -u DISPLAY SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY="$WAYLAND_SOCKET" XDG_RUNTIME_DIR="$RUNTIME_WAYLAND" \
+        "$TRABAJO/fennowick" >"$TRABAJO/$1.log" 2>&1 &
+    JUEGO=$!
+    PIDS+=("$JUEGO")
+}
+
+# Where the screen shows colour "R,G,B" $1 in one patch of at least $2 pixels between
+# $3 and $4 pixels wide: "WIDTH HEIGHT X Y" of its bounding box (a native window's
+# background, found without the window system's help).
+mancha_de_color() {
+    grabar "$TRABAJO/manchas.ppm" || return 1
+    convert "$TRABAJO/manchas.ppm" -fill black +opaque "rgb($1)" -fill white -opaque "rgb($1)" \
+        -define connected-components:verbose=true -define connected-components:area-threshold="$2" \
+        -connected-components 4 null: 2>/dev/null |
+        awk -v a="$3" -v b="$4" '$NF == "srgb(255,255,255)" { split($2, g, /[x+]/); if (g[1] >= a && g[1] <= b) { print g[1], g[2], g[3], g[4]; exit } }' | grep .
+}

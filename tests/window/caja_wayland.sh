@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Real-window test natively on Wayland (weston, no X display for the game): the
+# video-mode window shows its background and a double-click chooses, and four boxes
+# in a row answer: the debug code's box cancelled with a click on its Cancel, its
+# "Invalid Code!" by Return, the same box again answered by the code and Return, and
+# its "DebugMode enabled" by Return. The game lives through all of them.
+#
+# Usage: bash caja_wayland.sh <path-to-fennowick> <build-dir>
+source "$(dirname "$0")/comun.bash"
+
+GESTOR=ninguno empezar_prueba "$@"
+iniciar_weston
+arrancar_juego_wayland wayland
+
+# A click at screen point ($1, $2), with $3 clicks: weston's X11 backend may miss a
+# single warp of the pointer, so a device-level move follows it.
+clic() {
+    xdotool mousemove "$1" "$2" mousemove_relative 1 0 mousemove_relative -- -1 0
+    sleep 0.2
+    xdotool click --repeat "${3:-1}" --delay 60 1
+}
+
+# The video-mode window's orange-beige background, whole.
+eleccion() { local m; m=$(mancha_de_color 255,192,128 50000 300 2000) && read -r EW EH EX EY <<<"$m"; }
+esperar_que $PLAZO eleccion || { sigue_vivo "before the video-mode window showed"; fallo "the video-mode window shows no background"; }
+captura wayland-eleccion.png
+for ((i = 0; i < 10; i++)); do
+    clic $((EX + 110)) $((EY + 210)) 2
+    esperar_que 6 eval '! eleccion' && break
+    sigue_vivo "at the video-mode window"
+done
+eleccion && fallo "the video-mode window stayed after 10 double-clicks"
+
+# A box: its light grey client area, as wide as the game's boxes ("WIDTH HEIGHT X Y"
+# in CAJA); the code's box is taller than a message of one line.
+caja() { CAJA=$(mancha_de_color 240,240,240 20000 400 440); }
+sin_caja() { ! caja; }
+de_codigo() { caja && read -r W H X Y <<<"$CAJA" && ((H > 110)); }
+mensaje() { sigue_vivo "as a message was awaited"; caja && read -r W H X Y <<<"$CAJA" && ((H < 110)); }
+# The debug chord, held in the render window until the box asking for the code shows.
+codigo_pedido() {
+    sigue_vivo "as the code box was asked for"
+    xdotool keydown ctrl shift b u g
+    esperar_que 5 de_codigo
+    local r=$?
+    xdotool keyup g u b shift ctrl
+    return $r
+}
+# A click on the render window, below its title bar (the frame's own, drawn by the
+# game: black while the window has the keyboard, grey without), gives it the keyboard
+# again: weston gives it back to no window when a box goes.
+al_juego() {
+    local t
+    t=$(mancha_de_color 8,7,6 10000 780 820) || t=$(mancha_de_color 48,48,48 10000 780 820) || return 1
+    read -r TW TH TX TY <<<"$t"
+    clic $((TX + 30)) $((TY + TH + 60))
+}
+# Return answers the message box now in sight (screenshot $1).
+aceptar_mensaje() {
+    esperar_que $PLAZO mensaje || fallo "no message box came" "$(captura wayland-sin-$1)"
+    captura "wayland-$1"
+    esperar_que 10 pantalla_quieta
+    xdotool key Return
+    esperar_que $PLAZO sin_caja || fallo "Return did not answer the message" "$(captura wayland-queda-$1)"
+    esperar_que 10 al_juego || fallo "the render window's title bar is not in sight" "$(captura wayland-sin-titulo.png)"
+}
+
+# 1. The code's box, cancelled by a click on its Cancel, and then "Invalid Code!".
+esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no box"
+captura wayland-codigo.png
+esperar_que 10 pantalla_quieta
+clic $((X + 367)) $((Y + H - 27))
+esperar_que $PLAZO eval '! de_codigo' || fallo "a click on Cancel did not close the code box" "$(captura wayland-cancel.png)"
+aceptar_mensaje invalido.png
+# 2. The same box again, the code typed and Return: "DebugMode enabled".
+esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no second box"
+esperar_que 10 pantalla_quieta
+xdotool type --delay 60 "KRSE$(date +%d%m)"
+xdotool key Return
+aceptar_mensaje habilitado.png
+sleep 1
+sigue_vivo "after four boxes"
+echo "window native Wayland box test passed"
+exit 0
