@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Real-window check that the options screen's sliders set what reaches the device:
-# SDL's disk audio driver writes the mixed output (16-bit signed stereo) to a file,
-# which is read back stretch by stretch. The menu music plays on the main menu, is
-# silent while another window has the keyboard and comes back with it; the music
-# slider at 0 silences it; with the music silent, the pointer entering a
-# button plays its sound, 20 dB lower (a tenth) with the effects slider at 80 and
-# not at all at 0; the music slider at 50 brings the music back at half its level.
+# Real-window check of what the game's window sets on the device, its focus and the
+# options screen's sliders: SDL's disk audio driver writes the mixed output (16-bit
+# signed stereo) to a file, which is read back stretch by stretch. The menu music
+# plays on the main menu, is silent while another window has the keyboard and comes
+# back with it; the music slider at 0 silences it; with the music silent, the
+# pointer entering a button plays its sound, 20 dB lower (a tenth) with the effects
+# slider at 80 and not at all at 0; the music slider at 50 brings the music back at
+# half its level.
 # Each stretch is taken from the file's growth while the game runs, so no fixed
 # offsets are assumed, and each slider is pressed with the pointer still.
 # The click sound is replaced by ten minutes of silence in a 10 KB FLAC, which the
