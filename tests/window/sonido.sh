@@ -130,6 +130,9 @@ rozar_ok() {
     mover 660 560
 }
 
+# The run is read whole before it starts: bash reads a script as it runs it, and runs
+# beside other window tests were seen to skip a stretch of this one.
+{
 jugar_en_ventana
 esperar_que $PLAZO test -s "$SALIDA" || fallo "the disk audio driver wrote nothing to $SALIDA"
 
@@ -190,3 +193,4 @@ oir "music at 50" 0.5 2.0 :
 sigue_vivo "at the end"
 echo "window sound test passed"
 exit 0
+}
