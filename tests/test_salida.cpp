@@ -1,6 +1,7 @@
 // What the real mixer writes to the device through SDL's disk audio driver (16-bit stereo, 44100 Hz):
 // faint volumes stay faint but present, no volume set at once, stop, change of tune or close jumps,
-// and loud sounds together are brought under full scale smoothly without touching anything quieter.
+// and loud sounds together are brought under full scale at one gain, a low tune's crests included,
+// without touching anything quieter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,11 +35,12 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
     platsdl::SonidoSDL d;
     platsdl::MusicaSDL m;
     ASSERT_TRUE(d.Abrir() && m.Iniciar());
-    // The tune at 110 Hz, peak 8000; the effects at 110 Hz, peak 30000, and 138 Hz, peak 20000.
-    const int32_t a = m.CrearStream(Tono("Tono.vkm", 8000)), b = m.CrearStream(Tono("Tono.vkm", 8000)),
+    // The tune at 55 Hz, peak 16000, and another at 110 Hz, peak 8000; the effects at 110 Hz, peak
+    // 30000, and 138 Hz, peak 20000.
+    const int32_t a = m.CrearStream(Tono("Bajo.vkm", 16000, 200)), b = m.CrearStream(Tono("Tono.vkm", 8000)),
                   e = d.Cargar(Tono("Tono.vks", 30000)), f = d.Cargar(Tono("Otro.vks", 20000, 80)),
                   G = plat::VOLUMEN_GLOBAL_STREAMS;
-    std::vector<uintmax_t> marcas;  // the recording's length 0.25 s after each step (global 0: the unfocused mute)
+    std::vector<uintmax_t> marcas;  // the recording's length 0.4 s after each step (global 0: the unfocused mute)
     for (const auto& paso : std::vector<std::function<void()>>{
              [&] { m.PonerBucle(a, true), m.Reproducir(a, true); }, [&] { m.PonerVolumenGlobal(G, 0); },
              [&] { d.PonerVolumen(e, -2000), d.Reproducir(e, true); }, [&] { d.PonerVolumen(e, 0); },
@@ -50,7 +52,7 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
              [&] { m.PonerVolumenGlobal(G, 0), d.Reproducir(e, true), d.Reproducir(f, true); }, [&] { d.Parar(f); },
              [&] { d.Cerrar(), m.Finalizar(); }}) {
         paso();
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
         marcas.push_back(std::filesystem::file_size(grabado));
     }
     std::vector<int16_t> s(marcas.back() / 2);
@@ -60,7 +62,7 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
         return std::max(-*menor, +*mayor);
     };
     // No sample at full scale, no run of one loud value, no jump: the tones' own steps reach 130 (the
-    // tune), 470 and 390 (the effects), 990 together; a gain set at once or a sound cut jumps thousands.
+    // tunes), 470 and 390 (the effects), 990 together; a gain set at once or a sound cut jumps thousands.
     int salto = 0, igual = 0;
     for (size_t i = 2, n = 0; i < s.size(); ++i) {
         salto = std::max(salto, std::abs(s[i] - s[i - 2]));
@@ -69,17 +71,31 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
     EXPECT_TRUE(salto < 1200 && igual < 3 && Pico(0, s.size()) < 32767) << salto << " jump, " << igual << " repeats";
     // The peak of each step's last 0.1 s, down to -50 and -70 dB; -1 where the effects together
     // would pass full scale: 0.1 dB under it.
-    const double esperado[] = {8000, 0, 3000, 30000, 8000, 8000, 30000 * 0.00316, 30000 * 0.000316, -1, 8000, -1, 30000, 0};
+    const double esperado[] = {16000, 0, 3000, 30000, 16000, 8000, 30000 * 0.00316, 30000 * 0.000316, -1, 16000, -1, 30000, 0};
     for (size_t k = 0; k < marcas.size(); ++k) {
         const double p = Pico(marcas[k] / 2 - 8820, marcas[k] / 2), x = esperado[k];
         EXPECT_NEAR(p, x < 0 ? 32400 : x, x < 0 ? 300 : x * 0.01 + 1) << "step " << k;
-        // Once the effects together no longer pass full scale, what sounds is at its own level within 25 ms
-        // (over the next 10 ms, a period of each tone).
+        // A loud stretch is the tones at one gain: over its last 0.145 s (the tones' periods of 800,
+        // 400 and 320 frames fit in it 8, 16 and 20 times), what is left of the left channel once they
+        // are fitted stays under -50 dB of it (at one gain it is -66 dB, the resampler's own).
+        if (x < 0) {
+            double todo = 0, tonos = 0;
+            for (size_t i = marcas[k] / 2 - 12800; i < marcas[k] / 2; i += 2) todo += s[i] * s[i];
+            for (const double periodo : {800, 400, 320}) {
+                double c = 0, n = 0;
+                for (size_t i = marcas[k] / 2 - 12800, j = 0; j < 6400; i += 2, ++j)
+                    c += s[i] * std::cos(2 * M_PI * j / periodo), n += s[i] * std::sin(2 * M_PI * j / periodo);
+                tonos += (c * c + n * n) / 3200;
+            }
+            EXPECT_LT(10 * std::log10(1 - tonos / todo), -50) << "step " << k;
+        }
+        // Once the effects together no longer pass full scale, what sounds is at its own level within
+        // 0.25 s (over the next 20 ms, a period of each tone).
         if (k > 0 && esperado[k - 1] < 0) {
             size_t fin = marcas[k] / 2;
             while (fin > marcas[k - 2] / 2 && std::abs(s[fin - 1]) < 31000) --fin;
-            ASSERT_TRUE(fin > marcas[k - 1] / 2 - 8820 && fin + 3087 < marcas[k] / 2) << "step " << k;
-            EXPECT_NEAR(Pico(fin + 2205, fin + 3087), x, x * 0.01) << "step " << k;
+            ASSERT_TRUE(fin > marcas[k - 1] / 2 - 8820 && fin + 23814 < marcas[k] / 2) << "step " << k;
+            EXPECT_NEAR(Pico(fin + 22050, fin + 23814), x, x * 0.01) << "step " << k;
         }
     }
 }

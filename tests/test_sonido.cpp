@@ -248,6 +248,9 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
         {"MS ADPCM a block past 8 MB", Riff(Fmt(2, 1, 11025, 2048, 4, ms) + Datos(2048 * 129)), false},
         // 24-bit samples packed a byte a frame, 8 channels: SDL widens them to 9.6 MB.
         {"24-bit a byte a frame", Riff(Fmt(1, 8, 4000000, 1, 24) + Datos(300000)), false},
+        // The highest rate the converter takes towards 44100 Hz; a hertz over, it makes every frame two.
+        {"at the converter's highest rate", Riff(Fmt(1, 1, 4194217, 1, 8) + Datos(1000)), true},
+        {"a hertz over it", Riff(Fmt(1, 1, 4194218, 1, 8) + Datos(1000)), false},
     };
     for (const auto& [caso, onda, carga] : casos) {
         const int32_t s = d.Cargar(Archivo("Onda.vks", onda));

@@ -112,10 +112,15 @@ struct Voz {
 // Below full scale it leaves every sample as it is, so each level stays the game's.
 // The output runs a few milliseconds behind the mix; the gain starts down that much
 // before a sample that would clip, so it reaches the level that sample needs by then
-// (attack), holds while the sum stays over and rises back in a few milliseconds
-// after (release).
+// (attack). It then holds for two periods of the lowest note the game plays (the menu
+// tune's bass goes down to E1, 41 Hz), and each crest that would pass full scale at
+// most 2 dB less than the one it was brought down for holds it again: it never follows
+// a low note's own crests, and a steady loud stretch comes out at one gain, quieter but
+// not distorted. After the hold it rises back slowly (release).
 constexpr double SEGUNDOS_ADELANTO = 0.002;  // look-ahead and attack
-constexpr double SEGUNDOS_RETORNO = 0.010;   // release, from silence to full gain
+constexpr double SEGUNDOS_ESPERA = 0.050;    // hold
+constexpr double DB_RETORNO = 40;            // release, in decibels a second
+constexpr float HOLGURA = 1.2589f;           // the 2 dB a crest may be under the held one
 // Where a sum over full scale is brought: 0.1 dB under it.
 constexpr float TECHO = 32400;
 constexpr int MAX_ADELANTO = 512;  // frames: the look-ahead at up to 256 kHz
@@ -126,7 +131,8 @@ public:
     void Preparar(int hercios, int canales) {
         *this = Limitador{};
         adelanto_ = std::clamp(static_cast<int>(std::lround(SEGUNDOS_ADELANTO * hercios)), 1, MAX_ADELANTO);
-        retorno_ = static_cast<float>(1.0 / (SEGUNDOS_RETORNO * hercios));
+        espera_ = std::max(adelanto_, static_cast<int>(std::lround(SEGUNDOS_ESPERA * hercios)));
+        subida_ = static_cast<float>(std::pow(10.0, DB_RETORNO / 20 / hercios));
         canales_ = canales;
         std::fill(caja_, caja_ + MAX_ADELANTO, 1.0f);
         unos_ = adelanto_;
@@ -140,51 +146,43 @@ public:
             for (int c = 0; c < canales_; ++c) alto = std::max(alto, x[c]), bajo = std::min(bajo, x[c]);
             const bool pasa = alto > 32767.0f || bajo < -32768.0f;
             float g = 1;
-            if (pasa || !reposo_) g = Ganancia(pasa ? TECHO / std::max(alto, -bajo) : 1.0f);
+            if (pasa || unos_ < adelanto_ || envolvente_ < 1) g = Ganancia(pasa ? TECHO / std::max(alto, -bajo) : 1.0f);
             float* r = retraso_ + pos_ * canales_;
             for (int c = 0; c < canales_; ++c) std::swap(r[c], x[c]), x[c] *= g;
             pos_ = pos_ + 1 == adelanto_ ? 0 : pos_ + 1;
-            ++trama_;
         }
     }
 
 private:
     // The gain for the frame leaving now, given the gain `r` the frame entering needs.
     float Ganancia(float r) {
-        // The least gain needed over the look-ahead (the frames entered since the
-        // one leaving now): a queue of rising needs, the oldest first.
-        while (largo_ > 0 && cola_[(cabeza_ + largo_ - 1) % COLA].r >= r) --largo_;
-        cola_[(cabeza_ + largo_++) % COLA] = {trama_, r};
-        while (trama_ - cola_[cabeza_].trama > static_cast<uint32_t>(adelanto_))
-            cabeza_ = (cabeza_ + 1) % COLA, --largo_;
-        // It falls to that at once and rises back at the release's pace...
-        envolvente_ = std::min(cola_[cabeza_].r, envolvente_ + retorno_);
-        // ...and is averaged over the look-ahead: the fall becomes a ramp that ends
-        // at the frame needing it, and the gain is never above any need it covers.
+        // It falls to what the frame needs at once and holds that; a frame it need not
+        // fall for holds it too, when close, and at least while it is in the look-ahead.
+        if (r < 1) {
+            quedan_ = std::max(quedan_, r <= envolvente_ * HOLGURA ? espera_ : adelanto_);
+            envolvente_ = std::min(envolvente_, r);
+        } else if (quedan_ > 0) {
+            --quedan_;
+        } else {
+            envolvente_ = std::min(1.0f, envolvente_ * subida_);
+        }
+        // It is averaged over the look-ahead: the fall becomes a ramp that ends at the
+        // frame needing it, and the gain is never above any need it covers.
         float& viejo = caja_[pos_];
         unos_ += (envolvente_ >= 1) - (viejo >= 1);
         suma_ += static_cast<double>(envolvente_) - viejo;
         viejo = envolvente_;
-        reposo_ = unos_ == adelanto_ && cola_[cabeza_].r >= 1;
         if (unos_ == adelanto_) suma_ = adelanto_;
-        return unos_ == adelanto_ ? 1.0f : static_cast<float>(suma_ / adelanto_);
+        return static_cast<float>(suma_ / adelanto_);
     }
-    static constexpr int COLA = MAX_ADELANTO + 1;
-    struct Necesidad {
-        uint32_t trama;
-        float r;
-    };
-    int adelanto_ = 1, canales_ = 2, pos_ = 0;
-    float retorno_ = 1;
-    uint32_t trama_ = 0;  // frames entered
+    int adelanto_ = 1, espera_ = 1, canales_ = 2, pos_ = 0;
+    float subida_ = 1;
     float retraso_[MAX_ADELANTO * MAX_CANALES] = {};
-    Necesidad cola_[COLA] = {};
-    int cabeza_ = 0, largo_ = 0;
+    int quedan_ = 0;  // frames the gain still holds
     float envolvente_ = 1;
     float caja_[MAX_ADELANTO] = {};  // the last look-ahead's gains before averaging
     double suma_ = 1;
-    int unos_ = 1;         // how many of them are 1
-    bool reposo_ = true;   // all of them and every need in the queue are 1
+    int unos_ = 1;  // how many of them are 1
 };
 
 // Shared with the audio thread: every field is read and written under `cerrojo`.

@@ -9,8 +9,12 @@ namespace platsdl {
 namespace {
 // The loader gives up on a wave past this many chunks before it has both it needs.
 constexpr uint32_t TROZOS_MAXIMOS = 10000;
-// The mixer's converter refuses a rate from this one on (its resampler's table would overflow).
-constexpr uint32_t HERCIOS_MAXIMOS = 0x7FFFFFFF / 512;
+// The highest rate the mixer's converter takes towards an output at `salida` Hz: it refuses
+// 4,194,303 Hz and more (its resampler's table would overflow), and past (2^31 - salida) / 512
+// its resampler's padding overflows and it makes two frames of every one, whatever the rate.
+uint64_t HerciosMaximos(int salida) {
+    return std::min<uint64_t>(0x7FFFFFFF / 512 - 1, ((1ull << 31) - std::max(salida, 1)) / 512);
+}
 
 uint16_t Le16(const Uint8* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t Le32(const Uint8* p) { return Le16(p) | static_cast<uint32_t>(Le16(p + 2)) << 16; }
@@ -56,7 +60,7 @@ int64_t LongitudDecodificada(SDL_RWops* rw, int hercios, uint32_t bytesTrama) {
     } else if (tipo == 0x11 && (n < 20 || extra < 2)) {
         porBloque = 0;
     }
-    if (n < 16 || canales == 0 || canales > 8 || hz == 0 || hz >= HERCIOS_MAXIMOS || bits == 0 || bloque == 0)
+    if (n < 16 || canales == 0 || canales > 8 || hz == 0 || hz > HerciosMaximos(hercios) || bits == 0 || bloque == 0)
         return -1;
 
     // The samples as far as the file goes, as the loader decodes them, and the bytes of each.

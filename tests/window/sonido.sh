@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Real-window check that the options screen's sliders set what reaches the device:
-# SDL's disk audio driver writes the mixed output (16-bit signed stereo) to a file,
-# which is read back stretch by stretch. The menu music plays on the main menu; the
-# music slider at 0 silences it; with the music silent, the pointer entering a
-# button plays its sound, 20 dB lower (a tenth) with the effects slider at 80 and
-# not at all at 0; the music slider at 50 brings the music back at half its level.
+# Real-window check of what the game's window sets on the device, its focus and the
+# options screen's sliders: SDL's disk audio driver writes the mixed output (16-bit
+# signed stereo) to a file, which is read back stretch by stretch. The menu music
+# plays on the main menu, is silent while another window has the keyboard and comes
+# back with it; the music slider at 0 silences it; with the music silent, the
+# pointer entering a button plays its sound, 20 dB lower (a tenth) with the effects
+# slider at 80 and not at all at 0; the music slider at 50 brings the music back at
+# half its level.
 # Each stretch is taken from the file's growth while the game runs, so no fixed
 # offsets are assumed, and each slider is pressed with the pointer still.
 # The click sound is replaced by ten minutes of silence in a 10 KB FLAC, which the
@@ -128,6 +130,9 @@ rozar_ok() {
     mover 660 560
 }
 
+# The run is read whole before it starts: bash reads a script as it runs it, and runs
+# beside other window tests were seen to skip a stretch of this one.
+{
 jugar_en_ventana
 esperar_que $PLAZO test -s "$SALIDA" || fallo "the disk audio driver wrote nothing to $SALIDA"
 
@@ -143,6 +148,19 @@ captura sonido-main-menu.png
 oir "main menu" 0.5 2.0 :
 ((RMS >= 200)) || fallo "the menu music does not reach the device (rms $RMS)"
 MUSICA=$RMS
+
+# Another window takes the keyboard: the tune falls silent on the device while the
+# game is in the background, and comes back at its level once the game is in front.
+otra_ventana
+otra_con_foco
+oir "another window in front" 0.5 1.0 :
+((PICO <= 64)) || fallo "the menu music still reaches the device while another window has the keyboard (peak $PICO)"
+xdotool windowactivate --sync "$RENDER" 2>/dev/null
+esperar_que 30 foco_en "$RENDER" || fallo "the game did not get the keyboard back"
+oir "the game in front again" 0.5 2.0 :
+((RMS * 100 >= MUSICA * 90 && RMS * 100 <= MUSICA * 110)) ||
+    fallo "the menu music came back at rms $RMS, not its $MUSICA, once the game was in front again"
+kill "$OTRA_PID" 2>/dev/null
 
 # Options, then the music slider to its left end.
 ANTES=$(firma_actual)
@@ -175,3 +193,4 @@ oir "music at 50" 0.5 2.0 :
 sigue_vivo "at the end"
 echo "window sound test passed"
 exit 0
+}
