@@ -126,7 +126,12 @@ bool Enfocar(SDL_Window* v) {
 
 }  // namespace platsdl
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/extensions/XInput.h>
+#endif
+
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace platsdl {
@@ -263,6 +268,35 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
     }
 #else
     (void)v;
+#endif
+}
+
+bool SobreXWayland(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return false;
+    // One answer for the one display the game talks to: XWayland names each input
+    // device after the compositor's seat ("xwayland-pointer:13").
+    static const bool xwayland = [d] {
+        void* xi = SDL_LoadObject("libXi.so.6");
+        if (!xi) return false;
+        auto listar = reinterpret_cast<XDeviceInfo* (*)(Display*, int*)>(SDL_LoadFunction(xi, "XListInputDevices"));
+        auto liberar = reinterpret_cast<void (*)(XDeviceInfo*)>(SDL_LoadFunction(xi, "XFreeDeviceList"));
+        if (!listar || !liberar) return false;
+        int n = 0;
+        XDeviceInfo* lista = nullptr;
+        SinErroresX(d, [&] { lista = listar(d, &n); });
+        bool si = false;
+        for (int i = 0; lista && i < n; ++i)
+            si = si || (lista[i].name && std::strncmp(lista[i].name, "xwayland-", 9) == 0);
+        if (lista) liberar(lista);
+        return si;
+    }();
+    return xwayland;
+#else
+    (void)v;
+    return false;
 #endif
 }
 

@@ -56,4 +56,8 @@ namespace platsdl {
 // panels. Nothing while there is no frame to see yet: the caller asks again for a while.
 void MarcoEnAreaDeTrabajo(SDL_Window* v);
 
+// Window `v` is on an X server that a Wayland compositor runs (XWayland), whose input
+// devices are the compositor's seat.
+bool SobreXWayland(SDL_Window* v);
+
 }  // namespace platsdl
