@@ -60,4 +60,13 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v);
 // devices are the compositor's seat.
 bool SobreXWayland(SDL_Window* v);
 
+// A full-screen window `v` whose window manager stacks every full-screen window above
+// all the others, its own dialogs too (spectrwm), so that no box could show over it.
+bool CompletaTapaDialogos(SDL_Window* v);
+
+// Asks the window manager to take full-screen window `v` out of its full-screen state
+// (`completa` false; the window keeps its size and place) or to put it back, and waits
+// a moment for the manager to have done so. SDL still takes the window for full screen.
+void PedirPantallaCompleta(SDL_Window* v, bool completa);
+
 }  // namespace platsdl
