@@ -184,6 +184,11 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     const uint32_t sobrePaneles =
         duenioV && (SDL_GetWindowFlags(duenioV) & SDL_WINDOW_FULLSCREEN) != 0 ? SDL_GetWindowID(duenioV) : 0;
     if (sobrePaneles != 0) DuenioSobrePaneles(duenioV, true);
+    // A manager that keeps every full-screen window above all the others would hide
+    // the box for good: the owner leaves that state (keeping its size and place, so
+    // the picture stays as it was) until the box has gone.
+    const bool sinCompleta = sobrePaneles != 0 && CompletaTapaDialogos(duenioV);
+    if (sinCompleta) PedirPantallaCompleta(duenioV, false);
 
     uint32_t id = SDL_GetWindowID(v);
     bool cerrar = false;
@@ -322,7 +327,10 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     ImGui::SetCurrentContext(anterior);
     CerrarVentanaPropia("caja", propia);
     SDL_ShowCursor(cursorAntes);
-    if (SDL_Window* p = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr) DuenioSobrePaneles(p, false);
+    if (SDL_Window* p = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr) {
+        DuenioSobrePaneles(p, false);
+        if (sinCompleta) PedirPantallaCompleta(p, true);
+    }
     if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr; w && Enfocar(w)) {
         // The window system hands the keyboard over a moment later, while the game runs
         // the logic steps that fell due during the box right away: wait for it, briefly,

@@ -126,7 +126,12 @@ bool Enfocar(SDL_Window* v) {
 
 }  // namespace platsdl
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/extensions/XInput.h>
+#endif
+
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace platsdl {
@@ -263,6 +268,91 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
     }
 #else
     (void)v;
+#endif
+}
+
+bool SobreXWayland(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return false;
+    // One answer for the one display the game talks to: XWayland names each input
+    // device after the compositor's seat ("xwayland-pointer:13").
+    static const bool xwayland = [d] {
+        void* xi = SDL_LoadObject("libXi.so.6");
+        if (!xi) return false;
+        auto listar = reinterpret_cast<XDeviceInfo* (*)(Display*, int*)>(SDL_LoadFunction(xi, "XListInputDevices"));
+        auto liberar = reinterpret_cast<void (*)(XDeviceInfo*)>(SDL_LoadFunction(xi, "XFreeDeviceList"));
+        if (!listar || !liberar) return false;
+        int n = 0;
+        XDeviceInfo* lista = nullptr;
+        SinErroresX(d, [&] { lista = listar(d, &n); });
+        bool si = false;
+        for (int i = 0; lista && i < n; ++i)
+            si = si || (lista[i].name && std::strncmp(lista[i].name, "xwayland-", 9) == 0);
+        if (lista) liberar(lista);
+        return si;
+    }();
+    return xwayland;
+#else
+    (void)v;
+    return false;
+#endif
+}
+
+bool CompletaTapaDialogos(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w) || !XM()) return false;
+    // The manager's name, on the window it names on the root.
+    const std::vector<long> cuidador = Lista(d, X()->raiz(d), "_NET_SUPPORTING_WM_CHECK");
+    if (cuidador.empty() || cuidador[0] == 0) return false;
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    SinErroresX(d, [&] {
+        if (XM()->propiedad(d, static_cast<Window>(cuidador[0]), X()->atomo(d, "_NET_WM_NAME", False), 0, 64, False,
+                            AnyPropertyType, &tipo, &formato, &n, &resto, &datos) != Success)
+            datos = nullptr;
+    });
+    const bool es = datos && formato == 8 && n == 8 && std::memcmp(datos, "spectrwm", 8) == 0;
+    if (datos) XM()->liberar(datos);
+    return es;
+#else
+    (void)v;
+    return false;
+#endif
+}
+
+void PedirPantallaCompleta(SDL_Window* v, bool completa) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w) || !XM()) return;
+    const Atom estado = X()->atomo(d, "_NET_WM_STATE", False);
+    const long completo = static_cast<long>(X()->atomo(d, "_NET_WM_STATE_FULLSCREEN", False));
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.display = d;
+    e.xclient.window = w;
+    e.xclient.message_type = estado;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = completa ? 1 : 0;  // add, remove
+    e.xclient.data.l[1] = completo;
+    e.xclient.data.l[3] = 1;  // an application's request
+    X()->enviar(d, X()->raiz(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    X()->vaciar(d);
+    const uint32_t limite = SDL_GetTicks() + 500;
+    while (!SDL_TICKS_PASSED(SDL_GetTicks(), limite)) {
+        const std::vector<long> ahora = Lista(d, w, "_NET_WM_STATE");
+        if ((std::find(ahora.begin(), ahora.end(), completo) != ahora.end()) == completa) break;
+        SDL_Delay(10);
+    }
+#else
+    (void)v;
+    (void)completa;
 #endif
 }
 

@@ -56,4 +56,17 @@ namespace platsdl {
 // panels. Nothing while there is no frame to see yet: the caller asks again for a while.
 void MarcoEnAreaDeTrabajo(SDL_Window* v);
 
+// Window `v` is on an X server that a Wayland compositor runs (XWayland), whose input
+// devices are the compositor's seat.
+bool SobreXWayland(SDL_Window* v);
+
+// A full-screen window `v` whose window manager stacks every full-screen window above
+// all the others, its own dialogs too (spectrwm), so that no box could show over it.
+bool CompletaTapaDialogos(SDL_Window* v);
+
+// Asks the window manager to take full-screen window `v` out of its full-screen state
+// (`completa` false; the window keeps its size and place) or to put it back, and waits
+// a moment for the manager to have done so. SDL still takes the window for full screen.
+void PedirPantallaCompleta(SDL_Window* v, bool completa);
+
 }  // namespace platsdl

@@ -502,6 +502,12 @@ void PantallaSDL::PonerPuntero(int32_t x, int32_t y) {
         SDL_WarpMouseGlobal(x, y);
         return;
     }
+    // Under XWayland the pointer is left where it is: the X server's pointer alone
+    // would move, the compositor's not, and with the game's cursor hidden XWayland
+    // then moves its own by the player's moves, that far from the compositor's for
+    // good. The game shows its pointer at the place asked until the player moves it,
+    // as where a window system keeps the pointer where it was.
+    if (platsdl::SobreXWayland(ventana_)) return;
     // The inverse of LeerPuntero: moved over the window itself, so that no place a
     // window manager reports of it counts.
     int wx = 0, wy = 0;

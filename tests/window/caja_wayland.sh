@@ -3,13 +3,16 @@
 # video-mode window shows its background and a double-click chooses, and four boxes
 # in a row answer: the debug code's box cancelled with a click on its Cancel, its
 # "Invalid Code!" by Return, the same box again answered by the code and Return, and
-# its "DebugMode enabled" by Return. The game lives through all of them.
+# its "DebugMode enabled" by Return. The game lives through all of them. Then through
+# the same compositor's XWayland, the game an X client of it in a window (where XWayland
+# tells other places for a window than the ones it shows): the game's pointer is drawn
+# where the pointer is, and clicks answer the code's box and its message.
 #
 # Usage: bash caja_wayland.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
 
 GESTOR=ninguno empezar_prueba "$@"
-iniciar_weston
+iniciar_weston xwayland
 arrancar_juego_wayland wayland
 
 # A click at screen point ($1, $2), with $3 clicks: weston's X11 backend may miss a
@@ -80,5 +83,34 @@ xdotool key Return
 aceptar_mensaje habilitado.png
 sleep 1
 sigue_vivo "after four boxes"
+
+# 3. Through XWayland (one copy at a time: the native one goes first). Its screen is
+# weston's output window, at the same places.
+kill "$JUEGO"
+wait "$JUEGO" 2>/dev/null
+DISPLAY=$XWAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$TRABAJO/fennowick" >"$TRABAJO/xwayland.log" 2>&1 &
+JUEGO=$!
+PIDS+=("$JUEGO")
+MODO_XW=$(DISPLAY=$XWAYLAND_DISPLAY esperar_ventana "^Video Mode$" $PLAZO) || fallo "no video-mode window through XWayland"
+# (Its place read anew each time: the window is mapped before weston's frame takes it.)
+for ((i = 0; i < 10; i++)); do
+    sleep 0.5
+    eval "$(DISPLAY=$XWAYLAND_DISPLAY geometria "$MODO_XW")"
+    clic $((X + 110)) $((Y + 210)) 2
+    DISPLAY=$XWAYLAND_DISPLAY esperar_que 6 ventana_oculta "$MODO_XW" && break
+    sigue_vivo "at the video-mode window through XWayland"
+done
+RENDER=$(DISPLAY=$XWAYLAND_DISPLAY esperar_ventana_de 800 600 $PLAZO) || fallo "no render window through XWayland"
+# The pointer to playfield point ($1, $2), moved as clic moves it, and drawn there
+# (the window's place read anew each time, as the video-mode window's).
+puntero_a() { DISPLAY=$XWAYLAND_DISPLAY fijar_imagen "$RENDER"; xdotool mousemove $((IMG_X + $1)) $((IMG_Y + $2 + 1)) mousemove_relative 0 -1; sleep 0.3; puntero_en "$1" "$2"; }
+esperar_que 20 puntero_a 300 200 || fallo "the game's pointer is not drawn where the pointer is" "$(captura xwayland-puntero.png)"
+esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no box through XWayland"
+esperar_que 10 pantalla_quieta
+clic $((X + 367)) $((Y + H - 27))
+esperar_que $PLAZO mensaje || fallo "a click on Cancel did not answer the code box through XWayland" "$(captura xwayland-cancel.png)"
+clic $((X + W / 2)) $((Y + H - 31))
+esperar_que $PLAZO sin_caja || fallo "a click on OK did not answer the message through XWayland" "$(captura xwayland-ok.png)"
+sigue_vivo "after the boxes through XWayland"
 echo "window native Wayland box test passed"
 exit 0

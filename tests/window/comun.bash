@@ -473,7 +473,9 @@ con_overlay() {
 # whose seat is that display's keyboard and pointer (so xdotool drives the native
 # windows through it, and a grab of the X screen shows them). The pointer comes into
 # the output window from that strip: weston follows it from the moment it enters.
-# Its socket ($WAYLAND_SOCKET) and runtime folder are the test's.
+# Its socket ($WAYLAND_SOCKET) and runtime folder are the test's. With $1 = xwayland it
+# also runs its X server (XWayland, started as its first client comes), whose display it
+# picks itself: XWAYLAND_DISPLAY, its screen the output window's, at the same places.
 iniciar_weston() {
     command -v weston >/dev/null 2>&1 || fallo "weston is not installed"
     local ancho alto
@@ -482,9 +484,13 @@ iniciar_weston() {
     mkdir -m 700 "$RUNTIME_WAYLAND"
     WAYLAND_SOCKET="fennowick-$$"
     XDG_RUNTIME_DIR="$RUNTIME_WAYLAND" weston --backend=x11-backend.so --use-pixman --no-config --idle-time=0 \
-        --socket="$WAYLAND_SOCKET" --width=$((ancho - 16)) --height=$((alto - 16)) >"$TRABAJO/weston.log" 2>&1 &
+        ${1:+--xwayland} --socket="$WAYLAND_SOCKET" --width=$((ancho - 16)) --height=$((alto - 16)) >"$TRABAJO/weston.log" 2>&1 &
     PIDS+=("$!")
     esperar_que $PLAZO test -S "$RUNTIME_WAYLAND/$WAYLAND_SOCKET" || fallo "weston did not start"
+    if [ "${1:-}" = xwayland ]; then
+        esperar_que $PLAZO grep -q 'xserver listening on display :' "$TRABAJO/weston.log" || fallo "weston runs no XWayland"
+        XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$TRABAJO/weston.log" | head -1)
+    fi
     esperar_que $PLAZO salida_weston || fallo "weston shows no output window"
     xdotool mousemove $((ancho - 4)) $((alto - 4)) sleep 0.2 mousemove $((ancho / 2)) $((alto / 2))
     echo "weston on $WAYLAND_SOCKET"
