@@ -1,6 +1,13 @@
 #include "platform/sdl/LlamadasX.h"
 
+#include <algorithm>
+#include <cstring>
 #include <type_traits>
+#include <vector>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/extensions/XInput.h>
+#endif
 
 namespace platsdl {
 
@@ -64,7 +71,9 @@ const LlamadasX* X() {
             !cargar(l.codigoDeSimbolo, "XKeysymToKeycode") || !cargar(l.atomo, "XInternAtom") ||
             !cargar(l.cambiar, "XChangeProperty") || !cargar(l.enviar, "XSendEvent") ||
             !cargar(l.raiz, "XDefaultRootWindow") || !cargar(l.vaciar, "XFlush") ||
-            !cargar(l.atributos, "XGetWindowAttributes") || !cargar(trampas.manejador, "XSetErrorHandler") ||
+            !cargar(l.atributos, "XGetWindowAttributes") || !cargar(l.propiedad, "XGetWindowProperty") ||
+            !cargar(l.arbol, "XQueryTree") || !cargar(l.geometria, "XGetGeometry") || !cargar(l.liberar, "XFree") ||
+            !cargar(trampas.manejador, "XSetErrorHandler") ||
             !cargar(trampas.sincronizar, "XSync") || !cargar(trampas.siguiente, "XNextRequest"))
             return nullptr;
         static LlamadasX atrapadas = reales;
@@ -100,89 +109,34 @@ bool SinErroresX(Display* d, const std::function<void()>& llamadas) {
     abierta = Trampa{};
     return limpio;
 }
-#endif
 
-bool Enfocar(SDL_Window* v) {
-    if (!v) return false;
-#if defined(SDL_VIDEO_DRIVER_X11)
-    Display* d = nullptr;
-    Window w = 0;
-    if (VentanaX(v, d, w)) {
-        bool visible = false;
-        const bool limpio = SinErroresX(d, [&] {
-            XWindowAttributes a;
-            visible = X()->atributos(d, w, &a) != 0 && a.map_state == IsViewable;
-            if (!visible) return;
-            SDL_RaiseWindow(v);
-            SDL_SetWindowInputFocus(v);
-        });
-        return visible && limpio;
-    }
-#endif
-    SDL_RaiseWindow(v);
-    SDL_SetWindowInputFocus(v);
-    return true;
-}
-
-}  // namespace platsdl
-
-#if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/extensions/XInput.h>
-#endif
-
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
-namespace platsdl {
-
-#if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
-// The calls of the X library the frame's placement needs besides the others.
-struct LlamadasMarco {
-    int (*propiedad)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*, unsigned long*,
-                     unsigned char**) = nullptr;
-    Status (*arbol)(Display*, Window, Window*, Window*, Window**, unsigned int*) = nullptr;
-    Status (*geometria)(Display*, Drawable, Window*, int*, int*, unsigned int*, unsigned int*, unsigned int*,
-                        unsigned int*) = nullptr;
-    int (*liberar)(void*) = nullptr;
-};
-
-const LlamadasMarco* XM() {
-    static const LlamadasMarco* x = []() -> const LlamadasMarco* {
-        static LlamadasMarco l;
-        void* biblioteca = X() ? SDL_LoadObject("libX11.so.6") : nullptr;
-        if (!biblioteca) return nullptr;
-        auto cargar = [&](auto& f, const char* nombre) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_LoadFunction(biblioteca, nombre));
-            return f != nullptr;
-        };
-        if (!cargar(l.propiedad, "XGetWindowProperty") || !cargar(l.arbol, "XQueryTree") ||
-            !cargar(l.geometria, "XGetGeometry") || !cargar(l.liberar, "XFree"))
-            return nullptr;
-        return &l;
-    }();
-    return x;
-}
-
-// The 32-bit items (atoms, cardinals) of property `nombre` of window `w`.
-std::vector<long> Lista(Display* d, Window w, const char* nombre) {
-    std::vector<long> valores;
+// Reads property `nombre` of window `w` (up to `largo` 32-bit units) and hands its
+// format, item count and items to `leer`; nothing when the window has no such property.
+void LeerPropiedad(Display* d, Window w, const char* nombre, long largo,
+                   const std::function<void(int formato, unsigned long n, const unsigned char* datos)>& leer) {
     Atom tipo = 0;
     int formato = 0;
     unsigned long n = 0, resto = 0;
     unsigned char* datos = nullptr;
     SinErroresX(d, [&] {
-        if (XM()->propiedad(d, w, X()->atomo(d, nombre, False), 0, 1024, False, AnyPropertyType, &tipo, &formato, &n,
-                            &resto, &datos) != Success)
+        if (X()->propiedad(d, w, X()->atomo(d, nombre, False), 0, largo, False, AnyPropertyType, &tipo, &formato, &n,
+                           &resto, &datos) != Success)
             datos = nullptr;
     });
-    if (datos && formato == 32) {
+    if (!datos) return;
+    leer(formato, n, datos);
+    X()->liberar(datos);
+}
+
+// The 32-bit items (atoms, cardinals) of property `nombre` of window `w`.
+std::vector<long> Lista(Display* d, Window w, const char* nombre) {
+    std::vector<long> valores;
+    LeerPropiedad(d, w, nombre, 1024, [&](int formato, unsigned long n, const unsigned char* datos) {
         const long* v = reinterpret_cast<const long*>(datos);
-        valores.assign(v, v + n);
-    }
-    if (datos) XM()->liberar(datos);
+        if (formato == 32) valores.assign(v, v + n);
+    });
     return valores;
 }
 
@@ -199,11 +153,27 @@ bool Mapeada(Display* d, Window w) {
 }  // namespace
 #endif
 
+bool Enfocar(SDL_Window* v) {
+    if (!v) return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (VentanaX(v, d, w))
+        return Mapeada(d, w) && SinErroresX(d, [&] {
+                   SDL_RaiseWindow(v);
+                   SDL_SetWindowInputFocus(v);
+               });
+#endif
+    SDL_RaiseWindow(v);
+    SDL_SetWindowInputFocus(v);
+    return true;
+}
+
 void MarcoEnAreaDeTrabajo(SDL_Window* v) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* d = nullptr;
     Window w = 0;
-    if (!VentanaX(v, d, w) || !XM() || !Mapeada(d, w)) return;
+    if (!VentanaX(v, d, w) || !Mapeada(d, w)) return;
     // The frame: the window's ancestor just below the root.
     const Window raiz = X()->raiz(d);
     Window marco = w;
@@ -211,8 +181,8 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
         Window r = 0, padre = 0, *hijas = nullptr;
         unsigned int n = 0;
         bool leido = false;
-        const bool limpio = SinErroresX(d, [&] { leido = XM()->arbol(d, marco, &r, &padre, &hijas, &n) != 0; });
-        if (hijas) XM()->liberar(hijas);
+        const bool limpio = SinErroresX(d, [&] { leido = X()->arbol(d, marco, &r, &padre, &hijas, &n) != 0; });
+        if (hijas) X()->liberar(hijas);
         if (!limpio || !leido) return;
         if (padre == raiz || padre == 0) break;
         marco = padre;
@@ -223,8 +193,8 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
     Window r = 0;
     bool leido = false;
     if (!SinErroresX(d, [&] {
-            leido = XM()->geometria(d, marco, &r, &mx, &my, &mw, &mh, &borde, &prof) != 0 &&
-                    XM()->geometria(d, raiz, &r, &cero, &cero, &sw, &sh, &nada, &nada) != 0;
+            leido = X()->geometria(d, marco, &r, &mx, &my, &mw, &mh, &borde, &prof) != 0 &&
+                    X()->geometria(d, raiz, &r, &cero, &cero, &sw, &sh, &nada, &nada) != 0;
         }) ||
         !leido)
         return;
@@ -241,14 +211,14 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
         Window r2 = 0, p2 = 0, *hijas = nullptr;
         unsigned int n = 0;
         long reservado[4] = {0, 0, 0, 0};  // left, right, top, bottom
-        if (SinErroresX(d, [&] { leido = XM()->arbol(d, raiz, &r2, &p2, &hijas, &n) != 0; }) && leido)
+        if (SinErroresX(d, [&] { leido = X()->arbol(d, raiz, &r2, &p2, &hijas, &n) != 0; }) && leido)
             for (unsigned int i = 0; i < n; ++i) {
                 if (hijas[i] == marco) continue;
                 std::vector<long> borde4 = Lista(d, hijas[i], "_NET_WM_STRUT_PARTIAL");
                 if (borde4.size() < 4) borde4 = Lista(d, hijas[i], "_NET_WM_STRUT");
                 for (size_t j = 0; j < 4 && j < borde4.size(); ++j) reservado[j] = std::max(reservado[j], borde4[j]);
             }
-        if (hijas) XM()->liberar(hijas);
+        if (hijas) X()->liberar(hijas);
         if (reservado[0] + reservado[1] < area[2] && reservado[2] + reservado[3] < area[3])
             area[0] = reservado[0], area[1] = reservado[2], area[2] -= reservado[0] + reservado[1],
             area[3] -= reservado[2] + reservado[3];
@@ -304,21 +274,15 @@ bool CompletaTapaDialogos(SDL_Window* v) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* d = nullptr;
     Window w = 0;
-    if (!VentanaX(v, d, w) || !XM()) return false;
+    if (!VentanaX(v, d, w)) return false;
     // The manager's name, on the window it names on the root.
     const std::vector<long> cuidador = Lista(d, X()->raiz(d), "_NET_SUPPORTING_WM_CHECK");
     if (cuidador.empty() || cuidador[0] == 0) return false;
-    Atom tipo = 0;
-    int formato = 0;
-    unsigned long n = 0, resto = 0;
-    unsigned char* datos = nullptr;
-    SinErroresX(d, [&] {
-        if (XM()->propiedad(d, static_cast<Window>(cuidador[0]), X()->atomo(d, "_NET_WM_NAME", False), 0, 64, False,
-                            AnyPropertyType, &tipo, &formato, &n, &resto, &datos) != Success)
-            datos = nullptr;
-    });
-    const bool es = datos && formato == 8 && n == 8 && std::memcmp(datos, "spectrwm", 8) == 0;
-    if (datos) XM()->liberar(datos);
+    bool es = false;
+    LeerPropiedad(d, static_cast<Window>(cuidador[0]), "_NET_WM_NAME", 64,
+                  [&](int formato, unsigned long n, const unsigned char* datos) {
+                      es = formato == 8 && n == 8 && std::memcmp(datos, "spectrwm", 8) == 0;
+                  });
     return es;
 #else
     (void)v;
@@ -330,7 +294,7 @@ void PedirPantallaCompleta(SDL_Window* v, bool completa) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* d = nullptr;
     Window w = 0;
-    if (!VentanaX(v, d, w) || !XM()) return;
+    if (!VentanaX(v, d, w)) return;
     const Atom estado = X()->atomo(d, "_NET_WM_STATE", False);
     const long completo = static_cast<long>(X()->atomo(d, "_NET_WM_STATE_FULLSCREEN", False));
     XEvent e{};

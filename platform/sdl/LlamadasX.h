@@ -30,6 +30,12 @@ struct LlamadasX {
     Window (*raiz)(Display*) = nullptr;
     int (*vaciar)(Display*) = nullptr;
     Status (*atributos)(Display*, Window, XWindowAttributes*) = nullptr;
+    int (*propiedad)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*, unsigned long*,
+                     unsigned char**) = nullptr;
+    Status (*arbol)(Display*, Window, Window*, Window*, Window**, unsigned int*) = nullptr;
+    Status (*geometria)(Display*, Drawable, Window*, int*, int*, unsigned int*, unsigned int*, unsigned int*,
+                        unsigned int*) = nullptr;
+    int (*liberar)(void*) = nullptr;
 };
 
 // The X library's calls; null when it cannot be loaded.
@@ -46,9 +52,6 @@ bool VentanaX(SDL_Window* v, Display*& d, Window& w);
 bool SinErroresX(Display* d, const std::function<void()>& llamadas);
 #endif
 
-}  // namespace platsdl
-
-namespace platsdl {
 
 // A window whose window manager publishes no frame extents, once the manager's
 // frame around it is on the screen, is moved (by as much as needed, and no more) so

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -356,13 +355,9 @@ void PantallaSDL::DibujarControles() {
     imguiActivo_ = true;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
-    // The pointer over the window as the X server has it: the backend subtracts from
-    // the screen's pointer where SDL believes the window is, which a window manager
-    // or a compositor may report otherwise.
+    // The pointer over the window as the X server has it, as in the boxes.
+    PunteroDeImGuiEnVentana(ventana_);
     ImGuiIO& io = ImGui::GetIO();
-    if (io.MousePos.x != -FLT_MAX)
-        if (const std::optional<PunteroServidor> p = PunteroDelServidor(ventana_))
-            io.MousePos = ImVec2(static_cast<float>(p->X), static_cast<float>(p->Y));
     // The controls at the picture's scale, over the picture wherever it shows.
     const plat::Encaje e = Encajado();
     io.FontGlobalScale = static_cast<float>(e.Escala);
