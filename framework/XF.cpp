@@ -346,18 +346,29 @@ bool LeerNivel(const std::string& ruta, tNivel& nivel) {
 
 bool EscribirNivel(const std::string& ruta, const tNivel& nivel) { return GuardarOAvisar(ruta, NivelABytes(nivel)); }
 
-void SanearNivel(tNivel& n) {
-    n.NumOlaMax = Acotar<int16_t>(n.NumOlaMax, 0, 9);
-    n.NumColorMax = Acotar<int16_t>(n.NumColorMax, 1, 6);
-    n.UnidadesAguaLlenarBotella = std::max<int16_t>(n.UnidadesAguaLlenarBotella, 1);
+std::string SanearNivel(tNivel& n) {
+    std::string cambiado;
+    auto anotar = [&cambiado](bool cambia, const char* que) {
+        if (cambia) cambiado += (cambiado.empty() ? "" : ", ") + std::string(que);
+    };
+    auto acotar = [](int16_t& v, int16_t minimo, int16_t maximo) {
+        const int16_t antes = v;
+        v = Acotar<int16_t>(v, minimo, maximo);
+        return v != antes;
+    };
+    anotar(acotar(n.NumColorMax, 1, 6), "colours");
+    anotar(acotar(n.NumOlaMax, 0, 9), "waves");
+    bool parejas = false, numeros = false, imagenes = false;
     for (auto& o : n.matOlas) {
         for (float* v : {&o.VelMediaHada, &o.ProbNuevaHada, &o.ProbHadaBlanca})
-            if (!std::isfinite(*v)) *v = 0.0f;  // bytes that are no number at all
-        for (int16_t& v : o.matCaminos_NumParHadasNormales) v = Acotar<int16_t>(v, 0, 99);
-        for (int16_t& v : o.matCaminos_NumParHadasPrincesa) v = Acotar<int16_t>(v, 0, 99);
+            if (!std::isfinite(*v)) *v = 0.0f, numeros = true;  // bytes that are no number at all
+        for (int16_t& v : o.matCaminos_NumParHadasNormales) parejas |= acotar(v, 0, 99);
+        for (int16_t& v : o.matCaminos_NumParHadasPrincesa) parejas |= acotar(v, 0, 99);
     }
-    auto dentro = [](int16_t& id, int16_t maximo) {
-        if (id < 0 || id > maximo) id = 0;
+    anotar(parejas, "pairs");
+    anotar(numeros, "speeds or chances");
+    auto dentro = [&imagenes](int16_t& id, int16_t maximo) {
+        if (id < 0 || id > maximo) id = 0, imagenes = true;
     };
     for (int16_t& id : n.matDecoradoFijo_ArchivoID) dentro(id, 199);
     for (auto& capa : n.matDecoradoMovil_ArchivoID)
@@ -365,21 +376,23 @@ void SanearNivel(tNivel& n) {
     for (auto& camino : n.matBaldosas_ArchivoID)
         for (auto& lado : camino)
             for (int16_t& id : lado) dentro(id, 99);
+    anotar(imagenes, "image numbers");
+    return cambiado;
 }
 
-tLecturaNivel CargarNivelDelJuego(const std::string& ruta, tNivel& nivel) {
+tCargaNivel CargarNivelDelJuego(const std::string& ruta, tNivel& nivel) {
     const std::optional<std::vector<uint8_t>> bytes = plat::LeerArchivo(ruta, N::TAMANO_FICHERO_NIVEL);
-    nivel = bytes ? BytesANivel(*bytes) : tNivel{};
-    SanearNivel(nivel);
-    int32_t parejas = 0;
-    for (int32_t w = 0; w <= nivel.NumOlaMax; ++w)
-        for (size_t c = 0; c < 4; ++c) {
-            const tOla& ola = nivel.matOlas[static_cast<size_t>(w)];
-            parejas += ola.matCaminos_NumParHadasNormales[c] + ola.matCaminos_NumParHadasPrincesa[c];
-        }
-    if (!bytes) return tLecturaNivel::Ilegible;
-    if (parejas == 0) return tLecturaNivel::SinJuego;
-    return bytes->size() < static_cast<size_t>(N::TAMANO_FICHERO_NIVEL) ? tLecturaNivel::Corta : tLecturaNivel::Buena;
+    if (!bytes) {
+        // Nothing at its name: the slot keeps what it held. Something there that cannot be
+        // read is refused alike, and named.
+        std::string motivo = plat::PorQueNoSeLee(ruta);
+        return {motivo.empty() ? tLecturaNivel::Falta : tLecturaNivel::Ilegible, std::move(motivo)};
+    }
+    nivel = BytesANivel(*bytes);
+    std::string cambiado = SanearNivel(nivel);
+    if (bytes->size() < static_cast<size_t>(N::TAMANO_FICHERO_NIVEL)) return {tLecturaNivel::Corta, ""};
+    if (!cambiado.empty()) return {tLecturaNivel::FueraDeRango, std::move(cambiado)};
+    return {tLecturaNivel::Buena, ""};
 }
 
 namespace {

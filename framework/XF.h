@@ -51,17 +51,21 @@ bool LeerNivel(const std::string& ruta, tNivel& nivel);
 // (mKRUT::AvisarFalloAlGuardar).
 bool EscribirNivel(const std::string& ruta, const tNivel& nivel);
 // Brings the values the game relies on into range: at most 10 waves, 1 to 6 as
-// the highest colour, pair counts 0 to 99, a water need of at least 1 (so no level is
-// passed without a pair met), wave speeds and chances that are numbers (0 otherwise),
-// image numbers inside their tables (0 otherwise).
-void SanearNivel(tNivel& nivel);
-// How a level file of the game reads: whole and playable; missing or no file that can be
-// read (a folder, a pipe, a device); cut short, with pairs to play in what is left; or
-// with nothing to play, no pair of fairies in its waves (a file of zeros or of 0xFF bytes).
-enum class tLecturaNivel : uint8_t { Buena, Ilegible, Corta, SinJuego };
-// Reads a level of the game into `nivel` and brings it into range (SanearNivel); a file
-// that cannot be read gives an empty level, which cannot be passed either.
-tLecturaNivel CargarNivelDelJuego(const std::string& ruta, tNivel& nivel);
+// the highest colour, pair counts 0 to 99, wave speeds and chances that are numbers (0
+// otherwise), image numbers inside their tables (0 otherwise). The water need is left as
+// stored. Returns what it changed, in English ("colours, waves"), empty when nothing.
+std::string SanearNivel(tNivel& nivel);
+// How a level file of the game reads: missing (nothing at its name); whole and in range;
+// there but not readable (a folder, a pipe, a device, no permission); cut short; or with
+// values out of the ranges the game relies on.
+enum class tLecturaNivel : uint8_t { Falta, Buena, Ilegible, Corta, FueraDeRango };
+struct tCargaNivel {
+    tLecturaNivel lectura;
+    std::string motivo;  // why it cannot be read, or which values were out of range
+};
+// Reads a level of the game into `nivel` and brings it into range (SanearNivel). A file that
+// is missing or cannot be read leaves `nivel` as it was; a short one is zero-filled.
+tCargaNivel CargarNivelDelJuego(const std::string& ruta, tNivel& nivel);
 
 // Profiles: J::Jugadores from and to J::RutaGuardado + "Players.dat" (10 x 29 bytes).
 // Loading clears the table first; a missing file is created empty (and a missing

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "engine/mKRIM.h"
@@ -198,26 +199,41 @@ void Sonidos() {
 }  // namespace
 
 void CargarNiveles() {
-    // The game relies on a level's limits: a damaged file is brought into them. Every
-    // file that cannot be played as it was made is named, so that it can be put back.
-    std::array<std::string, 4> danados;
+    // A missing file leaves its slot as it was, without a word. Every file that is there
+    // but cannot be played as it was made is named, with why, so that it can be put back:
+    // one line per reason, in the order unreadable, cut short, out of range.
+    std::map<std::pair<XF::tLecturaNivel, std::string>, std::string> danados;
     for (int e = 0; e < 15; ++e)
         for (int l = 0; l < 5; ++l) {
             const std::string nombre = XF::NombreFicheroNivel(e, l);
-            const auto lectura = XF::CargarNivelDelJuego(J::RutaNiveles + nombre,
-                                                        N::Niveles[static_cast<size_t>(e)][static_cast<size_t>(l)]);
-            std::string& lista = danados[static_cast<size_t>(lectura)];
-            if (lectura != XF::tLecturaNivel::Buena) lista += (lista.empty() ? "" : ", ") + nombre;
+            const XF::tCargaNivel carga = XF::CargarNivelDelJuego(
+                J::RutaNiveles + nombre, N::Niveles[static_cast<size_t>(e)][static_cast<size_t>(l)]);
+            if (carga.lectura == XF::tLecturaNivel::Falta || carga.lectura == XF::tLecturaNivel::Buena) continue;
+            std::string& lista = danados[{carga.lectura, carga.motivo}];
+            lista += (lista.empty() ? "" : ", ") + nombre;
         }
-    const char* motivos[] = {"", "missing or cannot be read", "cut short", "nothing to play"};
-    std::string texto;
-    for (size_t m = 1; m < danados.size(); ++m)
-        if (!danados[m].empty()) texto += std::string("\n") + motivos[m] + ": " + danados[m];
-    if (texto.empty() || !plat::S().dialogos) return;
-    plat::S().dialogos->MsgBox("These level files in\n" + J::RutaNiveles + "\ncannot be played as they were made:" +
-                                   texto + "\n\nA level whose file is missing or has nothing to play counts as lost "
-                                   "when it is played; a cut one is played as far as its file goes. The game goes on.",
-                               plat::BotonesMensaje::Aceptar, plat::IconoMensaje::Exclamacion);
+    if (danados.empty() || !plat::S().dialogos) return;
+    std::string texto = "These level files in\n" + J::RutaNiveles + "\ncannot be played as they were made:";
+    bool ilegible = false, corto = false, fuera = false;
+    for (const auto& [clave, lista] : danados) {
+        const auto& [lectura, motivo] = clave;
+        ilegible |= lectura == XF::tLecturaNivel::Ilegible;
+        corto |= lectura == XF::tLecturaNivel::Corta;
+        fuera |= lectura == XF::tLecturaNivel::FueraDeRango;
+        if (lectura == XF::tLecturaNivel::Ilegible) texto += "\ncannot be read (" + motivo + "): " + lista;
+        if (lectura == XF::tLecturaNivel::Corta) texto += "\ncut short: " + lista;
+        if (lectura == XF::tLecturaNivel::FueraDeRango) texto += "\n" + motivo + " out of range: " + lista;
+    }
+    texto += "\n";
+    if (ilegible)
+        texto += "\nA file that cannot be read is left out: its level has no fairies and is passed as soon as it is "
+                 "played.";
+    if (corto) texto += "\nA cut file is played as far as it goes, with nothing past its end.";
+    if (fuera)
+        texto += "\nValues out of range are brought into range: 1 to 6 colours, at most 10 waves, 0 to 99 pairs, 0 for a "
+                 "speed or chance that is no number and for an image number past its table.";
+    plat::S().dialogos->MsgBox(texto + "\nThe game goes on.", plat::BotonesMensaje::Aceptar,
+                               plat::IconoMensaje::Exclamacion);
 }
 
 void Procesar() {

@@ -159,6 +159,20 @@ std::optional<uint64_t> TamanoArchivo(const std::string& ruta) {
     return static_cast<uint64_t>(largo);
 }
 
+std::string PorQueNoSeLee(const std::string& ruta) {
+    const std::string nativa = RutaNativa(ruta);
+    struct stat st {};
+    if (::lstat(nativa.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "" : std::strerror(errno);
+    if (::stat(nativa.c_str(), &st) != 0) return errno == ENOENT ? "it is a link to nothing" : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (!S_ISREG(st.st_mode)) return "it is not an ordinary file";
+    // An ordinary file: opening it says why, without waiting on it.
+    const int fd = ::open(nativa.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return std::strerror(EIO);
+}
+
 std::string RutaTemporal(const std::string& ruta) { return RutaNativa(ruta) + ".tmp"; }
 
 std::string TextoDelMotivo(const MotivoFallo& motivo) {

@@ -52,6 +52,11 @@ std::optional<std::vector<uint8_t>> LeerArchivo(const std::string& ruta, uint64_
 // The size of a regular file (or of the one a link names), std::nullopt for anything else.
 std::optional<uint64_t> TamanoArchivo(const std::string& ruta);
 
+// Why LeerArchivo gives nothing for `ruta`, in English: empty when nothing is at that name;
+// otherwise "it is a folder", "it is a link to nothing", "it is not an ordinary file" (a
+// pipe, a device or a link to one) or the system's words ("Permission denied").
+std::string PorQueNoSeLee(const std::string& ruta);
+
 // Whether a file was at a save's name: yes, no (nothing there, or something that is not a
 // file), or the system cannot tell (a folder on the way cannot be searched, a disk error).
 enum class Presencia : uint8_t { No, Si, Desconocida };

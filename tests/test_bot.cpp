@@ -85,11 +85,11 @@ TEST_F(Bot, PassesACrowdedLevelWithoutAMismatchAndCatchesTheStarsWhereANonClicke
     EXPECT_TRUE(nada.Incorrectas > 0 && nada.Parejas < parejas_) << nada.Incorrectas << " " << nada.Parejas;
 }
 
-// An all-zero record (what a missing level file leaves) has nothing to play: it ends at
-// once as lost, never as passed.
+// An all-zero record (a slot whose file is missing) has no pairs and needs no water: it
+// ends at once as passed, without a pair played.
 TEST_F(Bot, AnEmptyLevelEndsWithoutAPairPlayed) {
     const bot::Resultado r = Jugar(tNivel{}, 1, 2);
-    EXPECT_EQ(std::tuple(r.Final, r.Parejas), std::tuple(EST_REPITE_NIVEL, 0));
+    EXPECT_EQ(std::tuple(r.Final, r.Parejas), std::tuple(EST_FINAL_NIVEL, 0));
     EXPECT_LT(r.Pasos, 5);
 }
 

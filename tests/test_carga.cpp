@@ -231,36 +231,45 @@ TEST_F(Carga, ImagenImprescindibleQueFaltaSeNombraYTermina) {
                          fakes::CodigoSalida().has_value()), std::tuple(true, true));
 }
 
-// Every level file that cannot be played is named in one box as the levels load: one cut
-// short, one of 0xFF bytes, one with no pairs, a pipe, a link to a device, 2 GB of nothing,
-// the missing ones.
+// A missing level file leaves its slot as it was, without a word; every other file that
+// cannot be played as it was made is named in one box, with why: one cut short, a pipe, a
+// link to a device or to nothing, a folder, 0xFF bytes, 2 GB of nothing, seven colours.
+// Six colours and a level with no pairs that needs no water load as they are.
 TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
     const std::string niveles = base + "Data/Levels/";
     std::vector<uint8_t> b = bytes::Leer(niveles + "E00L00.lvl");
     bytes::Escribir(niveles + "E00L01.lvl", std::vector<uint8_t>(b.begin(), b.end() - 1));
     bytes::Escribir(niveles + "E00L02.lvl", std::vector<uint8_t>(b.size(), 0xFF));
-    b[9028 + 12 + 4] = 0;  // its only pairs
+    b[206] = 6, bytes::Escribir(niveles + "E02L00.lvl", b);
+    b[206] = 7, bytes::Escribir(niveles + "E02L01.lvl", b);
+    b[206] = 2, b[208] = 0, b[9028 + 12 + 4] = 0;  // no water, and its only pairs gone
     bytes::Escribir(niveles + "E01L01.lvl", b);
     ::mkfifo((niveles + "E00L03.lvl").c_str(), 0644), fs::create_symlink("/dev/zero", niveles + "E00L04.lvl");
+    fs::create_directory(niveles + "E02L02.lvl"), fs::create_symlink(niveles + "nowhere", niveles + "E02L03.lvl");
     bytes::Escribir(niveles + "E01L00.lvl", {}), fs::resize_file(niveles + "E01L00.lvl", 2ull << 30);
     CargaBasica();
     mKRSE::CambiarEstado(EST_CARGANDO_DATOS, 0);
     PasosHasta([] { return mEstCargandoDatos::Paso == 25; });
     EXPECT_EQ(std::tuple(J::BotonesCargandoDatos[0].Habilitado, N::Niveles[0][0].UnidadesAguaLlenarBotella),
               std::tuple(FALSO, 0));
+    N::Niveles[3][2].NombreNivel = N::Niveles[0][3].NombreNivel = "kept";
     fakes::Dialogos().Reiniciar();
     mKRSE::PasoLogico();
-    EXPECT_EQ(std::tuple(N::Niveles[0][0].UnidadesAguaLlenarBotella, N::Niveles[0][0].NombreNivel.substr(0, 11),
-                         N::Niveles[14][4].NumOlaMax, N::Niveles[3][2].NombreNivel, J::TiempoMensajeBonus),
-              std::tuple(40, "First Light", 9, std::string(200, '\0'), -1));
-    const std::string dicho = fakes::Dialogos().UltimoTexto();
-    EXPECT_EQ(std::tuple(fakes::Dialogos().Mostrados().size(), dicho.substr(0, dicho.find("E01L02")),
-                         dicho.substr(dicho.find("E14L03.lvl\n"))),
-              std::tuple(1u, "These level files in\n" + niveles + "\ncannot be played as they were made:\nmissing or cannot be read: "
-                             "E00L03.lvl, E00L04.lvl, ",
-                         "E14L03.lvl\ncut short: E00L01.lvl\nnothing to play: E00L02.lvl, E01L00.lvl, E01L01.lvl\n\nA level "
-                         "whose file is missing or has nothing to play counts as lost when it is played; a cut one is "
-                         "played as far as its file goes. The game goes on."));
+    const auto& nv = N::Niveles;
+    EXPECT_EQ(std::tuple(nv[0][0].UnidadesAguaLlenarBotella, nv[0][0].NombreNivel.substr(0, 11), nv[14][4].NumOlaMax,
+                         nv[3][2].NombreNivel, nv[0][3].NombreNivel, nv[3][3].NombreNivel, J::TiempoMensajeBonus),
+              std::tuple(40, "First Light", 9, "kept", "kept", std::string(200, '\0'), -1));
+    EXPECT_EQ(std::tuple(nv[2][0].NumColorMax, nv[2][1].NumColorMax, nv[1][1].UnidadesAguaLlenarBotella),
+              std::tuple(6, 6, 0));
+    EXPECT_EQ(std::tuple(fakes::Dialogos().Mostrados().size(), fakes::Dialogos().UltimoTexto()),
+              std::tuple(1u, "These level files in\n" + niveles + "\ncannot be played as they were made:\n"
+                             "cannot be read (it is a folder): E02L02.lvl\ncannot be read (it is a link to nothing): "
+                             "E02L03.lvl\ncannot be read (it is not an ordinary file): E00L03.lvl, E00L04.lvl\ncut short: E00L01.lvl\ncolours out of range: E01L00.lvl, E02L01.lvl\n"
+                             "colours, waves, pairs, speeds or chances, image numbers out of range: E00L02.lvl\nwaves out of "
+                             "range: E14L04.lvl\n\nA file that cannot be read is left out: its level has no fairies and is "
+                             "passed as soon as it is played.\nA cut file is played as far as it goes, with nothing past its "
+                             "end.\nValues out of range are brought into range: 1 to 6 colours, at most 10 waves, 0 to 99 pairs, "
+                             "0 for a speed or chance that is no number and for an image number past its table.\nThe game goes on."));
 
     // Pressing where PLAY! will be does nothing while loading.
     mKRIN::PonerRaton(400, 510, VERDADERO);

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "framework/J.h"
+#include "framework/N.h"
 #include "framework/mEstCargandoDatos.h"
 #include "tests/Bytes.h"
 #include "tests/fakes/HeadlessHost.h"
@@ -406,12 +407,17 @@ TEST_F(Datos, DecorationsTilesAndTheSkyFitWhatTheLevelGeneratorsNeed) {
     EXPECT_EQ(std::pair(marca.w, marca.h), std::pair(28, 40));
 }
 
-// The game loads every built level without a box: each is whole and has pairs to meet.
+// The game loads every built level without a box: each is whole and in range. A loading
+// from a folder without level files gives no box either and leaves every level as it was.
 TEST_F(Datos, TheBuiltLevelsLoadWithNoBox) {
     fakes::InstalarHeadless();
     J::RutaNiveles = Ruta("Levels").string() + "/";
     mEstCargandoDatos::CargarNiveles();
+    const std::string nombre = N::Niveles[3][2].NombreNivel;
+    J::RutaNiveles = fakes::CarpetaTemporal();
+    mEstCargandoDatos::CargarNiveles();
     EXPECT_TRUE(fakes::Dialogos().Mostrados().empty()) << fakes::Dialogos().UltimoTexto();
+    EXPECT_EQ(std::tuple(N::Niveles[3][2].NombreNivel, nombre[0] != '\0'), std::tuple(nombre, true));
 }
 
 TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRateAndTheMenuTuneLoopsSmoothly) {

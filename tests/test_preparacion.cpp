@@ -55,7 +55,7 @@ TEST_F(Preparacion, ContadoresYPuntuacionDeRepeticion) {
 TEST_F(Preparacion, AguaNecesariaPorDificultadRedondeaAlParYElPrimerNivelVaMasRapido) {
     struct Caso { int16_t dif, u, esperado; };
     for (Caso c : {Caso{0, 100, 70}, Caso{1, 100, 85}, Caso{2, 100, 100}, Caso{0, 5, 4}, Caso{1, 10, 8},
-                   Caso{0, 15, 10}}) {
+                   Caso{0, 15, 10}, Caso{0, 0, 0}, Caso{1, 0, 0}, Caso{2, 0, 0}}) {
         J::Dificultad = c.dif;
         tNivel n = prueba::NivelDePrueba(1, 1, 0);
         n.UnidadesAguaLlenarBotella = c.u;
