@@ -289,7 +289,8 @@ TEST_F(Editor, OkButtonsReadAndStore) {
     // Halves round to even; text that is not a number, or leaves 16 bits, stores nothing.
     ed.lstConGeneral.Seleccionar(0);
     for (auto [texto, esperado] : std::vector<std::pair<std::string, int16_t>>{
-             {"2.5", 2}, {"3.5", 4}, {"-0.5", 0}, {" 12 ", 12}, {"abc", 12}, {"", 12}, {"7x", 12}, {"40000", 12}}) {
+             {"2.5", 2}, {"3.5", 4}, {"-0.5", 0}, {" 12 ", 12}, {"abc", 12}, {"", 12}, {"7x", 12},
+             {"32767", 32767}, {"32768", 32767}, {"-32768", -32768}, {"-32769", -32768}}) {
         ed.txtConGeneralValor = texto;
         ed.cmdConGeneralOK_Click();
         EXPECT_EQ(N::Nivel.NumEpisodio, esperado) << texto;

@@ -485,6 +485,7 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesKeepsTheLooksAndIsTheSameForTheSam
             for (int w = 0; num % 7 == 0 && w < 10; ++w)  // only path 0 active: every pair goes there
                 for (int c = 1; c < 4; ++c) EXPECT_EQ(n.matOlas[w].matCaminos_NumParHadasNormales[c], 0);
             EXPECT_GT(n.matOlas[0].matCaminos_NumParHadasNormales[0], 0) << num;
+            EXPECT_EQ(n.MuestraPareja, num >= 11 ? VERDADERO : FALSO) << num;  // the pair hint from the twelfth level
         }
 
     // Put back and run again from the same seed, it writes the same files.

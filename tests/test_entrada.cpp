@@ -1,8 +1,8 @@
 // Input actions: repeat timing, a click between two steps, keys and buttons
 // together, and the pointer in picture pixels (outside it too, and after a
 // warp the window system refused); the keys a box counts while keys held as it
-// opened are still down; what the X server's answers say of the buttons and keys; an X
-// request refused inside the game's trap.
+// opened are still down; what the X server's answers say of the buttons and keys; the
+// work area the panels leave; an X request refused inside the game's trap.
 #include <X11/Xatom.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -64,12 +64,14 @@ TEST_F(Entrada, RepeatDelayCountsStepsAfterFiring) {
 }
 
 TEST_F(Entrada, AClickBetweenStepsOrAKeyOrAButtonFires) {
-    mKRIN::DefinirAccion(mKRSE::Acciones[6], 0, 1, 0);
-    mKRSE::Raton[1] = 2;  // down and up before the step
-    mKRIN::ActualizarEntrada();
-    EXPECT_EQ(std::tuple(mKRSE::Acciones[6].Activa, mKRSE::Raton[1]), std::tuple(-1, 0));
-    mKRIN::ActualizarEntrada();
-    EXPECT_EQ(mKRSE::Acciones[6].Activa, 0);
+    for (int b = 1; b <= 3; ++b) {  // left, right, middle
+        mKRIN::DefinirAccion(mKRSE::Acciones[6], 0, b, 0);
+        mKRSE::Raton[b] = 2;  // down and up before the step
+        mKRIN::ActualizarEntrada();
+        EXPECT_EQ(std::tuple(mKRSE::Acciones[6].Activa, mKRSE::Raton[b]), std::tuple(-1, 0)) << b;
+        mKRIN::ActualizarEntrada();
+        EXPECT_EQ(mKRSE::Acciones[6].Activa, 0) << b;
+    }
 
     mKRIN::DefinirAccion(mKRSE::Acciones[5], 32, 3, 0);
     mKRSE::Raton[3] = 1;
@@ -169,6 +171,16 @@ TEST(EntradaX, ServerButtonsAndKeySymbols) {
              {SDLK_KP_PERIOD, 0xFFAE}, {SDLK_g, 'g'}, {SDLK_RETURN, 0xFF0D}, {SDLK_LEFT, 0xFF51},
              {SDLK_F1, 0xFFBE}, {SDLK_F13, 0xFFCA}, {0x43F, 0x100043F}, {SDLK_UNKNOWN, 0}})
         EXPECT_EQ(platsdl::SimboloX(tecla), simbolo) << tecla;
+}
+
+// The work area a manager that publishes none leaves between its panels: each edge's own
+// reserve taken off; the whole screen where the panels would leave no row or column.
+TEST(EntradaX, PanelsTakeTheirOwnEdgesOffTheWorkArea) {
+    using A = std::array<long, 4>;
+    EXPECT_EQ(platsdl::AreaSinPaneles(1024, 768, {10, 20, 30, 40}), (A{10, 30, 994, 698}));
+    EXPECT_EQ(platsdl::AreaSinPaneles(1024, 768, {0, 0, 400, 367}), (A{0, 400, 1024, 1}));
+    EXPECT_EQ(platsdl::AreaSinPaneles(1024, 768, {0, 0, 400, 368}), (A{0, 0, 1024, 768}));
+    EXPECT_EQ(platsdl::AreaSinPaneles(1024, 768, {1000, 24, 0, 0}), (A{0, 0, 1024, 768}));
 }
 
 // On an X server of its own: a trapped request that the server refuses, the first of its trap,

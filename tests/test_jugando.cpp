@@ -223,14 +223,15 @@ TEST_F(Jugando, ElMarcadorRuedaHaciaLaPuntuacion) {
 }
 
 TEST_F(Jugando, SalirVaALaPreguntaOAlAvisoDeGuardado) {
-    // On the very first level there is nothing to save: the quit question.
-    for (int16_t episodio : {0, 2}) {
+    // On the very first level there is nothing to save: the quit question; the first level
+    // of a later episode and a later level of the first episode have progress to save.
+    for (auto [episodio, nivel] : {std::pair<int16_t, int16_t>{0, 0}, {1, 0}, {0, 1}, {2, 1}}) {
         SetUp();
-        EmpezarNivel(3, episodio, episodio == 0 ? 0 : 1);
+        EmpezarNivel(3, episodio, nivel);
         prueba::Clic(755, 570);
-        EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio),
-                  std::tuple(episodio == 0 ? EST_SALIR : EST_JUEGO_GUARDADO, 20));
-        if (episodio == 0) { EXPECT_EQ(J::EstadoRetorno, EST_JUGANDO); }
+        EXPECT_EQ(std::tuple(mKRSE::EstadoFuturo, mKRSE::CuentaCambio, J::EstadoRetorno),
+                  std::tuple(episodio + nivel == 0 ? EST_SALIR : EST_JUEGO_GUARDADO, 20, EST_JUGANDO))
+            << episodio << "/" << nivel;
     }
 }
 

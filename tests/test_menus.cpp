@@ -25,6 +25,19 @@ std::string Ajuste(const std::string& seccion, const std::string& clave) {
     return mKRUT::LeerINI(FicheroAjustes(), seccion, clave);
 }
 
+// Plain panel pieces: colour 0 red when lit (light 0) and green when not, every other colour blue.
+constexpr uint16_t kLuz = 0xF800, kSinLuz = 0x07E0;
+void PiezasLisas() {
+    for (int t = 0; t < 3; ++t)
+        for (int c = 0; c < 3; ++c)
+            for (int l = 0; l < 2; ++l) {
+                tImagen& pieza = SFs::PiezasPanel[t][c][l];
+                mKRIM::CrearImagenVacia(pieza, 500, 400, -1, -1, -1, 0, 0);
+                pieza.Superficie->Rellenar(nullptr, c != 0 ? 0x001F : l == 0 ? kLuz : kSinLuz);
+            }
+}
+uint16_t Pixel(int32_t x, int32_t y) { return mKRSE::BackBuffer.Superficie->Pixel(x, y); }
+
 // A click on row i of the profile list: the pick is taken while the button is down.
 void ClicFila(int i, int32_t x = 400) { ClicEn(x, 215 + 20 * i); }
 
@@ -140,7 +153,10 @@ TEST_F(Opciones, ElDeslizadorSigueAlPunteroYSeGuardaEnCadaPaso) {
     Sostener(520, 250);
     EXPECT_EQ(std::tuple(mKRSO::Volumen, Ajuste("Audio", "FXVolume")), std::tuple(100, "100"));
     // Off the slider the last value stays; the music slider is independent.
+    PiezasLisas();
     EXPECT_EQ(tras(400, 300), 100);
+    // The knob, unlit away from the pointer, covers 480 to 520 at 100, the lit track to its left.
+    EXPECT_EQ(std::tuple(Pixel(479, 250), Pixel(480, 250), Pixel(519, 250)), std::tuple(kLuz, kSinLuz, kSinLuz));
     Sostener(380, 360);
     EXPECT_EQ(std::tuple(mKRBASS::Volumen, Ajuste("Audio", "MusicVolume"), mKRSO::Volumen), std::tuple(40, "40", 100));
 }
@@ -190,23 +206,14 @@ TEST_F(Menus, LaFechaLlevaElNombreDelMesYLaFilaNuevaSeResaltaHastaPulsarOk) {
         EXPECT_EQ(mEstPuntuacionesMaximas::TextoFecha(p), c.texto) << c.mes;
     }
     // The new row is lit until "OK" is pressed.
-    // Plain panel pieces: the lit blue one (colour 0, light 0) red, every other one blue.
-    for (int t = 0; t < 3; ++t)
-        for (int c = 0; c < 3; ++c)
-            for (int l = 0; l < 2; ++l) {
-                tImagen& pieza = SFs::PiezasPanel[t][c][l];
-                mKRIM::CrearImagenVacia(pieza, 500, 400, -1, -1, -1, 0, 0);
-                pieza.Superficie->Rellenar(nullptr, (c == 0 && l == 0) ? 0xF800 : 0x001F);
-            }
     // An all-zero table (a missing file) draws as well.
+    PiezasLisas();
     J::FilaPuntuacionNueva = 3;
     Entrar(EST_PUNTUACIONES_MAXIMAS);
-    auto pixel = [](int32_t x, int32_t y) { return mKRSE::BackBuffer.Superficie->Pixel(x, y); };
-    EXPECT_EQ(pixel(75, 235), 0xF800);  // on the bar of row 3
-    EXPECT_EQ(pixel(75, 205), 0x001F);  // row 2 stays plain
+    EXPECT_EQ(std::tuple(Pixel(75, 235), Pixel(75, 205)), std::tuple(kLuz, kSinLuz));  // row 3 lit, row 2 plain
     EXPECT_EQ(std::tuple(DestinoDe(J::BotonesPuntuacionesMaximas[0]), J::FilaPuntuacionNueva),
               std::tuple(EST_MENU_PRINCIPAL, -1));
-    EXPECT_EQ(pixel(75, 235), 0x001F);
+    EXPECT_EQ(Pixel(75, 235), kSinLuz);
 }
 
 // ---- Credits --------------------------------------------------------------------

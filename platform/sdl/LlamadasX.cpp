@@ -169,6 +169,11 @@ bool Enfocar(SDL_Window* v) {
     return true;
 }
 
+std::array<long, 4> AreaSinPaneles(long ancho, long alto, const std::array<long, 4>& reservado) {
+    if (reservado[0] + reservado[1] >= ancho || reservado[2] + reservado[3] >= alto) return {0, 0, ancho, alto};
+    return {reservado[0], reservado[2], ancho - reservado[0] - reservado[1], alto - reservado[2] - reservado[3]};
+}
+
 void MarcoEnAreaDeTrabajo(SDL_Window* v) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* d = nullptr;
@@ -210,7 +215,7 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
     } else {
         Window r2 = 0, p2 = 0, *hijas = nullptr;
         unsigned int n = 0;
-        long reservado[4] = {0, 0, 0, 0};  // left, right, top, bottom
+        std::array<long, 4> reservado{};  // left, right, top, bottom
         if (SinErroresX(d, [&] { leido = X()->arbol(d, raiz, &r2, &p2, &hijas, &n) != 0; }) && leido)
             for (unsigned int i = 0; i < n; ++i) {
                 if (hijas[i] == marco) continue;
@@ -219,9 +224,8 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
                 for (size_t j = 0; j < 4 && j < borde4.size(); ++j) reservado[j] = std::max(reservado[j], borde4[j]);
             }
         if (hijas) X()->liberar(hijas);
-        if (reservado[0] + reservado[1] < area[2] && reservado[2] + reservado[3] < area[3])
-            area[0] = reservado[0], area[1] = reservado[2], area[2] -= reservado[0] + reservado[1],
-            area[3] -= reservado[2] + reservado[3];
+        const std::array<long, 4> libre = AreaSinPaneles(area[2], area[3], reservado);
+        std::copy(libre.begin(), libre.end(), area);
     }
     // How far a span must move to lie inside the area's (its start first, where it cannot).
     auto hacia = [](long inicio, long largo, long a0, long alargo) {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <array>
 #include <functional>
 
 namespace platsdl {
@@ -52,6 +53,11 @@ bool VentanaX(SDL_Window* v, Display*& d, Window& w);
 bool SinErroresX(Display* d, const std::function<void()>& llamadas);
 #endif
 
+
+// What panels reserving `reservado` (left, right, top, bottom) along the edges of a
+// screen of `ancho` by `alto` leave of it, as x, y, width, height: the whole screen
+// where they would leave nothing.
+std::array<long, 4> AreaSinPaneles(long ancho, long alto, const std::array<long, 4>& reservado);
 
 // A window whose window manager publishes no frame extents, once the manager's
 // frame around it is on the screen, is moved (by as much as needed, and no more) so
