@@ -40,17 +40,19 @@ intro() {
 }
 esperar_que $PLAZO intro || fallo "the intros did not lead to the loading screen with PLAY!" "$(captura wayland-carga.png)"
 
-# The pointer over weston's desktop, below the game window, at two places: weston
-# draws its cursor at each in turn (a pointer held inside the window shows at neither).
+# The pointer over weston's desktop beside the game window, on its wider side, at two
+# places: weston draws its cursor at each in turn (a pointer held inside the window
+# shows at neither).
 read -r ANCHO ALTO <<<"$(xdotool getdisplaygeometry)"
-FUERA_Y=$((ALTO - 60))
-((FUERA_Y > IMG_Y + 640)) || fallo "no desktop below the game window to move the pointer to"
-rincon() { recorte 30 $((FUERA_Y - 4)) 240 28; }
-hacia() { xdotool mousemove "$1" "$FUERA_Y" mousemove_relative 1 0 mousemove_relative -- -1 0; sleep 0.3; }
-hacia 40
-CON_40=$(rincon)
-hacia 200
-[ "$(rincon)" != "$CON_40" ] || fallo "the pointer does not leave the game window" "$(captura wayland-puntero-preso.png)"
+LADO=$((TX + TW + 20))
+((TX > ANCHO - 16 - TX - TW)) && LADO=20
+FUERA_Y=$((TY + 300))
+rincon() { recorte "$LADO" $((FUERA_Y - 4)) 180 28; }
+hacia() { xdotool mousemove $((LADO + $1)) "$FUERA_Y" mousemove_relative 1 0 mousemove_relative -- -1 0; sleep 0.3; }
+hacia 10
+CON_10=$(rincon)
+hacia 110
+[ "$(rincon)" != "$CON_10" ] || fallo "the pointer does not leave the game window" "$(captura wayland-puntero-preso.png)"
 captura wayland-puntero-fuera.png
 sigue_vivo "with the pointer outside its window"
 
