@@ -141,7 +141,8 @@ void VigilarServidorX(void (*alPerderse)()) {
     if (!biblioteca || !alPerderse) return;
     auto conPerdida = reinterpret_cast<XIOErrorHandler (*)(XIOErrorHandler)>(
         SDL_LoadFunction(biblioteca, "XSetIOErrorHandler"));
-    auto conError = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(SDL_LoadFunction(biblioteca, "XSetErrorHandler"));
+    auto conError =
+        reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(SDL_LoadFunction(biblioteca, "XSetErrorHandler"));
     conexion = reinterpret_cast<int (*)(Display*)>(SDL_LoadFunction(biblioteca, "XConnectionNumber"));
     if (!conPerdida || !conError || !conexion) return;
     alPerderseX = alPerderse;

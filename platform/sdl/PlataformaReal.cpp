@@ -39,7 +39,7 @@ MusicaSDL musica;
 // before each try to open the display.
 void FijarHints() {
     // Ctrl+C and kill (a session's logout) end the game the ordinary way instead of
-    // becoming a quit request, which the render window refuses.
+    // becoming a quit request, which tells of a display gone (PantallaPerdida).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A close request of the last window is only that window's (the render window

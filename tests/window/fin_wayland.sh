@@ -19,17 +19,21 @@ clic() {
     xdotool click --repeat "${3:-1}" --delay 60 1
 }
 eleccion() { local m; m=$(mancha_de_color 255,192,128 50000 300 2000) && read -r EW EH EX EY <<<"$m"; }
-esperar_que $PLAZO eleccion || { sigue_vivo "before the video-mode window showed"; fallo "the video-mode window shows no background"; }
+esperar_que $PLAZO eleccion ||
+    { sigue_vivo "before the video-mode window showed"; fallo "the video-mode window shows no background"; }
 for ((i = 0; i < 10; i++)); do
     clic $((EX + 110)) $((EY + 210)) 2
     esperar_que 6 eval '! eleccion' && break
     sigue_vivo "at the video-mode window"
 done
 # The render window's title bar (black with the keyboard, grey without), its picture below.
-titulo() { local t; t=$(mancha_de_color 8,7,6 10000 780 820) || t=$(mancha_de_color 48,48,48 10000 780 820) && read -r TW TH TX TY <<<"$t"; }
+titulo() {
+    local t
+    t=$(mancha_de_color 8,7,6 10000 780 820) || t=$(mancha_de_color 48,48,48 10000 780 820) || return 1
+    read -r TW TH TX TY <<<"$t"
+}
 esperar_que $PLAZO titulo || fallo "no render window came" "$(captura wayland-sin-juego.png)"
-fijar_imagen_wayland() { IMG_X=$((TX + (TW - 800) / 2)) IMG_Y=$((TY + TH)); }
-fijar_imagen_wayland
+IMG_X=$((TX + (TW - 800) / 2)) IMG_Y=$((TY + TH))
 # "ok" held as a person holds it (a button acts while it sees the button down).
 intro() {
     sigue_vivo "at the intros"
@@ -38,12 +42,13 @@ intro() {
     xdotool sleep 0.2 mousedown 1 sleep 0.2 mouseup 1
     false
 }
-esperar_que $PLAZO intro || fallo "the intros did not lead to the loading screen with PLAY!" "$(captura wayland-carga.png)"
+esperar_que $PLAZO intro ||
+    fallo "the intros did not lead to the loading screen with PLAY!" "$(captura wayland-carga.png)"
 
 # The pointer over weston's desktop beside the game window, on its wider side, at two
 # places: weston draws its cursor at each in turn (a pointer held inside the window
 # shows at neither).
-read -r ANCHO ALTO <<<"$(xdotool getdisplaygeometry)"
+read -r ANCHO _ <<<"$(xdotool getdisplaygeometry)"
 LADO=$((TX + TW + 20))
 ((TX > ANCHO - 16 - TX - TW)) && LADO=20
 FUERA_Y=$((TY + 300))
@@ -52,7 +57,8 @@ hacia() { xdotool mousemove $((LADO + $1)) "$FUERA_Y" mousemove_relative 1 0 mou
 hacia 10
 CON_10=$(rincon)
 hacia 110
-[ "$(rincon)" != "$CON_10" ] || fallo "the pointer does not leave the game window" "$(captura wayland-puntero-preso.png)"
+[ "$(rincon)" != "$CON_10" ] ||
+    fallo "the pointer does not leave the game window" "$(captura wayland-puntero-preso.png)"
 captura wayland-puntero-fuera.png
 sigue_vivo "with the pointer outside its window"
 
