@@ -7,6 +7,7 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/extensions/XInput.h>
+#include <poll.h>
 #endif
 
 namespace platsdl {
@@ -108,6 +109,45 @@ bool SinErroresX(Display* d, const std::function<void()>& llamadas) {
     const bool limpio = abierta.errores == 0;
     abierta = Trampa{};
     return limpio;
+}
+
+namespace {
+
+void (*alPerderseX)() = nullptr;
+XErrorHandler sueltoAnterior = nullptr;
+int (*conexion)(Display*) = nullptr;
+
+// The X server has closed the game's connection. A server that goes away may first
+// refuse a request of a window it has already let go: its close follows within moments.
+bool ServidorIdo(Display* d) {
+    pollfd p{conexion(d), POLLRDHUP, 0};
+    return poll(&p, 1, 1000) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+int AlErrorSuelto(Display* d, XErrorEvent* e) {
+    if (ServidorIdo(d)) alPerderseX();
+    return sueltoAnterior ? sueltoAnterior(d, e) : 0;
+}
+
+int AlPerderConexion(Display*) {
+    alPerderseX();
+    return 0;
+}
+
+}  // namespace
+
+void VigilarServidorX(void (*alPerderse)()) {
+    void* biblioteca = SDL_LoadObject("libX11.so.6");
+    if (!biblioteca || !alPerderse) return;
+    auto conPerdida = reinterpret_cast<XIOErrorHandler (*)(XIOErrorHandler)>(
+        SDL_LoadFunction(biblioteca, "XSetIOErrorHandler"));
+    auto conError =
+        reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(SDL_LoadFunction(biblioteca, "XSetErrorHandler"));
+    conexion = reinterpret_cast<int (*)(Display*)>(SDL_LoadFunction(biblioteca, "XConnectionNumber"));
+    if (!conPerdida || !conError || !conexion) return;
+    alPerderseX = alPerderse;
+    conPerdida(AlPerderConexion);
+    sueltoAnterior = conError(AlErrorSuelto);
 }
 
 namespace {

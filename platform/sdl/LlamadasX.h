@@ -51,6 +51,12 @@ bool VentanaX(SDL_Window* v, Display*& d, Window& w);
 // handler would end the game for it. Errors of earlier requests still reach the handler
 // that was there. True when the server refused none of them.
 bool SinErroresX(Display* d, const std::function<void()>& llamadas);
+
+// From now on, when the X server goes away under the game (its session ends, the server
+// stops or crashes) `alPerderse` runs, and must end the game, where the X library would
+// print its own report of the broken connection (or of a request the server refused as it
+// went) and end the process. Any other error still reaches the handler that was there.
+void VigilarServidorX(void (*alPerderse)());
 #endif
 
 

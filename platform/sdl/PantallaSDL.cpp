@@ -493,16 +493,20 @@ void PantallaSDL::LeerPuntero(int32_t& x, int32_t& y) {
 }
 
 void PantallaSDL::PonerPuntero(int32_t x, int32_t y) {
+    // On Wayland the pointer is left where it is. A compositor lets no program move it:
+    // natively SDL would fake the move with a pointer lock (the pointer could no longer
+    // leave the window, and some compositors then keep it still or end the game as the
+    // cursor is shown again); under XWayland the X server's pointer alone would move,
+    // the compositor's not, and with the game's cursor hidden XWayland then moves its
+    // own by the player's moves, that far from the compositor's for good. The game
+    // shows its pointer at the place asked until the player moves it, as where a
+    // window system keeps the pointer where it was.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((driver && std::strcmp(driver, "wayland") == 0) || platsdl::SobreXWayland(ventana_)) return;
     if (!ventana_) {
         SDL_WarpMouseGlobal(x, y);
         return;
     }
-    // Under XWayland the pointer is left where it is: the X server's pointer alone
-    // would move, the compositor's not, and with the game's cursor hidden XWayland
-    // then moves its own by the player's moves, that far from the compositor's for
-    // good. The game shows its pointer at the place asked until the player moves it,
-    // as where a window system keeps the pointer where it was.
-    if (platsdl::SobreXWayland(ventana_)) return;
     // The inverse of LeerPuntero: moved over the window itself, so that no place a
     // window manager reports of it counts.
     int wx = 0, wy = 0;

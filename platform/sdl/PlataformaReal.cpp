@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/Plataforma.h"
 #include "platform/sdl/DialogosSDL.h"
+#include "platform/sdl/LlamadasX.h"
 #include "platform/sdl/PantallaSDL.h"
 #include "platform/sdl/RealesSDL.h"
 
@@ -37,9 +39,32 @@ MusicaSDL musica;
 // before each try to open the display.
 void FijarHints() {
     // Ctrl+C and kill (a session's logout) end the game the ordinary way instead of
-    // becoming a quit request, which the render window refuses.
+    // becoming a quit request, which tells of a display gone (PantallaPerdida).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A close request of the last window is only that window's (the render window
+    // refuses it in a window): a quit request then comes only from a display gone.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+}
+
+// The desktop's display went away under the game (its session ended, its compositor or
+// X server stopped): nothing can be shown any more, and nothing is lost, as the saves are
+// written as they change. One line says so and the game ends at once, with no call to a
+// display that no longer answers.
+[[noreturn]] void PantallaPerdida() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool wayland = driver && std::strcmp(driver, "wayland") == 0;
+    const char* nombre = SDL_getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+    std::fprintf(stderr, "Fennowick: the desktop's display went away (%s=%s): the game ends\n",
+                 wayland ? "WAYLAND_DISPLAY" : "DISPLAY", nombre ? nombre : (wayland ? "wayland-0" : ""));
+    std::_Exit(1);
+}
+
+// SDL tells of a Wayland display gone as a quit request, read by whichever loop reads
+// the events (a box's own loop among them).
+int AlSalir(void*, SDL_Event* e) {
+    if (e->type == SDL_QUIT) PantallaPerdida();
+    return 1;
 }
 
 // Opens SDL on the desktop's display. Without a display SDL would carry on with one of
@@ -90,6 +115,10 @@ void InstalarPlataformaReal() {
         std::fprintf(stderr, "Fennowick: the display cannot be opened: %s\n", SDL_GetError());
         std::exit(1);
     }
+    SDL_AddEventWatch(AlSalir, nullptr);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    VigilarServidorX(PantallaPerdida);
+#endif
     pantalla = new PantallaSDL();
 
     plat::Servicios& s = plat::S();

@@ -2,7 +2,8 @@
 # Real-window start-up test: the choice window on a 1280x1024 screen, a
 # double-click on the window picture opens the 800x600 render window and stores
 # "0", the game keeps running, keys reach the game (the debug chord asks for its
-# code), and a second copy is refused with "This game is already running".
+# code), a second copy is refused with "This game is already running", a close request
+# is refused and the game ends with one line when its X server goes away.
 #
 # Usage: bash arranque.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
@@ -87,6 +88,22 @@ responder "$CODIGO"
 # The boxes gave the keyboard back to the render window: the chord works again at once.
 CODIGO=$(acorde) || fallo "after the debug boxes the render window no longer gets the keys"
 responder "$CODIGO"
+
+# The window manager's close request (Alt+F4) is refused in a window; the X server going
+# away under the game ends it within 5 s, with one line of its own and no report of the
+# X library's.
+xdotool key alt+F4
+sleep 1
+kill -0 "$PRIMERA" 2>/dev/null || fallo "a close request ended the game in a window"
+LINEAS=$(wc -l <"$TRABAJO/primera.log")
+kill -KILL "${PIDS[0]}"
+INICIO=$SECONDS
+terminada() { ! kill -0 "$PRIMERA" 2>/dev/null; }
+esperar_que 5 terminada || fallo "the game still runs 5 s after its X server went away"
+SALIDA=$(tail -n +$((LINEAS + 1)) "$TRABAJO/primera.log")
+[ "$(printf '%s\n' "$SALIDA" | grep -c .)" = 1 ] && grep -q "display went away" <<<"$SALIDA" ||
+    fallo "as its X server went the game said not one line of its display gone, but: $SALIDA"
+echo "ended $((SECONDS - INICIO)) s after its X server: $SALIDA"
 
 echo "window start-up test passed"
 exit 0

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Real-window test natively on Wayland (weston, no X display for the game): once play
+# has started (the loading screen, where the game asks for the pointer at a place of
+# its own) the pointer leaves the game window freely, weston's own cursor drawn over
+# its desktop; and when weston goes away under the game, the game ends within 5 s
+# with one line saying the desktop's display went away.
+#
+# Usage: bash fin_wayland.sh <path-to-fennowick> <build-dir>
+source "$(dirname "$0")/comun.bash"
+
+GESTOR=ninguno empezar_prueba "$@"
+iniciar_weston
+WESTON=${PIDS[-1]}
+arrancar_juego_wayland wayland
+
+clic() {
+    xdotool mousemove "$1" "$2" mousemove_relative 1 0 mousemove_relative -- -1 0
+    sleep 0.2
+    xdotool click --repeat "${3:-1}" --delay 60 1
+}
+eleccion() { local m; m=$(mancha_de_color 255,192,128 50000 300 2000) && read -r EW EH EX EY <<<"$m"; }
+esperar_que $PLAZO eleccion ||
+    { sigue_vivo "before the video-mode window showed"; fallo "the video-mode window shows no background"; }
+for ((i = 0; i < 10; i++)); do
+    clic $((EX + 110)) $((EY + 210)) 2
+    esperar_que 6 eval '! eleccion' && break
+    sigue_vivo "at the video-mode window"
+done
+# The render window's title bar (black with the keyboard, grey without), its picture below.
+titulo() {
+    local t
+    t=$(mancha_de_color 8,7,6 10000 780 820) || t=$(mancha_de_color 48,48,48 10000 780 820) || return 1
+    read -r TW TH TX TY <<<"$t"
+}
+esperar_que $PLAZO titulo || fallo "no render window came" "$(captura wayland-sin-juego.png)"
+IMG_X=$((TX + (TW - 800) / 2)) IMG_Y=$((TY + TH))
+# "ok" held as a person holds it (a button acts while it sees the button down).
+intro() {
+    sigue_vivo "at the intros"
+    en_carga && return 0
+    xdotool mousemove $((IMG_X + 400)) $((IMG_Y + 586)) mousemove_relative 1 0 mousemove_relative -- -1 0
+    xdotool sleep 0.2 mousedown 1 sleep 0.2 mouseup 1
+    false
+}
+esperar_que $PLAZO intro ||
+    fallo "the intros did not lead to the loading screen with PLAY!" "$(captura wayland-carga.png)"
+
+# The pointer over weston's desktop beside the game window, on its wider side, at two
+# places: weston draws its cursor at each in turn (a pointer held inside the window
+# shows at neither).
+read -r ANCHO _ <<<"$(xdotool getdisplaygeometry)"
+LADO=$((TX + TW + 20))
+((TX > ANCHO - 16 - TX - TW)) && LADO=20
+FUERA_Y=$((TY + 300))
+rincon() { recorte "$LADO" $((FUERA_Y - 4)) 180 28; }
+hacia() { xdotool mousemove $((LADO + $1)) "$FUERA_Y" mousemove_relative 1 0 mousemove_relative -- -1 0; sleep 0.3; }
+hacia 10
+CON_10=$(rincon)
+hacia 110
+[ "$(rincon)" != "$CON_10" ] ||
+    fallo "the pointer does not leave the game window" "$(captura wayland-puntero-preso.png)"
+captura wayland-puntero-fuera.png
+sigue_vivo "with the pointer outside its window"
+
+# weston goes away under the game.
+LINEAS=$(wc -l <"$TRABAJO/wayland.log")
+kill -KILL "$WESTON"
+INICIO=$SECONDS
+terminado() { ! kill -0 "$JUEGO" 2>/dev/null; }
+esperar_que 5 terminado || fallo "the game still runs 5 s after weston went away"
+SALIDA=$(tail -n +$((LINEAS + 1)) "$TRABAJO/wayland.log")
+[ "$(printf '%s\n' "$SALIDA" | grep -c .)" = 1 ] || fallo "the game said not one line as weston went, but: $SALIDA"
+grep -q "display went away" <<<"$SALIDA" || fallo "the game's line does not say its display went away: $SALIDA"
+echo "ended $((SECONDS - INICIO)) s after weston: $SALIDA"
+echo "window native Wayland pointer and end test passed"
+exit 0
