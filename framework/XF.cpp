@@ -436,6 +436,50 @@ bool PerfilEnUso(std::span<const uint8_t> registro, size_t k) {
     return j.EnUso == VERDADERO && RegistroDePerfilLegible(j, k);
 }
 
+// A slot whose record the game keeps over the file's: one it changed since it last knew the
+// file, and the slot of the profile in play.
+bool SlotDelJuego(std::span<const uint8_t> tabla, std::span<const uint8_t> base, size_t k) {
+    return !Iguales(Trozo(tabla, k, TAMANO_JUGADOR), Trozo(base, k, TAMANO_JUGADOR)) ||
+           (J::JugadorActual.EnUso == VERDADERO && J::JugadorActual.Id == static_cast<int16_t>(k));
+}
+
+// Another copy of the game on the same save folder moves a profile of ours out of a slot
+// it has given one of its own (as below), and our next save finds it in the other slot.
+// Each profile the game keeps in a slot is looked for in the file's changed records: as
+// the game last knew it (the slot number aside), else in use under its name, in its own
+// slot (the other copy played it too) or in another. Where it is found the game's record
+// stands for it, and what the file holds in the game's slot goes where the file had the
+// copy, so the file is taken in as if the profile had never moved: no profile is saved
+// twice, and every profile keeps the progress saved last.
+std::vector<uint8_t> SinCopiasMovidas(std::vector<uint8_t> f, std::span<const uint8_t> base,
+                                      std::span<const uint8_t> tabla) {
+    constexpr size_t T = TAMANO_JUGADOR;
+    const size_t n = J::Jugadores.size();
+    const auto registro = [&](size_t k) { return std::span<uint8_t>(f).subspan(k * T, T); };
+    for (size_t k = 0; k < n; ++k) {
+        const auto b = Trozo(base, k, T);
+        if (!SlotDelJuego(tabla, base, k) || !PerfilEnUso(b, k) || Iguales(registro(k), b)) continue;
+        const auto mismoNombre = [&](size_t j) {
+            return PerfilEnUso(registro(j), j) && Iguales(registro(j).subspan(4, 15), b.subspan(4, 15));
+        };
+        const auto buscar = [&](const std::function<bool(size_t)>& es) {
+            size_t j = 0;
+            while (j < n && (j == k || Iguales(registro(j), Trozo(base, j, T)) || !es(j))) ++j;
+            return j;
+        };
+        size_t j = buscar([&](size_t j) { return Iguales(registro(j).subspan(2), b.subspan(2)); });
+        const bool aqui = j == n && mismoNombre(k);
+        if (j == n && !aqui) j = buscar(mismoNombre);
+        if (j == n && !aqui) continue;
+        if (j < n) {
+            std::copy_n(registro(k).begin(), T, registro(j).begin());
+            if (PerfilEnUso(registro(k), k)) registro(j)[0] = static_cast<uint8_t>(j), registro(j)[1] = 0;
+        }
+        std::copy(b.begin(), b.end(), registro(k).begin());
+    }
+    return f;
+}
+
 // The file holds records the game never read (the file could not be read at start-up,
 // or it was put back or changed since): each slot keeps the side that changed it. A slot
 // the game left as it knew it takes the file's record, and one where the file holds no
@@ -450,19 +494,18 @@ std::vector<size_t> FusionarJugadores(const std::vector<uint8_t>& enFichero, con
         std::copy(registro.begin(), registro.end(), tabla.begin() + static_cast<std::ptrdiff_t>(k * TAMANO_JUGADOR));
         PonerPerfil(k, registro);
     };
+    const std::vector<uint8_t> fichero = SinCopiasMovidas(enFichero, base, tabla);
     std::vector<size_t> aMover, sinSitio;
     for (size_t k = 0; k < J::Jugadores.size(); ++k) {
-        const auto g = Trozo(tabla, k, TAMANO_JUGADOR), f = Trozo(enFichero, k, TAMANO_JUGADOR);
+        const auto g = Trozo(tabla, k, TAMANO_JUGADOR), f = Trozo(fichero, k, TAMANO_JUGADOR);
         if (Iguales(f, Trozo(base, k, TAMANO_JUGADOR)) || Iguales(f, g)) continue;
-        const bool delJuego = !Iguales(g, Trozo(base, k, TAMANO_JUGADOR)) ||
-                              (J::JugadorActual.EnUso == VERDADERO && J::JugadorActual.Id == static_cast<int16_t>(k));
-        if (!delJuego || J::Jugadores[k].EnUso != VERDADERO)
+        if (!SlotDelJuego(tabla, base, k) || J::Jugadores[k].EnUso != VERDADERO)
             poner(k, f);
         else if (PerfilEnUso(f, k))
             aMover.push_back(k);
     }
     for (size_t k : aMover) {
-        const auto f = Trozo(enFichero, k, TAMANO_JUGADOR);
+        const auto f = Trozo(fichero, k, TAMANO_JUGADOR);
         std::vector<uint8_t> movido(f.begin(), f.end());
         size_t libre = 0;
         while (libre < J::Jugadores.size() &&
