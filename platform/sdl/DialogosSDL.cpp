@@ -192,9 +192,18 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
 
     uint32_t id = SDL_GetWindowID(v);
     bool cerrar = false;
+    // The buttons pressed on the box itself: those still held, and those pressed since
+    // the last frame (a click shorter than a frame still counts).
+    uint32_t botonesAbajo = 0, botonesPulsados = 0;
     RegistrarVentana(id, [&](const SDL_Event& e) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) cerrar = true;
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            botonesAbajo |= SDL_BUTTON(e.button.button);
+            botonesPulsados |= SDL_BUTTON(e.button.button);
+        } else if (e.type == SDL_MOUSEBUTTONUP) {
+            botonesAbajo &= ~SDL_BUTTON(e.button.button);
+        }
     });
 
     Fin fin = Fin::Ninguno;
@@ -291,6 +300,15 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         PunteroDeImGuiEnVentana(v);
+        // The backend reads the buttons from SDL's one state for all windows: a press on
+        // the game would reach the box as a press beside its field, which would lose the
+        // keyboard. The box sees only its own presses; one let go elsewhere is up.
+        botonesAbajo &= SDL_GetMouseState(nullptr, nullptr);
+        const uint32_t botones = botonesAbajo | botonesPulsados;
+        botonesPulsados = 0;
+        io.MouseDown[0] = (botones & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
+        io.MouseDown[1] = (botones & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
+        io.MouseDown[2] = (botones & SDL_BUTTON(SDL_BUTTON_MIDDLE)) != 0;
         ImGui::NewFrame();
         int w = 0, h = 0;
         SDL_GetWindowSize(v, &w, &h);
@@ -325,12 +343,14 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(ctx);
     ImGui::SetCurrentContext(anterior);
+    // The owner takes its usual layer back while the box still holds the keyboard: the
+    // manager then raises the full-screen owner above its panels as it hands it the
+    // keyboard. Asked after that, IceWM left its task bar over the game for good.
+    SDL_Window* const completa = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr;
+    if (completa) DuenioSobrePaneles(completa, false);
     CerrarVentanaPropia("caja", propia);
     SDL_ShowCursor(cursorAntes);
-    if (SDL_Window* p = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr) {
-        DuenioSobrePaneles(p, false);
-        if (sinCompleta) PedirPantallaCompleta(p, true);
-    }
+    if (completa && sinCompleta) PedirPantallaCompleta(completa, true);
     if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr; w && Enfocar(w)) {
         // The window system hands the keyboard over a moment later, while the game runs
         // the logic steps that fell due during the box right away: wait for it, briefly,
