@@ -214,13 +214,17 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // A key held down as the box opens neither answers it nor types into it until it
     // has been let go (the player was holding it for the game, not for the box).
     plat::TeclasRetenidas retenidas = RetenidasAlAbrir(v);
+    // The game's windows whose picture was lost, shown again once the box is on the
+    // screen: drawn before the box had shown its first picture (as the box before it
+    // went), they left the box all black inside for good under some managers (jwm and
+    // blackbox in full screen), whatever it drew after.
+    std::set<uint32_t> expuestas;
     while (fin == Fin::Ninguno) {
         // Asked before the events are read: a key the server no longer holds has sent
         // all its events by then. Once no key is held there is nothing to ask.
         const std::optional<TeclasServidor> servidor =
             retenidas.Ninguna() ? std::nullopt : TeclasDelServidor(v);
         SDL_Event e;
-        std::set<uint32_t> expuestas;
         bool traer = false;
         while (SDL_PollEvent(&e)) {
             // Only the box's own events count while it is open. A click on another
@@ -237,9 +241,12 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
                 traer = true;
             }
         }
-        for (uint32_t x : expuestas) {
-            const auto r = Repintados().find(x);
-            if (r != Repintados().end() && r->second) r->second();
+        if (mostrada) {
+            for (uint32_t x : expuestas) {
+                const auto r = Repintados().find(x);
+                if (r != Repintados().end() && r->second) r->second();
+            }
+            expuestas.clear();
         }
         if (mostrada) {
             const uint32_t banderas = SDL_GetWindowFlags(v);
