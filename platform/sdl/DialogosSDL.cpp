@@ -192,9 +192,18 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
 
     uint32_t id = SDL_GetWindowID(v);
     bool cerrar = false;
+    // The buttons pressed on the box itself: those still held, and those pressed since
+    // the last frame (a click shorter than a frame still counts).
+    uint32_t botonesAbajo = 0, botonesPulsados = 0;
     RegistrarVentana(id, [&](const SDL_Event& e) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) cerrar = true;
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            botonesAbajo |= SDL_BUTTON(e.button.button);
+            botonesPulsados |= SDL_BUTTON(e.button.button);
+        } else if (e.type == SDL_MOUSEBUTTONUP) {
+            botonesAbajo &= ~SDL_BUTTON(e.button.button);
+        }
     });
 
     Fin fin = Fin::Ninguno;
@@ -205,13 +214,17 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // A key held down as the box opens neither answers it nor types into it until it
     // has been let go (the player was holding it for the game, not for the box).
     plat::TeclasRetenidas retenidas = RetenidasAlAbrir(v);
+    // The game's windows whose picture was lost, shown again once the box is on the
+    // screen: drawn before the box had shown its first picture (as the box before it
+    // went), they left the box all black inside for good under some managers (jwm and
+    // blackbox in full screen), whatever it drew after.
+    std::set<uint32_t> expuestas;
     while (fin == Fin::Ninguno) {
         // Asked before the events are read: a key the server no longer holds has sent
         // all its events by then. Once no key is held there is nothing to ask.
         const std::optional<TeclasServidor> servidor =
             retenidas.Ninguna() ? std::nullopt : TeclasDelServidor(v);
         SDL_Event e;
-        std::set<uint32_t> expuestas;
         bool traer = false;
         while (SDL_PollEvent(&e)) {
             // Only the box's own events count while it is open. A click on another
@@ -228,9 +241,12 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
                 traer = true;
             }
         }
-        for (uint32_t x : expuestas) {
-            const auto r = Repintados().find(x);
-            if (r != Repintados().end() && r->second) r->second();
+        if (mostrada) {
+            for (uint32_t x : expuestas) {
+                const auto r = Repintados().find(x);
+                if (r != Repintados().end() && r->second) r->second();
+            }
+            expuestas.clear();
         }
         if (mostrada) {
             const uint32_t banderas = SDL_GetWindowFlags(v);
@@ -291,6 +307,15 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         PunteroDeImGuiEnVentana(v);
+        // The backend reads the buttons from SDL's one state for all windows: a press on
+        // the game would reach the box as a press beside its field, which would lose the
+        // keyboard. The box sees only its own presses; one let go elsewhere is up.
+        botonesAbajo &= SDL_GetMouseState(nullptr, nullptr);
+        const uint32_t botones = botonesAbajo | botonesPulsados;
+        botonesPulsados = 0;
+        io.MouseDown[0] = (botones & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
+        io.MouseDown[1] = (botones & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
+        io.MouseDown[2] = (botones & SDL_BUTTON(SDL_BUTTON_MIDDLE)) != 0;
         ImGui::NewFrame();
         int w = 0, h = 0;
         SDL_GetWindowSize(v, &w, &h);
@@ -325,12 +350,14 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(ctx);
     ImGui::SetCurrentContext(anterior);
+    // The owner takes its usual layer back while the box still holds the keyboard: the
+    // manager then raises the full-screen owner above its panels as it hands it the
+    // keyboard. Asked after that, IceWM left its task bar over the game for good.
+    SDL_Window* const completa = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr;
+    if (completa) DuenioSobrePaneles(completa, false);
     CerrarVentanaPropia("caja", propia);
     SDL_ShowCursor(cursorAntes);
-    if (SDL_Window* p = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr) {
-        DuenioSobrePaneles(p, false);
-        if (sinCompleta) PedirPantallaCompleta(p, true);
-    }
+    if (completa && sinCompleta) PedirPantallaCompleta(completa, true);
     if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr; w && Enfocar(w)) {
         // The window system hands the keyboard over a moment later, while the game runs
         // the logic steps that fell due during the box right away: wait for it, briefly,

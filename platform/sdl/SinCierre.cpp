@@ -60,8 +60,8 @@ void SoloMover(SDL_Window* caja, bool conCierre) {
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 // A request about window `v` to the window manager: client message `mensaje` with
-// `dato` first.
-void Pedir(SDL_Window* v, const char* mensaje, long dato) {
+// `dato` first, then property `propiedad` (the time of the request when none).
+void Pedir(SDL_Window* v, const char* mensaje, long dato, const char* propiedad = nullptr) {
     Display* d = nullptr;
     Window w = 0;
     if (!VentanaX(v, d, w)) return;
@@ -72,7 +72,8 @@ void Pedir(SDL_Window* v, const char* mensaje, long dato) {
     e.xclient.message_type = X()->atomo(d, mensaje, False);
     e.xclient.format = 32;
     e.xclient.data.l[0] = dato;
-    e.xclient.data.l[1] = CurrentTime;
+    e.xclient.data.l[1] = propiedad ? static_cast<long>(X()->atomo(d, propiedad, False)) : CurrentTime;
+    if (propiedad) e.xclient.data.l[3] = 1;  // asked by the program itself
     X()->enviar(d, X()->raiz(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     X()->vaciar(d);
 }
@@ -83,6 +84,10 @@ void DuenioSobrePaneles(SDL_Window* duenio, bool encima) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     // The GNOME layers: 4 normal, 6 on top, 10 above the panels.
     const bool siempreEncima = duenio && (SDL_GetWindowFlags(duenio) & SDL_WINDOW_ALWAYS_ON_TOP) != 0;
+    // First the state above the other windows, for a manager without those layers that
+    // keeps its tray over a full-screen window which has not the keyboard (jwm); IceWM
+    // takes that state for a layer under its task bar, so the layer is asked after it.
+    if (!siempreEncima) Pedir(duenio, "_NET_WM_STATE", encima ? 1 : 0, "_NET_WM_STATE_ABOVE");
     Pedir(duenio, "_WIN_LAYER", encima ? 10 : siempreEncima ? 6 : 4);
 #else
     (void)duenio;

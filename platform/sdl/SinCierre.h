@@ -18,8 +18,8 @@ void HacerModal(SDL_Window* caja, SDL_Window* duenio);
 // (`encima`) for the layer above the desktop's panels, and then (`!encima`) for its
 // usual one again. A manager that keeps a full-screen window above its panels only
 // while that window has the keyboard (IceWM) would otherwise show its task bar over
-// the game as soon as the box takes it. (The GNOME layer hint: managers without it
-// ignore the request.)
+// the game as soon as the box takes it. (The GNOME layer hint, and the state above the
+// other windows for managers without it: jwm's tray would come over the game too.)
 void DuenioSobrePaneles(SDL_Window* duenio, bool encima);
 
 // Asks the window manager (X11: the Motif hints that desktop toolkits use, which most

@@ -12,6 +12,8 @@
 #    must type nothing into the second;
 # 2. keypad 1 (Num Lock on) types into the second, Enter answers it, and keypad 1,
 #    still held, must type nothing into the third.
+# Before them, the debug code's box takes the code typed and Return after a press on
+# the game as long as a person's (the press must not reach the box as one beside its field).
 #
 # Usage: bash caja_encadenada.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
@@ -56,7 +58,10 @@ CAJA=$(esperar_ventana "^Debug Command$" $PLAZO) || fallo "the debug chord asked
 xdotool keyup Cyrillic_pe Cyrillic_ghe Cyrillic_i shift ctrl
 setxkbmap us
 CODIGO="KRSE$(date +%d%m)"
-enfocar "$CAJA"
+# A 0.2 s press on the game, then the code and Return.
+esperar_que 10 pantalla_quieta
+xdotool mousemove $((IMG_X + 700)) $((IMG_Y + 60)) mousedown 1 sleep 0.2 mouseup 1
+esperar_que $PLAZO foco_en "$CAJA" || fallo "a press on the game took the keyboard from the code box"
 xdotool type --delay 60 "$CODIGO"
 xdotool key Return
 esperar_que $PLAZO ventana_oculta "$CAJA" || fallo "Enter did not close the code box"

@@ -102,6 +102,8 @@ esperar_que 10 foco_en "$CAJA" || fallo "a click on the game took the keyboard f
 xdotool key Return
 esperar_que 30 ventana_oculta "$CAJA" || fallo "Return did not answer the box after a click on the game"
 esperar_que $PLAZO en_menu || fallo "the game did not go on to its menu" "$(captura modal-$MODO-no-menu.png)"
+sleep 1
+sin_paneles || fallo "a panel of the desktop stays over the full-screen game after the box" "$(captura modal-$MODO-panel.png)"
 sigue_vivo "after the box"
 echo "window modal box test ($MODO) passed"
 exit 0
