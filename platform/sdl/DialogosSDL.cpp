@@ -127,6 +127,17 @@ plat::TeclasRetenidas RetenidasAlAbrir(SDL_Window* v) {
     return plat::TeclasRetenidas(std::move(abajo));
 }
 
+// A key or a text of the keyboard: true, and `e` now names window `id` as its own.
+bool DeTeclado(SDL_Event& e, uint32_t id) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: e.key.windowID = id; return true;
+        case SDL_TEXTEDITING: e.edit.windowID = id; return true;
+        case SDL_TEXTINPUT: e.text.windowID = id; return true;
+        default: return false;
+    }
+}
+
 // Runs one modal box: `contenido` draws its widgets every frame and returns how the
 // box ended (Ninguno while it stays open). Closing the window answers Cancelar; a
 // box without `conCierre` has no close box and ignores the request.
@@ -227,6 +238,13 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             // shows its last one again.
             const uint32_t de = VentanaDelEvento(e);
             if (de == id) {
+                cola.push_back(e);
+            } else if (de != 0 && SDL_GetKeyboardFocus() == SDL_GetWindowFromID(de) && DeTeclado(e, id)) {
+                // The keys another window of the game holds the keyboard for are the box's
+                // too: a compositor that keeps the keyboard on the window clicked and only
+                // marks a program's request for it as urgent (sway natively) would otherwise
+                // leave the box deaf until the player clicks it. (The releases SDL makes up
+                // for a window that has lost the keyboard are not the player's.)
                 cola.push_back(e);
             } else if (de != 0 && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 expuestas.insert(de);
