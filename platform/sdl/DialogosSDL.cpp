@@ -127,6 +127,17 @@ plat::TeclasRetenidas RetenidasAlAbrir(SDL_Window* v) {
     return plat::TeclasRetenidas(std::move(abajo));
 }
 
+// A key or a text of the keyboard: true, and `e` now names window `id` as its own.
+bool DeTeclado(SDL_Event& e, uint32_t id) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: e.key.windowID = id; return true;
+        case SDL_TEXTEDITING: e.edit.windowID = id; return true;
+        case SDL_TEXTINPUT: e.text.windowID = id; return true;
+        default: return false;
+    }
+}
+
 // Runs one modal box: `contenido` draws its widgets every frame and returns how the
 // box ended (Ninguno while it stays open). Closing the window answers Cancelar; a
 // box without `conCierre` has no close box and ignores the request.
@@ -184,10 +195,13 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     const uint32_t sobrePaneles =
         duenioV && (SDL_GetWindowFlags(duenioV) & SDL_WINDOW_FULLSCREEN) != 0 ? SDL_GetWindowID(duenioV) : 0;
     if (sobrePaneles != 0) DuenioSobrePaneles(duenioV, true);
-    // A manager that keeps every full-screen window above all the others would hide
-    // the box for good: the owner leaves that state (keeping its size and place, so
-    // the picture stays as it was) until the box has gone.
-    const bool sinCompleta = sobrePaneles != 0 && CompletaTapaDialogos(duenioV);
+    // The owner leaves its full-screen state while the box is open (its size and place
+    // kept, so the picture stays as it was) where the box could not be seen over it.
+    // Through XWayland the stacking the X server holds is not the one the compositor
+    // shows (KWin keeps a full-screen window it holds active above that window's own
+    // dialogs while the X stacking has them on top), so there is no telling: it leaves
+    // it at once. Elsewhere it leaves it once the box is seen to stay under it.
+    bool sinCompleta = sobrePaneles != 0 && SobreXWayland(duenioV);
     if (sinCompleta) PedirPantallaCompleta(duenioV, false);
 
     uint32_t id = SDL_GetWindowID(v);
@@ -210,6 +224,10 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     bool mostrada = false;
     bool enfocada = false;  // the keyboard was asked for since the box last came on the screen
     uint32_t ticReactivar = 0;
+    // Where the box stands is looked at a moment after it is shown and after each click
+    // on its owner (0: not now), once the window manager has stacked the windows.
+    uint32_t ticMirar = 0;
+    bool rehecha = false;  // shown again since it was last looked at
     std::deque<SDL_Event> cola;
     // A key held down as the box opens neither answers it nor types into it until it
     // has been let go (the player was holding it for the game, not for the box).
@@ -225,7 +243,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         const std::optional<TeclasServidor> servidor =
             retenidas.Ninguna() ? std::nullopt : TeclasDelServidor(v);
         SDL_Event e;
-        bool traer = false;
+        bool traer = false, clic = false;
         while (SDL_PollEvent(&e)) {
             // Only the box's own events count while it is open. A click on another
             // window of the game, or the keyboard given to one, brings the box forward
@@ -234,11 +252,19 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             const uint32_t de = VentanaDelEvento(e);
             if (de == id) {
                 cola.push_back(e);
+            } else if (de != 0 && SDL_GetKeyboardFocus() == SDL_GetWindowFromID(de) && DeTeclado(e, id)) {
+                // The keys another window of the game holds the keyboard for are the box's
+                // too: a compositor that keeps the keyboard on the window clicked and only
+                // marks a program's request for it as urgent (sway natively) would otherwise
+                // leave the box deaf until the player clicks it. (The releases SDL makes up
+                // for a window that has lost the keyboard are not the player's.)
+                cola.push_back(e);
             } else if (de != 0 && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 expuestas.insert(de);
             } else if (de != 0 && (e.type == SDL_MOUSEBUTTONDOWN ||
                                    (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))) {
                 traer = true;
+                clic = clic || e.type == SDL_MOUSEBUTTONDOWN;
             }
         }
         if (mostrada) {
@@ -266,6 +292,30 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
                 // active above the others and refuses a program's own request (herbstluftwm)
                 // would otherwise leave the clicked game over the box for good.
                 if (traer && sobrePaneles != 0) Reactivar(v);
+                if ((traer || enfocada) && ticMirar == 0) ticMirar = SDL_GetTicks() + 150;
+                if (clic) rehecha = false;
+            }
+            if (ticMirar != 0 && SDL_TICKS_PASSED(SDL_GetTicks(), ticMirar)) {
+                ticMirar = 0;
+                if (duenioV && !EncimaDe(v, duenioV) && (!rehecha || (sobrePaneles != 0 && !sinCompleta))) {
+                    // The manager left the box under its owner whatever it was asked. One
+                    // that raises the window clicked over its dialogs and heeds no program's
+                    // request to raise or activate another (dwm) stacks a window that comes
+                    // on the screen above the others: the box is shown anew. One that keeps
+                    // every full-screen window above all the others, its dialogs too
+                    // (spectrwm), would hide it for good: the owner leaves that state first.
+                    if (rehecha) {
+                        PedirPantallaCompleta(duenioV, false);
+                        sinCompleta = true;
+                    }
+                    SDL_HideWindow(v);
+                    HacerModal(v, duenioV);
+                    SoloMover(v, conCierre);
+                    SDL_ShowWindow(v);
+                    rehecha = true;
+                    enfocada = false;
+                    ticMirar = SDL_GetTicks() + 150;
+                }
             }
         }
         // A key pressed and released between two frames would never be seen as
@@ -336,6 +386,10 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         if (!mostrada && ImGui::GetFrameCount() > 1) {
             SoloMover(v, conCierre);
             SDL_ShowWindow(v);
+            // Natively on Wayland (where windows are kept) the box can name its owner only
+            // once it is shown: before its first picture, from which the compositor floats
+            // it above its owner.
+            if (duenioV && SeGuardan()) SDL_SetWindowModalFor(v, duenioV);
             mostrada = true;
         }
         SDL_SetRenderDrawColor(r, 240, 240, 240, 255);

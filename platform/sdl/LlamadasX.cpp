@@ -190,6 +190,23 @@ bool Mapeada(Display* d, Window w) {
     return visible;
 }
 
+// The window that holds `w` just below the root: its window manager's frame, or `w`
+// itself where the manager puts none around it; 0 when the server cannot say.
+Window Cima(Display* d, Window w) {
+    const Window raiz = X()->raiz(d);
+    for (int i = 0; i < 16; ++i) {
+        Window r = 0, padre = 0, *hijas = nullptr;
+        unsigned int n = 0;
+        bool leido = false;
+        const bool limpio = SinErroresX(d, [&] { leido = X()->arbol(d, w, &r, &padre, &hijas, &n) != 0; });
+        if (hijas) X()->liberar(hijas);
+        if (!limpio || !leido) return 0;
+        if (padre == raiz || padre == 0) break;
+        w = padre;
+    }
+    return w;
+}
+
 }  // namespace
 #endif
 
@@ -219,20 +236,9 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
     Display* d = nullptr;
     Window w = 0;
     if (!VentanaX(v, d, w) || !Mapeada(d, w)) return;
-    // The frame: the window's ancestor just below the root.
     const Window raiz = X()->raiz(d);
-    Window marco = w;
-    for (int i = 0; i < 16; ++i) {
-        Window r = 0, padre = 0, *hijas = nullptr;
-        unsigned int n = 0;
-        bool leido = false;
-        const bool limpio = SinErroresX(d, [&] { leido = X()->arbol(d, marco, &r, &padre, &hijas, &n) != 0; });
-        if (hijas) X()->liberar(hijas);
-        if (!limpio || !leido) return;
-        if (padre == raiz || padre == 0) break;
-        marco = padre;
-    }
-    if (marco == w) return;  // no frame (yet)
+    const Window marco = Cima(d, w);
+    if (marco == 0 || marco == w) return;  // no frame (yet)
     int mx = 0, my = 0, cero = 0;
     unsigned int mw = 0, mh = 0, borde = 0, prof = 0, sw = 0, sh = 0, nada = 0;
     Window r = 0;
@@ -314,23 +320,32 @@ bool SobreXWayland(SDL_Window* v) {
 #endif
 }
 
-bool CompletaTapaDialogos(SDL_Window* v) {
+bool EncimaDe(SDL_Window* caja, SDL_Window* duenio) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* d = nullptr;
-    Window w = 0;
-    if (!VentanaX(v, d, w)) return false;
-    // The manager's name, on the window it names on the root.
-    const std::vector<long> cuidador = Lista(d, X()->raiz(d), "_NET_SUPPORTING_WM_CHECK");
-    if (cuidador.empty() || cuidador[0] == 0) return false;
-    bool es = false;
-    LeerPropiedad(d, static_cast<Window>(cuidador[0]), "_NET_WM_NAME", 64,
-                  [&](int formato, unsigned long n, const unsigned char* datos) {
-                      es = formato == 8 && n == 8 && std::memcmp(datos, "spectrwm", 8) == 0;
-                  });
-    return es;
+    Window c = 0, o = 0;
+    if (!VentanaX(caja, d, c) || !VentanaX(duenio, d, o)) return true;
+    if (!Mapeada(d, c)) return false;
+    const Window mc = Cima(d, c), mo = Cima(d, o);
+    if (mc == 0 || mo == 0 || mc == mo) return true;
+    // The root's children run from the bottom of the stack to its top.
+    Window r = 0, p = 0, *hijas = nullptr;
+    unsigned int n = 0;
+    bool leido = false;
+    const bool limpio = SinErroresX(d, [&] { leido = X()->arbol(d, X()->raiz(d), &r, &p, &hijas, &n) != 0; });
+    bool encima = true;
+    if (limpio && leido && hijas) {
+        const Window* fin = hijas + n;
+        const Window* ic = std::find(static_cast<const Window*>(hijas), fin, mc);
+        const Window* io = std::find(static_cast<const Window*>(hijas), fin, mo);
+        encima = ic == fin || io == fin || ic > io;
+    }
+    if (hijas) X()->liberar(hijas);
+    return encima;
 #else
-    (void)v;
-    return false;
+    (void)caja;
+    (void)duenio;
+    return true;
 #endif
 }
 

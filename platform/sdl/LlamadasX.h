@@ -75,9 +75,11 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v);
 // devices are the compositor's seat.
 bool SobreXWayland(SDL_Window* v);
 
-// A full-screen window `v` whose window manager stacks every full-screen window above
-// all the others, its own dialogs too (spectrwm), so that no box could show over it.
-bool CompletaTapaDialogos(SDL_Window* v);
+// Box `caja` shows above its owner `duenio` on the screen: the box is viewable, and the
+// window holding it just below the root (its window manager's frame, or the box itself)
+// lies above the one holding the owner in the screen's stacking order. True where the
+// window system cannot be asked (off X, or a window the server no longer knows).
+bool EncimaDe(SDL_Window* caja, SDL_Window* duenio);
 
 // Asks the window manager to take full-screen window `v` out of its full-screen state
 // (`completa` false; the window keeps its size and place) or to put it back, and waits
