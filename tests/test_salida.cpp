@@ -40,20 +40,28 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
     const int32_t a = m.CrearStream(Tono("Bajo.vkm", 16000, 200)), b = m.CrearStream(Tono("Tono.vkm", 8000)),
                   e = d.Cargar(Tono("Tono.vks", 30000)), f = d.Cargar(Tono("Otro.vks", 20000, 80)),
                   G = plat::VOLUMEN_GLOBAL_STREAMS;
-    std::vector<uintmax_t> marcas;  // the recording's length 0.4 s after each step (global 0: the unfocused mute)
+    // Where each step's 0.4 s end in the recording: counted from its length once the step is
+    // made, in the samples the device has taken since (global 0: the unfocused mute).
+    std::vector<uintmax_t> marcas;
+    const auto Largo = [&grabado] { std::error_code e; return std::filesystem::file_size(grabado, e); };
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (const auto& paso : std::vector<std::function<void()>>{
              [&] { m.PonerBucle(a, true), m.Reproducir(a, true); }, [&] { m.PonerVolumenGlobal(G, 0); },
              [&] { d.PonerVolumen(e, -2000), d.Reproducir(e, true); }, [&] { d.PonerVolumen(e, 0); },
              [&] { d.Parar(e), d.PonerVolumen(e, -5000), m.PonerVolumenGlobal(G, 100); EXPECT_FALSE(d.Sonando(e)); },
              [&] { m.Reproducir(b, true); }, [&] { m.LiberarStream(b), d.Reproducir(e, true); },
              [&] { d.PonerVolumen(e, -7000); },
-             // Both effects over the tune, then the tune alone; both effects, then the first alone; the game quits.
+             // Both effects over the tune, then the tune alone; silence; both effects, then the first alone;
+             // the game quits.
              [&] { m.Reproducir(a, true), d.PonerVolumen(e, 0), d.Reproducir(f, true); }, [&] { d.Parar(e), d.Parar(f); },
-             [&] { m.PonerVolumenGlobal(G, 0), d.Reproducir(e, true), d.Reproducir(f, true); }, [&] { d.Parar(f); },
-             [&] { d.Cerrar(), m.Finalizar(); }}) {
+             [&] { m.PonerVolumenGlobal(G, 0); }, [&] { d.Reproducir(e, true), d.Reproducir(f, true); },
+             [&] { d.Parar(f); }, [&] { d.Cerrar(), m.Finalizar(); }}) {
         paso();
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        marcas.push_back(std::filesystem::file_size(grabado));
+        marcas.push_back(Largo() + 17640 * 4);
+        while (Largo() < marcas.back()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limite) << "the device stopped at " << Largo() << " bytes";
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     std::vector<int16_t> s(marcas.back() / 2);
     std::ifstream(grabado, std::ios::binary).read(reinterpret_cast<char*>(s.data()), marcas.back());
@@ -71,7 +79,8 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
     EXPECT_TRUE(salto < 1200 && igual < 3 && Pico(0, s.size()) < 32767) << salto << " jump, " << igual << " repeats";
     // The peak of each step's last 0.1 s, down to -50 and -70 dB; -1 where the effects together
     // would pass full scale: 0.1 dB under it.
-    const double esperado[] = {16000, 0, 3000, 30000, 16000, 8000, 30000 * 0.00316, 30000 * 0.000316, -1, 16000, -1, 30000, 0};
+    const double esperado[] = {16000, 0, 3000, 30000, 16000, 8000, 30000 * 0.00316, 30000 * 0.000316,
+                               -1, 16000, 0, -1, 30000, 0};
     for (size_t k = 0; k < marcas.size(); ++k) {
         const double p = Pico(marcas[k] / 2 - 8820, marcas[k] / 2), x = esperado[k];
         EXPECT_NEAR(p, x < 0 ? 32400 : x, x < 0 ? 300 : x * 0.01 + 1) << "step " << k;
@@ -94,8 +103,17 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
         if (k > 0 && esperado[k - 1] < 0) {
             size_t fin = marcas[k] / 2;
             while (fin > marcas[k - 2] / 2 && std::abs(s[fin - 1]) < 31000) --fin;
-            ASSERT_TRUE(fin > marcas[k - 1] / 2 - 8820 && fin + 23814 < marcas[k] / 2) << "step " << k;
+            ASSERT_TRUE(fin > marcas[k - 1] / 2 - 8820 && fin + 28224 < marcas[k] / 2) << "step " << k;
             EXPECT_NEAR(Pico(fin + 22050, fin + 23814), x, x * 0.01) << "step " << k;
+            // It comes back at 40 dB a second: the level (over 20 ms, every 5 ms) takes 50 ms from 0.5 dB
+            // over the lowest it held to 2.5 dB over it.
+            std::vector<double> nivel;
+            for (size_t i = fin; i < fin + 26460; i += 441) nivel.push_back(20 * std::log10(Pico(i, i + 1764) / x));
+            const auto menor = std::min_element(nivel.begin(), nivel.end());
+            const auto Sube = [&](double db) {
+                return std::find_if(menor, nivel.end(), [&](double l) { return l > *menor + db; }) - menor;
+            };
+            EXPECT_NEAR(5 * (Sube(2.5) - Sube(0.5)), 50, 15) << "step " << k << ", lowest " << *menor << " dB";
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -258,6 +259,13 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
         EXPECT_TRUE((s != 0) == carga && hecho <= OCHO_MB) << caso << ": " << (s ? "loaded, " : "refused, ") << hecho << " bytes";
         d.Liberar(s);
     }
+
+    // A file it cannot use is told once, however many buttons load it; another is told too.
+    testing::internal::CaptureStderr();
+    for (const char* f : {"Mala.vks", "Mala.vks", "Mala.vks", "Otra.vks"}) d.Cargar(Archivo(f, "RIFF"));
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(dicho.begin(), dicho.end(), '\n'), 2) << dicho;
+    EXPECT_NE(dicho.find("Otra.vks is no wave file"), std::string::npos) << dicho;
 
     // Played at 100 Hz a second lasts two minutes: its copy keeps 8 MB, kept while it plays.
     const int32_t s = d.Cargar(Archivo("Segundo.vks", Riff(base + Datos(11025))));

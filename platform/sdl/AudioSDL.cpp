@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/Files.h"
@@ -18,6 +20,9 @@ constexpr int FRECUENCIA_SALIDA = 44100;
 constexpr int32_t FRECUENCIA_BASE = 11025;  // the rate every effect is made at
 bool mezcladorAbierto = false;
 bool mezcladorIntentado = false;
+// The sound files already reported as unusable: each is reported once, however many
+// buttons load it.
+std::set<std::string> avisados;
 
 // The format the mixer holds every sound in, as the device gave it.
 struct Formato {
@@ -470,8 +475,9 @@ int32_t SonidoSDL::Cargar(const std::string& ruta) {
     // a few kilobytes of compressed silence could decode to gigabytes.
     const int64_t bytes = LongitudDecodificada(rw, salida.hercios, salida.BytesTrama());
     if (bytes < 0 || static_cast<uint64_t>(bytes) > BYTES_MAXIMOS_SONIDO) {
-        std::fprintf(stderr, "Fennowick: %s %s; that sound stays silent\n", ruta.c_str(),
-                     bytes < 0 ? "is no wave file the game can read" : "is longer than a sound may be");
+        if (avisados.insert(ruta).second)
+            std::fprintf(stderr, "Fennowick: %s %s; that sound stays silent\n", ruta.c_str(),
+                         bytes < 0 ? "is no wave file the game can read" : "is longer than a sound may be");
         SDL_RWclose(rw);
         return 0;
     }

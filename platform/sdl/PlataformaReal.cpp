@@ -104,7 +104,19 @@ bool AbrirPantalla() {
         if (!pedido) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) return true;
     }
-    if (!pedido) SDL_SetError("the desktop display does not answer (%s)", nombres.c_str());
+    if (!pedido) {
+        SDL_SetError("the desktop display does not answer (%s)", nombres.c_str());
+        return false;
+    }
+    // A driver asked for by name: SDL's words, and the display that driver tried.
+    const std::string pedidos = SDL_getenv("SDL_VIDEODRIVER"), error = SDL_GetError();
+    const char *w = SDL_getenv("WAYLAND_DISPLAY"), *x = SDL_getenv("DISPLAY");
+    std::string donde;
+    if (pedidos.find("wayland") != std::string::npos)
+        donde = w && *w ? std::string("WAYLAND_DISPLAY=") + w : "WAYLAND_DISPLAY unset, so wayland-0";
+    if (pedidos.find("x11") != std::string::npos)
+        donde += (donde.empty() ? "" : ", ") + (x && *x ? std::string("DISPLAY=") + x : "DISPLAY unset");
+    if (!donde.empty()) SDL_SetError("%s (%s)", error.c_str(), donde.c_str());
     return false;
 }
 

@@ -15,19 +15,22 @@
 source "$(dirname "$0")/comun.bash"
 
 MODO=${MODO:-ventana}
+# Openbox is started here with the test's settings, not replaced by another one: on a
+# loaded machine the first one may not let go within the 15 s the second one waits.
+GESTOR_PRUEBA=${GESTOR:-openbox}
+[ "$GESTOR_PRUEBA" = openbox ] && GESTOR=ninguno
 empezar_prueba "$@"
 if [ "$MODO" = completa ]; then
     sed -i -e 's/^LastVideoModeId=.*/LastVideoModeId=1/' "$GUARDADO/Game.ini"
     grep -q '^LastVideoModeId=1' "$GUARDADO/Game.ini" || printf '[VideoMode]\nLastVideoModeId=1\n' >>"$GUARDADO/Game.ini"
 fi
 mkdir "$GUARDADO/Players.dat"
-if [ "${GESTOR:-openbox}" = openbox ]; then
+if [ "$GESTOR_PRUEBA" = openbox ]; then
     sed 's#^<applications>#&<application type="dialog"><focus>no</focus></application>#' /etc/xdg/openbox/rc.xml >"$TRABAJO/rc.xml"
-    ANTES=$(xprop -root _NET_SUPPORTING_WM_CHECK)
-    openbox --replace --sm-disable --config-file "$TRABAJO/rc.xml" >"$TRABAJO/gestor.log" 2>&1 &
+    openbox --sm-disable --config-file "$TRABAJO/rc.xml" >"$TRABAJO/gestor.log" 2>&1 &
     PIDS+=("$!")
-    otro_gestor() { gestor_listo && [ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" != "$ANTES" ]; }
-    esperar_que 60 otro_gestor || fallo "openbox did not start again with the test's settings"
+    esperar_que 60 gestor_listo || fallo "openbox did not start with the test's settings"
+    echo "window manager: openbox, with the test's settings"
 fi
 arrancar_juego modal
 if [ "$MODO" = completa ]; then
