@@ -232,10 +232,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // A key held down as the box opens neither answers it nor types into it until it
     // has been let go (the player was holding it for the game, not for the box).
     plat::TeclasRetenidas retenidas = RetenidasAlAbrir(v);
-    // The game's windows whose picture was lost, shown again once the box is on the
-    // screen: drawn before the box had shown its first picture (as the box before it
-    // went), they left the box all black inside for good under some managers (jwm and
-    // blackbox in full screen), whatever it drew after.
+    // The game's windows whose picture was lost, shown again at each pass.
     std::set<uint32_t> expuestas;
     while (fin == Fin::Ninguno) {
         // Asked before the events are read: a key the server no longer holds has sent
@@ -267,13 +264,11 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
                 clic = clic || e.type == SDL_MOUSEBUTTONDOWN;
             }
         }
-        if (mostrada) {
-            for (uint32_t x : expuestas) {
-                const auto r = Repintados().find(x);
-                if (r != Repintados().end() && r->second) r->second();
-            }
-            expuestas.clear();
+        for (uint32_t x : expuestas) {
+            const auto r = Repintados().find(x);
+            if (r != Repintados().end() && r->second) r->second();
         }
+        expuestas.clear();
         if (mostrada) {
             const uint32_t banderas = SDL_GetWindowFlags(v);
             if ((banderas & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {

@@ -42,6 +42,10 @@ void FijarHints() {
     // becoming a quit request, which tells of a display gone (PantallaPerdida).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Each window's drawing goes to the display as it is asked for, not gathered up to its
+    // present: with the game's window shown again while a box is open, a box's gathered
+    // drawing was seen lost for good under some managers (blackbox, jwm), its inside black.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
     // A close request of the last window is only that window's (the render window
     // refuses it in a window): a quit request then comes only from a display gone.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");

@@ -95,15 +95,7 @@ responder "$CODIGO"
 xdotool key alt+F4
 sleep 1
 kill -0 "$PRIMERA" 2>/dev/null || fallo "a close request ended the game in a window"
-LINEAS=$(wc -l <"$TRABAJO/primera.log")
-kill -KILL "${PIDS[0]}"
-INICIO=$SECONDS
-terminada() { ! kill -0 "$PRIMERA" 2>/dev/null; }
-esperar_que 5 terminada || fallo "the game still runs 5 s after its X server went away"
-SALIDA=$(tail -n +$((LINEAS + 1)) "$TRABAJO/primera.log")
-[ "$(printf '%s\n' "$SALIDA" | grep -c .)" = 1 ] && grep -q "display went away" <<<"$SALIDA" ||
-    fallo "as its X server went the game said not one line of its display gone, but: $SALIDA"
-echo "ended $((SECONDS - INICIO)) s after its X server: $SALIDA"
+termina_con_su_pantalla "$PRIMERA" "$TRABAJO/primera.log" "its X server" "${PIDS[0]}"
 
 echo "window start-up test passed"
 exit 0

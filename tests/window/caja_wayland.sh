@@ -15,24 +15,7 @@ GESTOR=ninguno empezar_prueba "$@"
 iniciar_weston xwayland
 arrancar_juego_wayland wayland
 
-# A click at screen point ($1, $2), with $3 clicks: weston's X11 backend may miss a
-# single warp of the pointer, so a device-level move follows it.
-clic() {
-    xdotool mousemove "$1" "$2" mousemove_relative 1 0 mousemove_relative -- -1 0
-    sleep 0.2
-    xdotool click --repeat "${3:-1}" --delay 60 1
-}
-
-# The video-mode window's orange-beige background, whole.
-eleccion() { local m; m=$(mancha_de_color 255,192,128 50000 300 2000) && read -r EW EH EX EY <<<"$m"; }
-esperar_que $PLAZO eleccion || { sigue_vivo "before the video-mode window showed"; fallo "the video-mode window shows no background"; }
-captura wayland-eleccion.png
-for ((i = 0; i < 10; i++)); do
-    clic $((EX + 110)) $((EY + 210)) 2
-    esperar_que 6 eval '! eleccion' && break
-    sigue_vivo "at the video-mode window"
-done
-eleccion && fallo "the video-mode window stayed after 10 double-clicks"
+elegir_ventana_wayland wayland-eleccion.png
 
 # A box: its light grey client area, as wide as the game's boxes ("WIDTH HEIGHT X Y"
 # in CAJA); the code's box is taller than a message of one line.

@@ -517,3 +517,41 @@ mancha_de_color() {
         -connected-components 4 null: 2>/dev/null |
         awk -v a="$3" -v b="$4" '$NF == "srgb(255,255,255)" { split($2, g, /[x+]/); if (g[1] >= a && g[1] <= b) { print g[1], g[2], g[3], g[4]; exit } }' | grep .
 }
+
+# A click at screen point ($1, $2), with $3 clicks: weston's X11 backend may miss a
+# single warp of the pointer, so a device-level move follows it.
+clic() {
+    xdotool mousemove "$1" "$2" mousemove_relative 1 0 mousemove_relative -- -1 0
+    sleep 0.2
+    xdotool click --repeat "${3:-1}" --delay 60 1
+}
+
+# The native video-mode window's orange-beige background, whole ("EW EH EX EY"), and the
+# double-click on its window picture that chooses the window (given again until it goes).
+eleccion() { local m; m=$(mancha_de_color 255,192,128 50000 300 2000) && read -r EW EH EX EY <<<"$m"; }
+elegir_ventana_wayland() {
+    local i
+    esperar_que $PLAZO eleccion ||
+        { sigue_vivo "before the video-mode window showed"; fallo "the video-mode window shows no background"; }
+    [ -n "${1:-}" ] && captura "$1"
+    for ((i = 0; i < 10; i++)); do
+        clic $((EX + 110)) $((EY + 210)) 2
+        esperar_que 6 eval '! eleccion' && return 0
+        sigue_vivo "at the video-mode window"
+    done
+    fallo "the video-mode window stayed after 10 double-clicks"
+}
+
+# The game ($1, its output in $2) ends within 5 s of its display ($3) being killed,
+# with one line of its own that says its display went away.
+termina_con_su_pantalla() {
+    local juego="$1" log="$2" lineas inicio salida
+    lineas=$(wc -l <"$log")
+    kill -KILL "$4"
+    inicio=$SECONDS
+    esperar_que 5 eval "! kill -0 $juego 2>/dev/null" || fallo "the game still runs 5 s after $3 went away"
+    salida=$(tail -n +$((lineas + 1)) "$log")
+    [ "$(printf '%s\n' "$salida" | grep -c .)" = 1 ] && grep -q "display went away" <<<"$salida" ||
+        fallo "as $3 went the game said not one line of its display gone, but: $salida"
+    echo "ended $((SECONDS - inicio)) s after $3: $salida"
+}

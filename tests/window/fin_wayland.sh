@@ -13,19 +13,7 @@ iniciar_weston
 WESTON=${PIDS[-1]}
 arrancar_juego_wayland wayland
 
-clic() {
-    xdotool mousemove "$1" "$2" mousemove_relative 1 0 mousemove_relative -- -1 0
-    sleep 0.2
-    xdotool click --repeat "${3:-1}" --delay 60 1
-}
-eleccion() { local m; m=$(mancha_de_color 255,192,128 50000 300 2000) && read -r EW EH EX EY <<<"$m"; }
-esperar_que $PLAZO eleccion ||
-    { sigue_vivo "before the video-mode window showed"; fallo "the video-mode window shows no background"; }
-for ((i = 0; i < 10; i++)); do
-    clic $((EX + 110)) $((EY + 210)) 2
-    esperar_que 6 eval '! eleccion' && break
-    sigue_vivo "at the video-mode window"
-done
+elegir_ventana_wayland
 # The render window's title bar (black with the keyboard, grey without), its picture below.
 titulo() {
     local t
@@ -63,14 +51,6 @@ captura wayland-puntero-fuera.png
 sigue_vivo "with the pointer outside its window"
 
 # weston goes away under the game.
-LINEAS=$(wc -l <"$TRABAJO/wayland.log")
-kill -KILL "$WESTON"
-INICIO=$SECONDS
-terminado() { ! kill -0 "$JUEGO" 2>/dev/null; }
-esperar_que 5 terminado || fallo "the game still runs 5 s after weston went away"
-SALIDA=$(tail -n +$((LINEAS + 1)) "$TRABAJO/wayland.log")
-[ "$(printf '%s\n' "$SALIDA" | grep -c .)" = 1 ] || fallo "the game said not one line as weston went, but: $SALIDA"
-grep -q "display went away" <<<"$SALIDA" || fallo "the game's line does not say its display went away: $SALIDA"
-echo "ended $((SECONDS - INICIO)) s after weston: $SALIDA"
+termina_con_su_pantalla "$JUEGO" "$TRABAJO/wayland.log" weston "$WESTON"
 echo "window native Wayland pointer and end test passed"
 exit 0
