@@ -2,7 +2,7 @@
 # Real-window test natively on Wayland (weston, no X display for the game): the
 # video-mode window shows its background and a double-click chooses, and four boxes
 # in a row answer: the debug code's box cancelled with a click on its Cancel, its
-# "Invalid Code!" by Return, the same box again answered by the code and Return, and
+# "Invalid Code!", whole after a click on the game, by Return, the same box again answered by the code and Return, and
 # its "DebugMode enabled" by Return. The game lives through all of them. Then through
 # the same compositor's XWayland, the game an X client of it in a window (where XWayland
 # tells other places for a window than the ones it shows): the game's pointer is drawn
@@ -41,9 +41,15 @@ al_juego() {
     read -r TW TH TX TY <<<"$t"
     clic $((TX + 30)) $((TY + TH + 60))
 }
-# Return answers the message box now in sight (screenshot $1).
+# Return answers the message box now in sight (screenshot $1); with $2, after a click on
+# the game that leaves it whole in sight.
 aceptar_mensaje() {
     esperar_que $PLAZO mensaje || fallo "no message box came" "$(captura wayland-sin-$1)"
+    if [ -n "${2:-}" ]; then
+        esperar_que 10 al_juego || fallo "the render window's title bar is not in sight"
+        sleep 1
+        mensaje || fallo "a click on the game left the message box not whole in sight" "$(captura wayland-tapada-$1)"
+    fi
     captura "wayland-$1"
     esperar_que 10 pantalla_quieta
     xdotool key Return
@@ -51,13 +57,14 @@ aceptar_mensaje() {
     esperar_que 10 al_juego || fallo "the render window's title bar is not in sight" "$(captura wayland-sin-titulo.png)"
 }
 
-# 1. The code's box, cancelled by a click on its Cancel, and then "Invalid Code!".
+# 1. The code's box, cancelled by a click on its Cancel, and then "Invalid Code!", still
+#    whole after a click on the game.
 esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no box"
 captura wayland-codigo.png
 esperar_que 10 pantalla_quieta
 clic $((X + 367)) $((Y + H - 27))
 esperar_que $PLAZO eval '! de_codigo' || fallo "a click on Cancel did not close the code box" "$(captura wayland-cancel.png)"
-aceptar_mensaje invalido.png
+aceptar_mensaje invalido.png tras-clic
 # 2. The same box again, the code typed and Return: "DebugMode enabled".
 esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no second box"
 esperar_que 10 pantalla_quieta
