@@ -2,8 +2,8 @@
 # Real-window test natively on Wayland (weston, no X display for the game): the
 # video-mode window shows its background and a double-click chooses, and four boxes
 # in a row answer: the debug code's box cancelled with a click on its Cancel, its
-# "Invalid Code!", whole after a click on the game, by Return, the same box again answered by the code and Return, and
-# its "DebugMode enabled" by Return. The game lives through all of them. Then through
+# "Invalid Code!" (whole after a click on the game) by Return, the same box again
+# answered by the code and Return, and its "DebugMode enabled" by Return. The game lives through all of them. Then through
 # the same compositor's XWayland, the game an X client of it in a window (where XWayland
 # tells other places for a window than the ones it shows): the game's pointer is drawn
 # where the pointer is, and clicks answer the code's box and its message.
