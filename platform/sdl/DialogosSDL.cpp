@@ -203,6 +203,10 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // it at once. Elsewhere it leaves it once the box is seen to stay under it.
     bool sinCompleta = sobrePaneles != 0 && SobreXWayland(duenioV);
     if (sinCompleta) PedirPantallaCompleta(duenioV, false);
+    // A manager may end the owner's full-screen state itself as the box asks for the
+    // keyboard (i3 does, for any window activated over a full-screen one): the owner
+    // asks for it again as the box goes.
+    const bool completaAlAbrir = sobrePaneles != 0 && CompletaParaElGestor(duenioV);
 
     uint32_t id = SDL_GetWindowID(v);
     bool cerrar = false;
@@ -406,7 +410,8 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     if (completa) DuenioSobrePaneles(completa, false);
     CerrarVentanaPropia("caja", propia);
     SDL_ShowCursor(cursorAntes);
-    if (completa && sinCompleta) PedirPantallaCompleta(completa, true);
+    if (completa && (sinCompleta || (completaAlAbrir && !CompletaParaElGestor(completa))))
+        PedirPantallaCompleta(completa, true);
     if (SDL_Window* w = duenio != 0 ? SDL_GetWindowFromID(duenio) : nullptr; w && Enfocar(w)) {
         // The window system hands the keyboard over a moment later, while the game runs
         // the logic steps that fell due during the box right away: wait for it, briefly,

@@ -379,4 +379,18 @@ void PedirPantallaCompleta(SDL_Window* v, bool completa) {
 #endif
 }
 
+bool CompletaParaElGestor(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return false;
+    const long completo = static_cast<long>(X()->atomo(d, "_NET_WM_STATE_FULLSCREEN", False));
+    const std::vector<long> ahora = Lista(d, w, "_NET_WM_STATE");
+    return std::find(ahora.begin(), ahora.end(), completo) != ahora.end();
+#else
+    (void)v;
+    return false;
+#endif
+}
+
 }  // namespace platsdl

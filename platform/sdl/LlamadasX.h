@@ -86,4 +86,8 @@ bool EncimaDe(SDL_Window* caja, SDL_Window* duenio);
 // a moment for the manager to have done so. SDL still takes the window for full screen.
 void PedirPantallaCompleta(SDL_Window* v, bool completa);
 
+// The window manager holds window `v` in its full-screen state (names it in the window's
+// _NET_WM_STATE). False off X and under a manager that names no states.
+bool CompletaParaElGestor(SDL_Window* v);
+
 }  // namespace platsdl

@@ -66,7 +66,7 @@ esperar_que 10 al_frente || fallo "the box is not in sight" "$(captura modal-$MO
 # In full screen no panel of the desktop comes over the game (its black border, at
 # the bottom left corner of the screen).
 sin_paneles() {
-    [ "$MODO" != completa ] || { grabar "$TRABAJO/borde.ppm" && es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 5 $((ALTO_P - 5)))" 16; }
+    [ "$MODO" != completa ] || [ "${PANEL_CON_CAJA:-0}" = 1 ] || { grabar "$TRABAJO/borde.ppm" && es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 5 $((ALTO_P - 5)))" 16; }
 }
 sin_paneles || fallo "a panel of the desktop shows over the full-screen game" "$(captura modal-$MODO-panel.png)"
 
@@ -106,6 +106,7 @@ xdotool key Return
 esperar_que 30 ventana_oculta "$CAJA" || fallo "Return did not answer the box after a click on the game"
 esperar_que $PLAZO en_menu || fallo "the game did not go on to its menu" "$(captura modal-$MODO-no-menu.png)"
 sleep 1
+PANEL_CON_CAJA=0
 sin_paneles || fallo "a panel of the desktop stays over the full-screen game after the box" "$(captura modal-$MODO-panel.png)"
 sigue_vivo "after the box"
 echo "window modal box test ($MODO) passed"

@@ -88,6 +88,11 @@ iniciar_gestor() {
                 wait
             ) &
             ;;
+        # Its own settings but for the wizard, which would take the keyboard for a new user.
+        i3)
+            sed '/i3-config-wizard/d' /etc/i3/config >"$TRABAJO/i3.config"
+            i3 -c "$TRABAJO/i3.config" >"$TRABAJO/gestor.log" 2>&1 &
+            ;;
         *) "$gestor" >"$TRABAJO/gestor.log" 2>&1 & ;;
     esac
     PIDS+=("$!")
