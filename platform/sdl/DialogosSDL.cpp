@@ -252,6 +252,15 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             const uint32_t de = VentanaDelEvento(e);
             if (de == id) {
                 cola.push_back(e);
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !servidor &&
+                    !retenidas.Ninguna()) {
+                    // With no server to ask (natively on Wayland) SDL forgets the keys held as
+                    // the keyboard moves and drops their releases: a key it does not hold
+                    // now has been let go, or its next press would be lost.
+                    int n = 0;
+                    const Uint8* sdl = SDL_GetKeyboardState(&n);
+                    retenidas.Quedan([&](int t) { return sdl && t < n && sdl[t]; });
+                }
             } else if (de != 0 && SDL_GetKeyboardFocus() == SDL_GetWindowFromID(de) && DeTeclado(e, id)) {
                 // The keys another window of the game holds the keyboard for are the box's
                 // too: a compositor that keeps the keyboard on the window clicked and only
@@ -260,7 +269,9 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
                 // for a window that has lost the keyboard are not the player's.)
                 cola.push_back(e);
             } else if (de != 0 && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                expuestas.insert(de);
+                // Natively on Wayland the compositor keeps every window's last picture, and
+                // the game's own drawn again while the box was open left the box black inside.
+                if (!SeGuardan()) expuestas.insert(de);
             } else if (de != 0 && (e.type == SDL_MOUSEBUTTONDOWN ||
                                    (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))) {
                 traer = true;
