@@ -253,6 +253,15 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             const uint32_t de = VentanaDelEvento(e);
             if (de == id) {
                 cola.push_back(e);
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !servidor &&
+                    !retenidas.Ninguna()) {
+                    // With no server to ask (natively on Wayland) SDL forgets the keys held as
+                    // the keyboard moves and drops their releases: a key it does not hold
+                    // now has been let go, or its next press would be lost.
+                    int n = 0;
+                    const Uint8* sdl = SDL_GetKeyboardState(&n);
+                    retenidas.Quedan([&](int t) { return sdl && t < n && sdl[t]; });
+                }
             } else if (de != 0 && SDL_GetKeyboardFocus() == SDL_GetWindowFromID(de) && DeTeclado(e, id)) {
                 // The keys another window of the game holds the keyboard for are the box's
                 // too: a compositor that keeps the keyboard on the window clicked and only

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Real-window test natively on Wayland (weston, no X display for the game): the
-# video-mode window shows its background and a double-click chooses, and four boxes
+# video-mode window shows its background and a double-click chooses, and six boxes
 # in a row answer: the debug code's box cancelled with a click on its Cancel, its
-# "Invalid Code!" (whole after a click on the game) by Return, the same box again
-# answered by the code and Return, and its "DebugMode enabled" by Return. The game lives through all of them. Then through
+# "Invalid Code!" (whole after a click on the game) by Return, the same box again with a G
+# (a key of the chord that opened it) and the code typed, "Invalid Code!" again, and the
+# same box answered by the code and Return, and its "DebugMode enabled" by Return. The
+# game lives through all of them. Then through
 # the same compositor's XWayland, the game an X client of it in a window (where XWayland
 # tells other places for a window than the ones it shows): the game's pointer is drawn
 # where the pointer is, and clicks answer the code's box and its message.
@@ -42,7 +44,7 @@ al_juego() {
     clic $((TX + 30)) $((TY + TH + 60))
 }
 # Return answers the message box now in sight (screenshot $1); with $2, after a click on
-# the game that leaves it whole in sight.
+# the game that leaves it whole in sight. TEXTO is a digest of its text.
 aceptar_mensaje() {
     esperar_que $PLAZO mensaje || fallo "no message box came" "$(captura wayland-sin-$1)"
     if [ -n "${2:-}" ]; then
@@ -52,6 +54,7 @@ aceptar_mensaje() {
     fi
     captura "wayland-$1"
     esperar_que 10 pantalla_quieta
+    TEXTO=$(recorte $((X + 5)) $((Y + 5)) $((W - 10)) 30)
     xdotool key Return
     esperar_que $PLAZO sin_caja || fallo "Return did not answer the message" "$(captura wayland-queda-$1)"
     esperar_que 10 al_juego || fallo "the render window's title bar is not in sight" "$(captura wayland-sin-titulo.png)"
@@ -65,16 +68,25 @@ esperar_que 10 pantalla_quieta
 clic $((X + 367)) $((Y + H - 27))
 esperar_que $PLAZO eval '! de_codigo' || fallo "a click on Cancel did not close the code box" "$(captura wayland-cancel.png)"
 aceptar_mensaje invalido.png tras-clic
-# 2. The same box again, the code typed and Return: "DebugMode enabled".
+INVALIDO=$TEXTO
+# 2. The same box again, a G (held in the chord that opened it) and the code typed: "Invalid Code!".
 esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no second box"
+esperar_que 10 pantalla_quieta
+xdotool type --delay 60 "gKRSE$(date +%d%m)"
+xdotool key Return
+aceptar_mensaje otro-invalido.png
+[ "$TEXTO" = "$INVALIDO" ] || fallo "the first letter typed after the chord, a key of the chord, was lost"
+# 3. The same box again, the code typed and Return: "DebugMode enabled".
+esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no third box"
 esperar_que 10 pantalla_quieta
 xdotool type --delay 60 "KRSE$(date +%d%m)"
 xdotool key Return
 aceptar_mensaje habilitado.png
+[ "$TEXTO" != "$INVALIDO" ] || fallo "the code did not enable the debug mode"
 sleep 1
-sigue_vivo "after four boxes"
+sigue_vivo "after six boxes"
 
-# 3. Through XWayland (one copy at a time: the native one goes first). Its screen is
+# 4. Through XWayland (one copy at a time: the native one goes first). Its screen is
 # weston's output window, at the same places.
 kill "$JUEGO"
 wait "$JUEGO" 2>/dev/null
