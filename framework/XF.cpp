@@ -436,6 +436,16 @@ bool PerfilEnUso(std::span<const uint8_t> registro, size_t k) {
     return j.EnUso == VERDADERO && RegistroDePerfilLegible(j, k);
 }
 
+std::string NombreDelRegistro(std::span<const uint8_t> registro) {
+    Lector l(registro);
+    return LeerJugador(l).Nombre;
+}
+
+// A record moved to slot k: a profile's Id is its slot.
+void IdDelSlot(std::span<uint8_t> registro, size_t k) {
+    registro[0] = static_cast<uint8_t>(k), registro[1] = 0;
+}
+
 // A slot whose record the game keeps over the file's: one it changed since it last knew the
 // file, and the slot of the profile in play.
 bool SlotDelJuego(std::span<const uint8_t> tabla, std::span<const uint8_t> base, size_t k) {
@@ -460,7 +470,7 @@ std::vector<uint8_t> SinCopiasMovidas(std::vector<uint8_t> f, std::span<const ui
         const auto b = Trozo(base, k, T);
         if (!SlotDelJuego(tabla, base, k) || !PerfilEnUso(b, k) || Iguales(registro(k), b)) continue;
         const auto mismoNombre = [&](size_t j) {
-            return PerfilEnUso(registro(j), j) && Iguales(registro(j).subspan(4, 15), b.subspan(4, 15));
+            return PerfilEnUso(registro(j), j) && NombreDelRegistro(registro(j)) == NombreDelRegistro(b);
         };
         const auto buscar = [&](const std::function<bool(size_t)>& es) {
             size_t j = 0;
@@ -473,7 +483,7 @@ std::vector<uint8_t> SinCopiasMovidas(std::vector<uint8_t> f, std::span<const ui
         if (j == n && !aqui) continue;
         if (j < n) {
             std::copy_n(registro(k).begin(), T, registro(j).begin());
-            if (PerfilEnUso(registro(k), k)) registro(j)[0] = static_cast<uint8_t>(j), registro(j)[1] = 0;
+            if (PerfilEnUso(registro(k), k)) IdDelSlot(registro(j), j);
         }
         std::copy(b.begin(), b.end(), registro(k).begin());
     }
@@ -516,7 +526,7 @@ std::vector<size_t> FusionarJugadores(const std::vector<uint8_t>& enFichero, con
             std::copy(movido.begin(), movido.end(), tabla.begin() + static_cast<std::ptrdiff_t>(k * TAMANO_JUGADOR));
             continue;
         }
-        movido[0] = static_cast<uint8_t>(libre), movido[1] = 0;  // a profile's Id is its slot
+        IdDelSlot(movido, libre);
         poner(libre, movido);
     }
     return sinSitio;

@@ -47,18 +47,13 @@ std::map<std::string, std::vector<VentanaPropia>>& Guardadas() {
     return tabla;
 }
 
-bool SeGuardan() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "wayland") == 0;
-}
-
 }  // namespace
 
 VentanaPropia AbrirVentanaPropia(const char* clase, const std::string& tituloUtf8, int x, int y, int ancho, int alto,
                                  bool oculta, bool sincronia) {
     VentanaPropia p;
     std::vector<VentanaPropia>& guardadas = Guardadas()[clase];
-    if (SeGuardan() && !guardadas.empty()) {
+    if (WaylandNativo() && !guardadas.empty()) {
         p = guardadas.back();
         guardadas.pop_back();
         SDL_SetWindowTitle(p.Ventana, tituloUtf8.c_str());
@@ -84,7 +79,7 @@ VentanaPropia AbrirVentanaPropia(const char* clase, const std::string& tituloUtf
 
 void CerrarVentanaPropia(const char* clase, VentanaPropia v) {
     if (!v.Ventana) return;
-    if (SeGuardan()) {
+    if (WaylandNativo()) {
         SDL_HideWindow(v.Ventana);
         if (v.Renderer) Guardadas()[clase].push_back(v);
         return;
@@ -236,14 +231,13 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // A key held down as the box opens neither answers it nor types into it until it
     // has been let go (the player was holding it for the game, not for the box).
     plat::TeclasRetenidas retenidas = RetenidasAlAbrir(v);
-    // The game's windows whose picture was lost, shown again at each pass.
-    std::set<uint32_t> expuestas;
     while (fin == Fin::Ninguno) {
         // Asked before the events are read: a key the server no longer holds has sent
         // all its events by then. Once no key is held there is nothing to ask.
         const std::optional<TeclasServidor> servidor =
             retenidas.Ninguna() ? std::nullopt : TeclasDelServidor(v);
         SDL_Event e;
+        std::set<uint32_t> expuestas;
         bool traer = false, clic = false;
         while (SDL_PollEvent(&e)) {
             // Only the box's own events count while it is open. A click on another
@@ -281,7 +275,6 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             const auto r = Repintados().find(x);
             if (r != Repintados().end() && r->second) r->second();
         }
-        expuestas.clear();
         if (mostrada) {
             const uint32_t banderas = SDL_GetWindowFlags(v);
             if ((banderas & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
@@ -397,7 +390,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             // Natively on Wayland (where windows are kept) the box can name its owner only
             // once it is shown: before its first picture, from which the compositor floats
             // it above its owner.
-            if (duenioV && SeGuardan()) SDL_SetWindowModalFor(v, duenioV);
+            if (duenioV && WaylandNativo()) SDL_SetWindowModalFor(v, duenioV);
             mostrada = true;
         }
         SDL_SetRenderDrawColor(r, 240, 240, 240, 255);

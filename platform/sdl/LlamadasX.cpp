@@ -15,11 +15,14 @@ namespace platsdl {
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
-// What the trap needs of the X library, besides the calls the game makes.
+// What the trap and the watch over the server need of the X library, besides the calls
+// the game makes.
 struct Trampas {
     XErrorHandler (*manejador)(XErrorHandler) = nullptr;
     int (*sincronizar)(Display*, Bool) = nullptr;
     unsigned long (*siguiente)(Display*) = nullptr;
+    XIOErrorHandler (*manejadorPerdida)(XIOErrorHandler) = nullptr;
+    int (*conexion)(Display*) = nullptr;
 };
 
 LlamadasX reales;  // the library's own, before any trap
@@ -75,7 +78,8 @@ const LlamadasX* X() {
             !cargar(l.atributos, "XGetWindowAttributes") || !cargar(l.propiedad, "XGetWindowProperty") ||
             !cargar(l.arbol, "XQueryTree") || !cargar(l.geometria, "XGetGeometry") || !cargar(l.liberar, "XFree") ||
             !cargar(trampas.manejador, "XSetErrorHandler") ||
-            !cargar(trampas.sincronizar, "XSync") || !cargar(trampas.siguiente, "XNextRequest"))
+            !cargar(trampas.sincronizar, "XSync") || !cargar(trampas.siguiente, "XNextRequest") ||
+            !cargar(trampas.manejadorPerdida, "XSetIOErrorHandler") || !cargar(trampas.conexion, "XConnectionNumber"))
             return nullptr;
         static LlamadasX atrapadas = reales;
         atrapadas.cambiar = CambiarAtrapado;
@@ -115,12 +119,11 @@ namespace {
 
 void (*alPerderseX)() = nullptr;
 XErrorHandler sueltoAnterior = nullptr;
-int (*conexion)(Display*) = nullptr;
 
 // The X server has closed the game's connection. A server that goes away may first
 // refuse a request of a window it has already let go: its close follows within moments.
 bool ServidorIdo(Display* d) {
-    pollfd p{conexion(d), POLLRDHUP, 0};
+    pollfd p{trampas.conexion(d), POLLRDHUP, 0};
     return poll(&p, 1, 1000) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
@@ -137,17 +140,10 @@ int AlPerderConexion(Display*) {
 }  // namespace
 
 void VigilarServidorX(void (*alPerderse)()) {
-    void* biblioteca = SDL_LoadObject("libX11.so.6");
-    if (!biblioteca || !alPerderse) return;
-    auto conPerdida = reinterpret_cast<XIOErrorHandler (*)(XIOErrorHandler)>(
-        SDL_LoadFunction(biblioteca, "XSetIOErrorHandler"));
-    auto conError =
-        reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(SDL_LoadFunction(biblioteca, "XSetErrorHandler"));
-    conexion = reinterpret_cast<int (*)(Display*)>(SDL_LoadFunction(biblioteca, "XConnectionNumber"));
-    if (!conPerdida || !conError || !conexion) return;
+    if (!X() || !alPerderse) return;
     alPerderseX = alPerderse;
-    conPerdida(AlPerderConexion);
-    sueltoAnterior = conError(AlErrorSuelto);
+    trampas.manejadorPerdida(AlPerderConexion);
+    sueltoAnterior = trampas.manejador(AlErrorSuelto);
 }
 
 namespace {
@@ -289,6 +285,11 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
 #else
     (void)v;
 #endif
+}
+
+bool WaylandNativo() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "wayland") == 0;
 }
 
 bool SobreXWayland(SDL_Window* v) {

@@ -71,6 +71,9 @@ std::array<long, 4> AreaSinPaneles(long ancho, long alto, const std::array<long,
 // panels. Nothing while there is no frame to see yet: the caller asks again for a while.
 void MarcoEnAreaDeTrabajo(SDL_Window* v);
 
+// The game runs natively on a Wayland compositor (SDL's Wayland driver), not on X.
+bool WaylandNativo();
+
 // Window `v` is on an X server that a Wayland compositor runs (XWayland), whose input
 // devices are the compositor's seat.
 bool SobreXWayland(SDL_Window* v);

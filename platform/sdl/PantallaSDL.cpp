@@ -501,8 +501,7 @@ void PantallaSDL::PonerPuntero(int32_t x, int32_t y) {
     // own by the player's moves, that far from the compositor's for good. The game
     // shows its pointer at the place asked until the player moves it, as where a
     // window system keeps the pointer where it was.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if ((driver && std::strcmp(driver, "wayland") == 0) || platsdl::SobreXWayland(ventana_)) return;
+    if (platsdl::WaylandNativo() || platsdl::SobreXWayland(ventana_)) return;
     if (!ventana_) {
         SDL_WarpMouseGlobal(x, y);
         return;

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/Plataforma.h"
@@ -56,8 +55,7 @@ void FijarHints() {
 // written as they change. One line says so and the game ends at once, with no call to a
 // display that no longer answers.
 [[noreturn]] void PantallaPerdida() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool wayland = driver && std::strcmp(driver, "wayland") == 0;
+    const bool wayland = platsdl::WaylandNativo();
     const char* nombre = SDL_getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
     std::fprintf(stderr, "Fennowick: the desktop's display went away (%s=%s): the game ends\n",
                  wayland ? "WAYLAND_DISPLAY" : "DISPLAY", nombre ? nombre : (wayland ? "wayland-0" : ""));
