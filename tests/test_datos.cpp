@@ -45,7 +45,7 @@ struct Bmp {
     bool Tiene(RGB c) const { return std::find(px.begin(), px.end(), c) != px.end(); }
 };
 
-// A 24-bit uncompressed BMP, bottom-up or top-down.
+// A 24-bit uncompressed BMP, bottom-up or top-down, whose header's sizes agree with its data.
 std::optional<Bmp> LeerBmp(const fs::path& p) {
     std::vector<uint8_t> v = Leer(p);
     if (v.size() < 54 || v[0] != 'B' || v[1] != 'M') return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<Bmp> LeerBmp(const fs::path& p) {
     int32_t h = static_cast<int32_t>(U32(v, 22));
     b.h = h < 0 ? -h : h;
     size_t datos = U32(v, 10), fila = (b.w * 3 + 3) & ~3u;
-    if (datos + fila * b.h > v.size()) return std::nullopt;
+    if (datos + fila * b.h != v.size() || U32(v, 2) != v.size() || U32(v, 34) != fila * b.h) return std::nullopt;
     b.px.resize(static_cast<size_t>(b.w) * b.h);
     for (int y = 0; y < b.h; ++y) {
         size_t o = datos + fila * (h < 0 ? y : b.h - 1 - y);
@@ -69,10 +69,12 @@ struct Wav {
     std::vector<uint8_t> datos;
 };
 
+// A header that disagrees with its data (the RIFF size, the byte rate, the block align, a data
+// chunk that does not end the file with its pad byte) reads as no sound at all.
 std::optional<Wav> LeerWav(const fs::path& p) {
     std::vector<uint8_t> v = Leer(p);
     if (v.size() < 44 || std::string(v.begin(), v.begin() + 4) != "RIFF" ||
-        std::string(v.begin() + 8, v.begin() + 12) != "WAVE")
+        std::string(v.begin() + 8, v.begin() + 12) != "WAVE" || U32(v, 4) != v.size() - 8)
         return std::nullopt;
     Wav w;
     for (size_t o = 12; o + 8 <= v.size();) {
@@ -84,7 +86,10 @@ std::optional<Wav> LeerWav(const fs::path& p) {
             w.canales = U16(v, o + 10);
             w.frecuencia = static_cast<int>(U32(v, o + 12));
             w.bits = U16(v, o + 22);
+            const uint32_t bloque = w.canales * w.bits / 8;
+            if (U32(v, o + 16) != w.frecuencia * bloque || U16(v, o + 20) != bloque) return std::nullopt;
         } else if (id == "data") {
+            if (o + 8 + n + (n & 1) != v.size()) return std::nullopt;
             w.datos.assign(v.begin() + o + 8, v.begin() + o + 8 + n);
         }
         o += 8 + n + (n & 1);
@@ -308,12 +313,25 @@ TEST_F(Datos, FairiesStandOnTheirHotSpotAndStarsAreSolidThere) {
         for (int x = 18; x <= 34; ++x) pies = pies || b.At(x, 79) != kClave;
         EXPECT_TRUE(pies) << n;
     }
-    // The three moods differ only in the face.
-    Bmp a = Imagen("Image/Game/Fairy.vki"), h = Imagen("Image/Game/FairyHappy.vki");
+    // The three moods differ only in the face: the happy one alone opens a dark red mouth, the
+    // sad one alone sheds a light blue tear.
+    Bmp a = Imagen("Image/Game/Fairy.vki"), h = Imagen("Image/Game/FairyHappy.vki"), t = Imagen("Image/Game/FairySad.vki");
     int distintos = 0;
     for (size_t i = 0; i < a.px.size(); ++i) distintos += !(a.px[i] == h.px[i]);
     EXPECT_GT(distintos, 5);
     EXPECT_LT(distintos, 200);
+    auto cara = [](const Bmp& b) {
+        int boca = 0, lagrima = 0;
+        for (int y = 10; y < 32; ++y)
+            for (int x = 28; x < 48; ++x) {
+                RGB c = b.At(x, y);
+                boca += c.r > 120 && c.g < 60 && c.b < 80;
+                lagrima += c.b > 200 && c.g > c.r + 20;
+            }
+        return std::pair(boca > 8, lagrima > 1);
+    };
+    EXPECT_EQ(std::tuple(cara(a), cara(h), cara(t)),
+              std::tuple(std::pair(false, false), std::pair(true, false), std::pair(false, true)));
     EXPECT_EQ(Imagen("Image/GUI/Star.vki").At(26, 27), (RGB{0, 0, 0})) << "the star's body is pure black at its hot-spot";
     for (const char* n : {"BonusStarSlow", "BonusStarWhite", "BonusStarDiamond1", "BonusStarDiamond2", "BonusStarDiamond3"})
         EXPECT_NE(Imagen(std::string("Image/Game/") + n + ".vki").At(26, 27), kClave) << n;
