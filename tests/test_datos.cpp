@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -487,22 +488,43 @@ TEST_F(Datos, ShippedSettingsNameTheGameAndTurnTheSoundOn) {
         EXPECT_NE(ini.find(k), std::string::npos) << k;
 }
 
-TEST_F(Datos, TheGeneratorGivesTheSameBytesEveryRun) {
+// Into a folder where an older build left files: a whole run removes what it no longer makes,
+// a run of one theme removes nothing, and neither generator touches the other's nor the player's.
+TEST_F(Datos, TheGeneratorsGiveTheSameBytesEveryRunAndLeaveNothingOld) {
     fs::path gen = raiz_ / "tools" / "datagen" / "fennowick_datagen";
-    if (!fs::exists(gen)) GTEST_SKIP() << "generator not built here";
+    fs::path niveles = raiz_ / "tools" / "levelbuilder" / "fennowick_levelbuilder";
+    if (!fs::exists(gen) || !fs::exists(niveles)) GTEST_SKIP() << "generators not built here";
     fs::path otra = fs::temp_directory_path() / ("fennowick-datagen-" + std::to_string(::getpid()));
     fs::remove_all(otra);
-    std::string orden = "\"" + gen.string() + "\" \"" + otra.string() + "\" > /dev/null";
-    ASSERT_EQ(std::system(orden.c_str()), 0);
+    const std::vector<std::string> viejos = {"Image/GUI/Old.vki", "Sound/Game/Old.vks.tmp", "Image/Old/x.vki",
+                                             "Levels/E15L00.lvl", "Levels/E00L00.lvl.tmp", "Save/Players.dat"};
+    for (const std::string& v : viejos) {
+        fs::create_directories((otra / "Data" / v).parent_path());
+        std::ofstream(otra / "Data" / v) << "old";
+    }
+    auto correr = [&](const fs::path& programa, const std::string& argumentos) {
+        return std::system(("\"" + programa.string() + "\" " + argumentos + " > /dev/null").c_str());
+    };
+    auto quedan = [&] {
+        std::string r;
+        for (const std::string& v : viejos) r += fs::exists(otra / "Data" / v) ? "1" : "0";
+        return r + (fs::exists(otra / "Data" / "Image" / "Old") ? "1" : "0");
+    };
+    ASSERT_EQ(correr(gen, "\"" + otra.string() + "\" --only settings"), 0);
+    EXPECT_EQ(quedan(), "1111111");
+    ASSERT_EQ(correr(gen, "\"" + otra.string() + "\""), 0);
+    EXPECT_EQ(quedan(), "0001110");
+    ASSERT_EQ(correr(niveles, "\"" + (otra / "Data" / "Levels").string() + "\""), 0);
+    EXPECT_EQ(quedan(), "0000010");
     int comparados = 0;
     for (const auto& e : fs::recursive_directory_iterator(otra / "Data")) {
-        if (!e.is_regular_file()) continue;
         fs::path rel = fs::relative(e.path(), otra);
+        if (!e.is_regular_file() || (rel.parent_path() == "Data/Save" && rel.filename() != "Game.ini")) continue;
         ASSERT_TRUE(fs::exists(raiz_ / rel)) << rel;
         EXPECT_EQ(Leer(e.path()), Leer(raiz_ / rel)) << rel << " differs between two runs";
         ++comparados;
     }
-    EXPECT_GT(comparados, 250);
+    EXPECT_GT(comparados, 250 + 75);
     fs::remove_all(otra);
 }
 

@@ -102,6 +102,7 @@ Datos::Datos(std::string raiz) : raiz_(std::move(raiz)) {}
 void Datos::Escribir(const std::string& rutaRelativa, const std::vector<uint8_t>& bytes) {
     fs::path ruta = fs::path(raiz_) / rutaRelativa;
     fs::create_directories(ruta.parent_path());
+    escritas_.insert(fs::path(rutaRelativa).lexically_normal().generic_string());
     // Leave an identical file alone, so steps that read the data only rerun on real changes.
     {
         std::ifstream viejo(ruta, std::ios::binary);
@@ -141,6 +142,34 @@ void Datos::GuardarMusica(const std::string& rutaRelativa, const std::vector<flo
 
 void Datos::GuardarTexto(const std::string& rutaRelativa, const std::string& contenido) {
     Escribir(rutaRelativa, std::vector<uint8_t>(contenido.begin(), contenido.end()));
+}
+
+void Datos::Carpeta(const std::string& rutaRelativa) {
+    fs::create_directories(fs::path(raiz_) / rutaRelativa);
+    escritas_.insert(fs::path(rutaRelativa).lexically_normal().generic_string());
+}
+
+void Datos::QuitarLoDemas() const {
+    const fs::path datos = fs::path(raiz_) / "Data";
+    std::vector<fs::path> vistas;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(datos, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string rel = it->path().lexically_relative(datos).generic_string();
+        if (rel == "Levels" || rel == "Save") it.disable_recursion_pending();
+        else if (rel != ".datagen.stamp") vistas.push_back(it->path());
+    }
+    // What a folder held comes after it in the walk: backwards, a folder is emptied before it
+    // is looked at.
+    for (auto p = vistas.rbegin(); !ec && p != vistas.rend(); ++p) {
+        if (escritas_.count("Data/" + p->lexically_relative(datos).generic_string())) continue;
+        if (!fs::is_directory(fs::symlink_status(*p)) || fs::is_empty(*p, ec)) fs::remove(*p, ec);
+    }
+    if (ec) {
+        std::fprintf(stderr, "datagen: cannot clear the old files out of %s: %s\n", datos.string().c_str(),
+                     ec.message().c_str());
+        std::exit(1);
+    }
 }
 
 const Imagen* Datos::Buscar(const std::string& rutaRelativa) const {

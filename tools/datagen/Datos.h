@@ -3,6 +3,7 @@
 
 #include "Lienzo.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
     // A tune: PCM, mono, 16-bit, at the given rate. Samples in [-1, 1].
     void GuardarMusica(const std::string& rutaRelativa, const std::vector<float>& muestras, int frecuencia);
     void GuardarTexto(const std::string& rutaRelativa, const std::string& contenido);
+    // A folder the game expects even when nothing is written into it.
+    void Carpeta(const std::string& rutaRelativa);
+    // Removes from Data/ every file and empty folder that this run did not write, so nothing an
+    // older generator made outlives it. Data/Levels (the level builder's), Data/Save (the
+    // player's) and the build's stamp are left alone. Only for a run that wrote everything.
+    void QuitarLoDemas() const;
     // One PNG with every picture on a checkerboard, each labelled with its file name.
     void HojaDeContactos(const std::string& rutaRelativa, const std::string& paginas = "") const;
     // A picture already written, by its relative path (the decorations measure each other).
@@ -36,6 +43,7 @@ private:
         Imagen im;
     };
     std::vector<Hecha> hechas_;
+    std::set<std::string> escritas_;  // every file and folder of this run, relative to raiz_
     int escritos_ = 0;
 };
 

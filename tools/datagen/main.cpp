@@ -2,7 +2,7 @@
 //
 // Draws and composes the game's data into <build-dir>/Data/ and writes the contact sheet
 // <build-dir>/Data/contact-sheet.png. The output depends only on these sources: fixed seeds,
-// no time stamps.
+// no time stamps. A whole run leaves in Data/ only what it wrote, beside Data/Levels and Data/Save.
 #include "Generadores.h"
 
 #include <chrono>
@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(std::filesystem::path(raiz) / "NivelesTemp");
     std::filesystem::create_directories(std::filesystem::path(raiz) / "Data" / "Levels");
-    std::filesystem::create_directories(std::filesystem::path(raiz) / "Data" / "Music" / "Game");
     dg::Datos d(raiz);
+    d.Carpeta("Data/Music/Game");
     struct Tema {
         const char* nombre;
         void (*hacer)(dg::Datos&);
@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::printf("datagen: %-10s %.2f s\n", t.nombre, s);
     }
+    // Only a whole run knows every file: a run of one theme, or one cut short, removes nothing.
+    if (solo.empty()) d.QuitarLoDemas();
     d.HojaDeContactos("Data/contact-sheet.png", paginas);
     double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("datagen: %d files changed, %.2f s\n", d.Escritos(), total);

@@ -2,6 +2,7 @@
 // save the new level as NivelBase, "Crear Niveles Base", then shows every base level
 // in the editor preview's derived-data pass (path heights and tile positions) and
 // writes the 75 level files of the game, and the first high-score table when none exists.
+// Other level files in the output folder are removed.
 //
 //   fennowick_levelbuilder <output folder> [seed] [program folder]
 //
@@ -12,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "editor/frmMenuDelEditor.h"
 #include "editor/mEstEditor.h"
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
     if (fakes::CodigoSalida()) return Fallar("the game ended while building: " + fakes::Dialogos().UltimoTexto());
 
     // Every level as the preview leaves it, into the game's level folder.
+    std::set<std::string> escritos;
     for (int e = 0; e <= 14; ++e) {
         for (int l = 0; l <= 4; ++l) {
             const std::string nombre = XF::NombreFicheroNivel(e, l);
@@ -85,7 +89,21 @@ int main(int argc, char** argv) {
             std::error_code ec;
             fs::remove(salida + nombre, ec);  // a fresh file: nothing of an older one stays past the record
             if (!XF::EscribirNivel(salida + nombre, N::Nivel)) return Fallar("cannot write " + salida + nombre);
+            escritos.insert(nombre);
         }
+    }
+    // A level file this run did not write (one an older builder made, or the half of one cut
+    // short) goes; nothing else in the folder is touched, nor the editor's own folder.
+    if (fs::path(salida).lexically_normal() != fs::path(clsMenuDelEditor::CarpetaNiveles()).lexically_normal()) {
+        std::error_code ec;
+        std::vector<fs::path> viejos;
+        for (const auto& f : fs::directory_iterator(salida, ec)) {
+            const std::string n = f.path().filename().string();
+            if ((n.ends_with(".lvl") || n.ends_with(".lvl.tmp")) && !escritos.count(n) && !f.is_directory())
+                viejos.push_back(f.path());
+        }
+        for (size_t i = 0; !ec && i < viejos.size(); ++i) fs::remove(viejos[i], ec);
+        if (ec) return Fallar("cannot clear the old levels out of " + salida + ": " + ec.message());
     }
     // A first high-score table to beat, as the editor's "Define HighScores" makes it. A table
     // the player has already filled is never replaced.
