@@ -488,8 +488,9 @@ TEST_F(Datos, ShippedSettingsNameTheGameAndTurnTheSoundOn) {
         EXPECT_NE(ini.find(k), std::string::npos) << k;
 }
 
-// Into a folder where an older build left files: a whole run removes what it no longer makes,
-// a run of one theme removes nothing, and neither generator touches the other's nor the player's.
+// Into a folder where an older build left files: a whole run removes what it no longer makes, a
+// run of one theme removes nothing (and cuts its sheet into review pages), and neither generator
+// touches the other's files nor the player's.
 TEST_F(Datos, TheGeneratorsGiveTheSameBytesEveryRunAndLeaveNothingOld) {
     fs::path gen = raiz_ / "tools" / "datagen" / "fennowick_datagen";
     fs::path niveles = raiz_ / "tools" / "levelbuilder" / "fennowick_levelbuilder";
@@ -510,8 +511,8 @@ TEST_F(Datos, TheGeneratorsGiveTheSameBytesEveryRunAndLeaveNothingOld) {
         for (const std::string& v : viejos) r += fs::exists(otra / "Data" / v) ? "1" : "0";
         return r + (fs::exists(otra / "Data" / "Image" / "Old") ? "1" : "0");
     };
-    ASSERT_EQ(correr(gen, "\"" + otra.string() + "\" --only settings"), 0);
-    EXPECT_EQ(quedan(), "1111111");
+    ASSERT_EQ(correr(gen, "\"" + otra.string() + "\" --only settings --pages \"" + (otra / "hojas").string() + "\""), 0);
+    EXPECT_EQ(std::tuple(quedan(), fs::exists(otra / "hojas" / "hoja-00-1.png")), std::tuple("1111111", true));
     ASSERT_EQ(correr(gen, "\"" + otra.string() + "\""), 0);
     EXPECT_EQ(quedan(), "0001110");
     ASSERT_EQ(correr(niveles, "\"" + (otra / "Data" / "Levels").string() + "\""), 0);
