@@ -266,11 +266,12 @@ TEST_F(Datos, FontGlyphsArePureBlackInsideTheirCellsOnOneBaselineAndAllTellApart
         EXPECT_GE(t.x0, 1) << "code " << int(c);
         EXPECT_LE(t.x1, 9) << "code " << int(c);
     }
-    // Capitals and digits share one cap height and sit on one baseline; lower case letters
-    // share an x-height; descenders hang below the baseline but stay in the cell.
+    // Capitals and digits share one cap height and sit on one baseline, accented capitals too
+    // (squeezed under their mark); lower case letters share an x-height; descenders hang below
+    // the baseline but stay in the cell.
     struct Linea { const char* letras; int arriba, abajo; };
-    for (const Linea& l : {Linea{"ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789bdhkl", 0, 7}, Linea{"acemnorsuvwxz", 2, 7},
-                           Linea{"gjpqy", -1, 9}})
+    for (const Linea& l : {Linea{"ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789bdhkl\xC1\xC9\xCD\xD3\xDA\xD1\xDC", 0, 7},
+                           Linea{"acemnorsuvwxz", 2, 7}, Linea{"gjpqy\xC7", -1, 9}})
         for (const char* c = l.letras; *c; ++c) {
             SCOPED_TRACE(*c);
             Tinta t = Celda(f, static_cast<unsigned char>(*c));
