@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
     }
     // A level file this run did not write (one an older builder made, or the half of one cut
     // short) goes; nothing else in the folder is touched, nor the editor's own folder.
-    if (fs::path(salida).lexically_normal() != fs::path(clsMenuDelEditor::CarpetaNiveles()).lexically_normal()) {
-        std::error_code ec;
+    std::error_code ec;
+    if (!fs::equivalent(salida, clsMenuDelEditor::CarpetaNiveles(), ec)) {
         std::vector<fs::path> viejos;
         for (const auto& f : fs::directory_iterator(salida, ec)) {
             const std::string n = f.path().filename().string();
