@@ -112,7 +112,12 @@ TEST_F(Boton, SeleccionConTecladoEnvuelveYSaltaLosNoUsables) {
     mKRSE::MoverSeleccion(b, FALSO);
     EXPECT_EQ(seleccionado(), 3);
 
-    // Forward from the last wraps to the first; a disabled button is skipped.
+    // Forward from the second-to-last reaches the last, and from the last wraps to the
+    // first; a disabled button is skipped.
+    b[3].Estado = 0, b[2].Estado = 1;
+    mKRSE::MoverSeleccion(b, VERDADERO);
+    b[2].Estado = 0;
+    EXPECT_EQ(seleccionado(), 3);
     b[0].Habilitado = FALSO;
     mKRSE::MoverSeleccion(b, VERDADERO);
     b[3].Estado = 0;
