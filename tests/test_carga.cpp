@@ -301,6 +301,20 @@ TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
                          SFs::BGObjects[101].Descripcion.lWidth, SFs::BGObjects[0].Descripcion.lWidth),
               std::tuple(5, 50, 30, 5));
     EXPECT_TRUE(J::Sonidos[0] != 0 && J::Sonidos[49] != 0 && J::Sonidos[5] == 0);
+    // Every other picture of play is there, with its hot-spot.
+    using namespace SFs;
+    const std::tuple<const tImagen*, int, int> imagenes[] = {{&GameGUI_Back, 0, 0},
+             {&GameGUI_BarUp, 0, 0}, {&GameGUI_RainbowOn, 0, 0}, {&GameGUI_RainbowOff, 0, 0}, {&GameGUI_MagicWaterOn, 0, 0},
+             {&GameGUI_MagicWaterOff, 0, 0}, {&LineaBlanca, 0, 0}, {&GameGUI_GoalCompleted, 0, 0}, {&GameGUI_ScoreBackOff, 0, 0},
+             {&GameGUI_ScoreBackOn, 0, 0}, {&Crown[0], -3, 19}, {&FairySelected[0], 28, 82}, {&CrownSelected[0], 0, 22},
+             {&BandaMensajeBonus, 300, 0}, {&FondoNivel, 0, 0}, {&Lienzo, 0, 0}, {&LevelRepeat, 300, 0}, {&LevelFinished, 300, 0},
+             {&BonusStarSlow, 26, 27}, {&BonusStarWhite, 26, 27}, {&BonusStarDiamond1, 26, 27}, {&BonusStarDiamond2, 26, 27},
+             {&BonusStarDiamond3, 26, 27}, {&Map, 0, 0}, {&MapDotBig[0], 7, 7}, {&MapDotSmall[0], 4, 4}, {&MapDotBig[1], 7, 7},
+             {&MapDotSmall[1], 4, 4}, {&MarcaMapa[19], 30, 30}, {&QuenorliGreeting, 0, 0}, {&FairyQueen, 100, 210},
+             {&HelpScreen_WayBack, 0, 0}, {&HelpScreen_Mouse[2], 0, 0}, {&CreditsWhiteLines, 0, 0}};
+    for (const auto& im : imagenes)
+        EXPECT_EQ(std::tuple(!!std::get<0>(im)->Superficie, std::get<0>(im)->HotX, std::get<0>(im)->HotY),
+                  std::tuple(true, std::get<1>(im), std::get<2>(im))) << &im - imagenes;
     EXPECT_EQ(std::tuple(J::PosicionesMapa[0][0][0], J::PosicionesMapa[1][14][4], J::BotonesCargandoDatos[0].Habilitado),
               std::tuple(86.0f, 90.0f, FALSO));
     // Step 99 offers the button before the buttons are updated, so the button held
