@@ -102,6 +102,7 @@ TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVent
     J::Dificultad = 1;
     J::OlaActual = 4;
     N::Nivel.NumOlaMax = 9;
+    mKRSE::LineasDepuracion.fill("of the frame before");
     mKRUS::DibujarEstado();
     const std::vector<std::string> esperadas = {"KRSE v05.11.11", "FPS: 57", "800x600", "Total Mem: 65536KB",
                                                 "Free Mem: 63661KB", "Rat\xF3n: ( 1,2,0 ) ( -10 , 300 )",
@@ -171,7 +172,8 @@ TEST_F(Ganchos, ElCursorSalvoEnLosEstados0Y50000YLasEsquinasSoloEnPantallaComple
     for (int32_t modo : {1, 3, 4}) {
         mKRSE::ModoVideo = modo;
         Dibujar();
-        for (auto [x, y] : {std::pair{0, 0}, std::pair{799, 0}, std::pair{799, 599}, std::pair{0, 599}})
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{9, 9}, std::pair{790, 0}, std::pair{799, 9}, std::pair{790, 590},
+                            std::pair{799, 599}, std::pair{0, 590}, std::pair{9, 599}})
             EXPECT_EQ(Pixel(x, y) == kRojo, modo != 1) << "mode " << modo << " at " << x << "," << y;
     }
 }
