@@ -9,6 +9,7 @@
 #include "app/RegistroEstados.h"
 #include "engine/frmKRSEWindow.h"
 #include "platform/Random.h"
+#include "tests/fakes/FakeSystemFont.h"
 #include "tests/Limpio.h"
 
 namespace {
@@ -103,12 +104,17 @@ TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVent
     J::OlaActual = 4;
     N::Nivel.NumOlaMax = 9;
     mKRSE::LineasDepuracion.fill("of the frame before");
+    fakes::Fuente().Reiniciar();
     mKRUS::DibujarEstado();
     const std::vector<std::string> esperadas = {"KRSE v05.11.11", "FPS: 57", "800x600", "Total Mem: 65536KB",
                                                 "Free Mem: 63661KB", "Rat\xF3n: ( 1,2,0 ) ( -10 , 300 )",
                                                 "FormularioEsActivo: True", "Id:3 (ANA            ) Dif:1/2 Ola:4/9",
                                                 "", ""};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(mKRSE::LineasDepuracion[i], esperadas[i]) << "line " << i;
+    // Drawn after the states line, each 12 pixels below the one before; the empty ones not at all.
+    const auto& d = fakes::Fuente().Dibujados;
+    ASSERT_EQ(d.size(), 9u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(std::tuple(d[i + 1].Cadena, d[i + 1].X, d[i + 1].Y), std::tuple(esperadas[i], 2, 12 * i));
     for (Boolean capa : {VERDADERO, FALSO}) {
         J::MostrarDepuracion = capa;
         mKRUS::DibujarEstado();
