@@ -112,7 +112,15 @@ TEST_F(Boton, SeleccionConTecladoEnvuelveYSaltaLosNoUsables) {
     mKRSE::MoverSeleccion(b, FALSO);
     EXPECT_EQ(seleccionado(), 3);
 
-    // Forward from the last wraps to the first; a disabled button is skipped.
+    // Forward from the first reaches the second, from the second-to-last the last, and
+    // from the last wraps to the first; a disabled button is skipped.
+    for (int desde : {0, 2}) {
+        for (auto& x : b) x.Estado = 0;
+        b[desde].Estado = 1;
+        mKRSE::MoverSeleccion(b, VERDADERO);
+        b[desde].Estado = 0;
+        EXPECT_EQ(seleccionado(), desde + 1);
+    }
     b[0].Habilitado = FALSO;
     mKRSE::MoverSeleccion(b, VERDADERO);
     b[3].Estado = 0;
@@ -128,11 +136,21 @@ TEST_F(Boton, SeleccionConTecladoEnvuelveYSaltaLosNoUsables) {
     b[1].Estado = 1;
     mKRSE::MoverSeleccion(b, VERDADERO);
     EXPECT_EQ(seleccionado(), 1);
+    // With the first usable again, the move wraps to it.
+    b[0].Habilitado = VERDADERO;
+    mKRSE::MoverSeleccion(b, VERDADERO);
+    b[1].Estado = 0;
+    EXPECT_EQ(seleccionado(), 0);
 
     // A highlighted button that cannot be used is not the selection.
     for (auto& x : b) x.Estado = 0;
-    b[0].Estado = 1;
+    b[3].Estado = 1;
     EXPECT_EQ(seleccionado(), -1);
+    // The keyboard's highlight and press skip a hidden button when asked to check, not otherwise.
+    b[2].Selecciona(VERDADERO, FALSO), b[2].Pulsa(VERDADERO, FALSO);
+    EXPECT_EQ(std::tuple(b[2].Estado, b[2].Pulsado), std::tuple(0, FALSO));
+    b[2].Pulsa(FALSO, FALSO);
+    EXPECT_EQ(std::tuple(b[2].Estado, b[2].Pulsado), std::tuple(2, VERDADERO));
     std::vector<clsBoton> vacio;
     EXPECT_EQ(mKRSE::BuscarBotonSeleccionado(vacio), -1);
     mKRSE::MoverSeleccion(vacio, VERDADERO);

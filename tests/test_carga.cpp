@@ -240,7 +240,9 @@ TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
     std::vector<uint8_t> b = bytes::Leer(niveles + "E00L00.lvl");
     bytes::Escribir(niveles + "E00L01.lvl", std::vector<uint8_t>(b.begin(), b.end() - 1));
     bytes::Escribir(niveles + "E00L02.lvl", std::vector<uint8_t>(b.size(), 0xFF));
-    b[206] = 6, bytes::Escribir(niveles + "E02L00.lvl", b);
+    tNivel alto = XF::BytesANivel(b);  // six colours and the highest image numbers are in range
+    alto.NumColorMax = 6, alto.matDecoradoFijo_ArchivoID[0] = alto.matDecoradoMovil_ArchivoID[4][9] = 199;
+    alto.matBaldosas_ArchivoID[3][1][19] = 99, bytes::Escribir(niveles + "E02L00.lvl", XF::NivelABytes(alto));
     b[206] = 7, bytes::Escribir(niveles + "E02L01.lvl", b);
     b[206] = 2, b[208] = 0, b[9028 + 12 + 4] = 0;  // no water, and its only pairs gone
     bytes::Escribir(niveles + "E01L01.lvl", b);
@@ -259,8 +261,9 @@ TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
     EXPECT_EQ(std::tuple(nv[0][0].UnidadesAguaLlenarBotella, nv[0][0].NombreNivel.substr(0, 11), nv[14][4].NumOlaMax,
                          nv[3][2].NombreNivel, nv[0][3].NombreNivel, nv[3][3].NombreNivel, J::TiempoMensajeBonus),
               std::tuple(40, "First Light", 9, "kept", "kept", std::string(200, '\0'), -1));
-    EXPECT_EQ(std::tuple(nv[2][0].NumColorMax, nv[2][1].NumColorMax, nv[1][1].UnidadesAguaLlenarBotella),
-              std::tuple(6, 6, 0));
+    EXPECT_EQ(std::tuple(nv[2][0].NumColorMax, nv[2][0].matDecoradoFijo_ArchivoID[0], nv[2][0].matDecoradoMovil_ArchivoID[4][9],
+                         nv[2][0].matBaldosas_ArchivoID[3][1][19], nv[2][1].NumColorMax, nv[1][1].UnidadesAguaLlenarBotella),
+              std::tuple(6, 199, 199, 99, 6, 0));
     EXPECT_EQ(std::tuple(fakes::Dialogos().Mostrados().size(), fakes::Dialogos().UltimoTexto()),
               std::tuple(1u, "These level files in\n" + niveles + "\ncannot be played as they were made:\n"
                              "cannot be read (it is a folder): E02L02.lvl\ncannot be read (it is a link to nothing): "
@@ -270,6 +273,23 @@ TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
                              "passed as soon as it is played.\nA cut file is played as far as it goes, with nothing past its "
                              "end.\nValues out of range are brought into range: 1 to 6 colours, at most 10 waves, 0 to 99 pairs, "
                              "0 for a speed or chance that is no number and for an image number past its table.\nThe game goes on."));
+    // Each explanation comes only with its own kind of file: one cut short alone, then one out of range alone.
+    J::RutaNiveles = base + "Otros/";
+    fs::create_directory(J::RutaNiveles);
+    b[206] = 7;
+    const std::pair<bool, const char*> solos[] = {
+        {true, "cut short: E00L01.lvl\n\nA cut file is played as far as it goes, with nothing past its end."},
+        {false, "colours out of range: E00L01.lvl\n\nValues out of range are brought into range: 1 to 6 colours, at "
+                "most 10 waves, 0 to 99 pairs, 0 for a speed or chance that is no number and for an image number past "
+                "its table."}};
+    for (const auto& [corto, solo] : solos) {
+        bytes::Escribir(J::RutaNiveles + "E00L01.lvl", std::vector<uint8_t>(b.begin(), b.end() - corto));
+        fakes::Dialogos().Reiniciar();
+        mEstCargandoDatos::CargarNiveles();
+        EXPECT_EQ(fakes::Dialogos().UltimoTexto(), "These level files in\n" + J::RutaNiveles +
+                                                       "\ncannot be played as they were made:\n" + solo + "\nThe game goes on.");
+    }
+    J::RutaNiveles = niveles;
 
     // Pressing where PLAY! will be does nothing while loading.
     mKRIN::PonerRaton(400, 510, VERDADERO);
@@ -281,6 +301,20 @@ TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
                          SFs::BGObjects[101].Descripcion.lWidth, SFs::BGObjects[0].Descripcion.lWidth),
               std::tuple(5, 50, 30, 5));
     EXPECT_TRUE(J::Sonidos[0] != 0 && J::Sonidos[49] != 0 && J::Sonidos[5] == 0);
+    // Every other picture of play is there, with its hot-spot.
+    using namespace SFs;
+    const std::tuple<const tImagen*, int, int> imagenes[] = {{&GameGUI_Back, 0, 0},
+             {&GameGUI_BarUp, 0, 0}, {&GameGUI_RainbowOn, 0, 0}, {&GameGUI_RainbowOff, 0, 0}, {&GameGUI_MagicWaterOn, 0, 0},
+             {&GameGUI_MagicWaterOff, 0, 0}, {&LineaBlanca, 0, 0}, {&GameGUI_GoalCompleted, 0, 0}, {&GameGUI_ScoreBackOff, 0, 0},
+             {&GameGUI_ScoreBackOn, 0, 0}, {&Crown[0], -3, 19}, {&FairySelected[0], 28, 82}, {&CrownSelected[0], 0, 22},
+             {&BandaMensajeBonus, 300, 0}, {&FondoNivel, 0, 0}, {&Lienzo, 0, 0}, {&LevelRepeat, 300, 0}, {&LevelFinished, 300, 0},
+             {&BonusStarSlow, 26, 27}, {&BonusStarWhite, 26, 27}, {&BonusStarDiamond1, 26, 27}, {&BonusStarDiamond2, 26, 27},
+             {&BonusStarDiamond3, 26, 27}, {&Map, 0, 0}, {&MapDotBig[0], 7, 7}, {&MapDotSmall[0], 4, 4}, {&MapDotBig[1], 7, 7},
+             {&MapDotSmall[1], 4, 4}, {&MarcaMapa[19], 30, 30}, {&QuenorliGreeting, 0, 0}, {&FairyQueen, 100, 210},
+             {&HelpScreen_WayBack, 0, 0}, {&HelpScreen_Mouse[2], 0, 0}, {&CreditsWhiteLines, 0, 0}};
+    for (const auto& im : imagenes)
+        EXPECT_EQ(std::tuple(!!std::get<0>(im)->Superficie, std::get<0>(im)->HotX, std::get<0>(im)->HotY),
+                  std::tuple(true, std::get<1>(im), std::get<2>(im))) << &im - imagenes;
     EXPECT_EQ(std::tuple(J::PosicionesMapa[0][0][0], J::PosicionesMapa[1][14][4], J::BotonesCargandoDatos[0].Habilitado),
               std::tuple(86.0f, 90.0f, FALSO));
     // Step 99 offers the button before the buttons are updated, so the button held

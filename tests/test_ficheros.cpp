@@ -366,6 +366,14 @@ TEST_F(Ficheros, UnFicheroQueVuelveNoSePisaYLoQueGuardabaVuelve) {
     XF::GuardarJugadores(), XF::GuardarJugadores();
     EXPECT_EQ(std::tuple(J::Jugadores[1].Nombre.substr(0, 3), J::Jugadores[4].Nombre.substr(0, 3), Leer(perfiles)[29 * 4]),
               std::tuple("OLD", "ZED", 4));
+    // Another copy moved the profile in play to slot 5 and left in its slot a record of it
+    // under another slot's Id: the game finds it in slot 5, not in its own, and keeps it once.
+    otra = Leer(perfiles);
+    std::copy_n(otra.begin() + 29, 29, otra.begin() + 29 * 5);
+    otra[29 * 5] = 5, otra[29] = 7;
+    Escribir(perfiles, otra);
+    XF::GuardarJugadores();
+    EXPECT_EQ(std::tuple(J::Jugadores[1].EnUso, J::Jugadores[5].EnUso, Leer(perfiles)[29]), std::tuple(VERDADERO, FALSO, 1));
     // Missing at start-up, created empty, then a full backup put back.
     for (int16_t k = 0; k < 10; ++k) J::Jugadores[k] = perfil(k, "OLD");
     XF::GuardarJugadores();

@@ -9,6 +9,7 @@
 #include "app/RegistroEstados.h"
 #include "engine/frmKRSEWindow.h"
 #include "platform/Random.h"
+#include "tests/fakes/FakeSystemFont.h"
 #include "tests/Limpio.h"
 
 namespace {
@@ -48,11 +49,16 @@ protected:
 };
 
 TEST_F(Ganchos, EnterMantenidoPulsaCada51PasosYF1ConmutaLaCapaSoloEnModoDepuracion) {
-    mKRSE::Teclas[13] = 1;
-    auto enter = [] { return mKRSE::Acciones[mKRUS::ACC_ENTER].Activa != 0; };
-    EXPECT_EQ(PasosEnQue(110, enter), (std::vector<int>{1, 52, 103}));
-    // F1 held toggles the overlay every 16 steps, only in debug mode.
-    mKRSE::Teclas[13] = 0;
+    // Held, Enter fires every 51 steps, the arrows every 16.
+    const std::vector<int> flecha{1, 17, 33, 49, 65, 81, 97};
+    for (const auto& [tecla, accion, pasos] : {std::tuple(13, mKRUS::ACC_ENTER, std::vector<int>{1, 52, 103}),
+                                               std::tuple(38, mKRUS::ACC_ARRIBA, flecha), std::tuple(40, mKRUS::ACC_ABAJO, flecha)}) {
+        mKRIN::InicializarEntrada();
+        mKRSE::Teclas[tecla] = 1;
+        EXPECT_EQ(PasosEnQue(110, [a = accion] { return mKRSE::Acciones[a].Activa != 0; }), pasos) << tecla;
+    }
+    // F1 held toggles the overlay every 16 steps, only in debug mode; no mouse button does.
+    mKRIN::InicializarEntrada();
     mKRSE::Teclas[112] = 1;
     Boolean antes = J::MostrarDepuracion;
     auto conmuta = [&] { bool c = J::MostrarDepuracion != antes; antes = J::MostrarDepuracion; return c; };
@@ -61,6 +67,9 @@ TEST_F(Ganchos, EnterMantenidoPulsaCada51PasosYF1ConmutaLaCapaSoloEnModoDepuraci
     mKRIN::InicializarEntrada();
     mKRSE::Teclas[112] = 1;
     EXPECT_EQ(PasosEnQue(40, conmuta), (std::vector<int>{1, 17, 33}));
+    mKRIN::InicializarEntrada();
+    mKRSE::Raton = {0, 1, 1, 1};
+    EXPECT_TRUE(PasosEnQue(20, conmuta).empty());
 }
 
 TEST_F(Ganchos, F2AbreElEstadoDeDepuracionSoloEnModoDepuracionYFueraDeEl) {
@@ -102,12 +111,18 @@ TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVent
     J::Dificultad = 1;
     J::OlaActual = 4;
     N::Nivel.NumOlaMax = 9;
+    mKRSE::LineasDepuracion.fill("of the frame before");
+    fakes::Fuente().Reiniciar();
     mKRUS::DibujarEstado();
     const std::vector<std::string> esperadas = {"KRSE v05.11.11", "FPS: 57", "800x600", "Total Mem: 65536KB",
                                                 "Free Mem: 63661KB", "Rat\xF3n: ( 1,2,0 ) ( -10 , 300 )",
                                                 "FormularioEsActivo: True", "Id:3 (ANA            ) Dif:1/2 Ola:4/9",
                                                 "", ""};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(mKRSE::LineasDepuracion[i], esperadas[i]) << "line " << i;
+    // Drawn after the states line, each 12 pixels below the one before; the empty ones not at all.
+    const auto& d = fakes::Fuente().Dibujados;
+    ASSERT_EQ(d.size(), 9u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(std::tuple(d[i + 1].Cadena, d[i + 1].X, d[i + 1].Y), std::tuple(esperadas[i], 2, 12 * i));
     for (Boolean capa : {VERDADERO, FALSO}) {
         J::MostrarDepuracion = capa;
         mKRUS::DibujarEstado();
@@ -119,15 +134,15 @@ TEST_F(Ganchos, ElVigilanteApagaLosEfectosConLaMuestra24YNoLosDevuelve) {
     // A step whose draw is below 1/25 takes a sample: of seed 4242's draws, one a step, the
     // 2nd, 95th, 104th ... 408th and 421st are, the 24th sample at step 421.
     plat::Randomize(4242.0);
-    mKRSE::FPS = 5;
-    // 23 samples of 5 and two of 200 average 20.6; the 24th makes 12.8.
+    mKRSE::FPS = 4;
+    // 23 samples of 4 and two of 200 average 19.7, which rounds to 20: not below it; the 24th makes 11.8.
     for (int paso = 1; paso < 421; ++paso) mKRUS::ActualizarEstado();
-    EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[22], J::HistorialFPS[23]), std::tuple(VERDADERO, 5, 200));
+    EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[22], J::HistorialFPS[23]), std::tuple(VERDADERO, 4, 200));
     mKRUS::ActualizarEstado();
     EXPECT_EQ(J::EfectosActivos, FALSO);
     mKRSE::FPS = 300;  // a machine that recovers does not get them back
     for (int paso = 0; paso < 500; ++paso) mKRUS::ActualizarEstado();
-    EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[0]), std::tuple(FALSO, 5));
+    EXPECT_EQ(std::tuple(J::EfectosActivos, J::HistorialFPS[0]), std::tuple(FALSO, 4));
 }
 
 // Every screen's number and the module that runs it; no other number runs any.
@@ -163,16 +178,17 @@ TEST_F(Ganchos, ElCursorSalvoEnLosEstados0Y50000YLasEsquinasSoloEnPantallaComple
     }
     // The screen corners only in full screen.
     mKRSE::EstadoActual = kSinPantalla;
-    for (auto& e : SFs::Esquinas) {
+    for (auto& e : SFs::Esquinas) {  // each its own red
         mKRIM::CrearImagenVacia(e, 10, 10, 255, 0, 255, 0, 0);
-        e.Superficie->Rellenar(nullptr, kRojo);
+        e.Superficie->Rellenar(nullptr, static_cast<uint16_t>(kRojo + (&e - SFs::Esquinas.data())));
     }
     mKRSE::RatonX() = 400;
     for (int32_t modo : {1, 3, 4}) {
         mKRSE::ModoVideo = modo;
         Dibujar();
-        for (auto [x, y] : {std::pair{0, 0}, std::pair{799, 0}, std::pair{799, 599}, std::pair{0, 599}})
-            EXPECT_EQ(Pixel(x, y) == kRojo, modo != 1) << "mode " << modo << " at " << x << "," << y;
+        for (auto [x, y, e] : {std::tuple{0, 0, 0}, std::tuple{9, 9, 0}, std::tuple{790, 0, 1}, std::tuple{799, 9, 1},
+                               std::tuple{790, 590, 2}, std::tuple{799, 599, 2}, std::tuple{0, 590, 3}, std::tuple{9, 599, 3}})
+            EXPECT_EQ(Pixel(x, y) == kRojo + e, modo != 1) << "mode " << modo << " at " << x << "," << y;
     }
 }
 

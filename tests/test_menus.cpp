@@ -56,6 +56,13 @@ TEST_F(Menus, LaListaMuestraLosPerfilesEnUsoYSeEligeConElRaton) {
     // "Accept" makes the picked profile current and remembers it.
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[2]), EST_MENU_PRINCIPAL);
     EXPECT_EQ(std::tuple(J::JugadorActual.Id, Ajuste("Player", "LastPlayerId")), std::tuple(7, "7"));
+    // Its heading, in a font all white, stands at the top of the list's panel.
+    PiezasLisas();
+    tFuente& f = SFs::FuentePrincipal;
+    mKRIM::CrearImagenVacia(f, 160, 160, -1, -1, -1, 0, 0), f.Superficie->Rellenar(nullptr, 0xFFFF);
+    f.AnchoCelda = f.AltoCelda = 10, f.CeldasPorFila = 16;
+    Entrar(EST_CAMBIO_USUARIO);
+    EXPECT_EQ(std::tuple(Pixel(285, 165), Pixel(285, 180)), std::tuple(0xFFFF, 0x001F));
 }
 
 // Without a picked row "Delete" does nothing and "Accept" opens its notice; "New" on a

@@ -148,4 +148,26 @@ TEST_F(Preparacion, UnNivelVacioOFueraDeRangoNoRompeNada) {
     EXPECT_TRUE(N::Nivel.NumOlaMax <= 9 && N::Nivel.NumColorMax <= 6 && N::Nivel.NumColorMax >= 1);
 }
 
+// The background takes the episode's ground from y 100 down, over what it held, then the
+// decorations and the tiles of both sides of each path in play.
+TEST_F(Preparacion, ElFondoLlevaElSueloDelEpisodioLosDecoradosYLasBaldosasDeAmbosLados) {
+    for (tImagen* i : {&SFs::BGTiles[5], &SFs::BGObjects[199]})
+        mKRIM::CrearImagenVacia(*i, 4, 4, -1, -1, -1, 0, 0), i->Superficie->Rellenar(nullptr, 0xFFFF);
+    mKRIM::CrearImagenVacia(SFs::FondoNivel, 800, 540, -1, -1, -1, 0, 0);
+    tNivel n = prueba::NivelDePrueba(1, 1, 0);
+    n.matDecoradoFijo_ArchivoID[0] = 199, n.matDecoradoFijo_X[0] = 10, n.matDecoradoFijo_Y[0] = 20;
+    for (int lado : {0, 1}) n.matBaldosas_ArchivoID[0][lado][19] = n.matBaldosas_ArchivoID[1][lado][19] = 5;
+    n.matBaldosas_X[0][1][19] = 100, n.matBaldosas_X[1][0][19] = 200;
+    n.matBaldosas_Y[0][0][19] = n.matBaldosas_Y[0][1][19] = n.matBaldosas_Y[1][0][19] = 400;
+    const auto pixel = [](int x, int y) { return SFs::FondoNivel.Superficie->Pixel(x, y); };
+    for (const auto& [e, r, g, b] : {std::tuple(0, 239, 215, 115), std::tuple(11, 57, 211, 148), std::tuple(12, 222, 227, 255)}) {
+        prueba::Preparar(n, static_cast<int16_t>(e), 3);
+        const uint16_t suelo = static_cast<uint16_t>(mKRIM::RGBAPixel(r, g, b));
+        EXPECT_EQ(std::tuple(pixel(5, 99), pixel(5, 100), pixel(11, 21), pixel(700, 500)), std::tuple(0, suelo, 0xFFFF, suelo));
+        // Half a white tile on each side of path 0; path 1 is not in play.
+        EXPECT_EQ(std::tuple(pixel(1, 401) != suelo && pixel(1, 401) != 0xFFFF, pixel(101, 401), pixel(201, 401)),
+                  std::tuple(true, pixel(1, 401), suelo)) << e;
+    }
+}
+
 }  // namespace
