@@ -2,9 +2,12 @@
 // main menu, the new-profile dialog, continue-or-new-game, difficulty, help and quit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
+#include "gameplay/mEstOrlipedia.h"
 #include "tests/ApoyoPantallas.h"
 
 using namespace apoyo;
@@ -229,6 +232,52 @@ TEST_F(Pantallas, SiTerminaEnElMismoPasoYNoVuelveAlEstadoDeRetorno) {
     Entrar(EST_SALIR);
     Sostener(J::BotonesSalir[0].X, J::BotonesSalir[0].Y);
     EXPECT_EQ(fakes::VecesSalida(), 1);
+}
+
+// ---- Every screen as drawn ------------------------------------------------------
+
+// A digest of each screen's frames with the generated pictures, the debug label on: at its
+// first step and after 40, 120 and 230 (every encyclopedia page too). A change of layout,
+// text, picture or timing changes it; when the change is meant, the failure shows the new
+// digests to paste.
+TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
+    const char* datos = std::getenv("FENNOWICK_DATA");
+    if (!datos || !plat::ExisteArchivo(std::string(datos) + "/Data/Image/Game/Crown.vki")) GTEST_SKIP() << "no data";
+    plat::FijarCarpetaPrograma(std::string(datos) + "/");
+    Entrar(EST_CARGANDO_DATOS_BASICOS);
+    ASSERT_TRUE(PasosHasta(EST_INTRO_QUENORLI, 300));
+    for (mEstCargandoDatos::Paso = 25; mEstCargandoDatos::Paso <= 95; mEstCargandoDatos::Paso += 5)
+        mEstCargandoDatos::CargarDatos();
+    J::RutaGuardado = fakes::CarpetaTemporal();
+    J::MostrarDepuracion = VERDADERO;
+    std::string digestos;
+    auto Cuadros = [&](int32_t estado) {
+        PonerPerfil(0, "ANA", 2, 3, 12345, 1);
+        J::EstadoRetorno = EST_MENU_PRINCIPAL;
+        Entrar(estado);
+        uint32_t h = 2166136261u;
+        for (int hasta : {0, 40, 120, 230}) {
+            for (int i = mKRSE::FramesEnEstado; i < hasta; ++i) mKRSE::PasoLogico();
+            Paso();
+            const plat::Superficie& s = *mKRSE::BackBuffer.Superficie;
+            for (int32_t i = 0; i < s.Ancho() * s.Alto(); ++i) h = (h ^ s.Pixeles()[i]) * 16777619u;
+        }
+        char texto[12];
+        std::snprintf(texto, sizeof texto, "%08x ", h);
+        digestos += texto;
+    };
+    for (int32_t e : {1000, 2000, 3000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000, 14000, 18000, 19000, 21000,
+                      22000, 23000, 40000, 41000, 42000, 43000, 44000, 45000, 46000})
+        Cuadros(e);
+    for (J::Episodio = 0; J::Episodio < 15; ++J::Episodio)
+        for (J::Nivel = 0; J::Nivel < 5; ++J::Nivel)
+            if (mEstOrlipedia::TienePagina(J::Episodio, J::Nivel)) Cuadros(EST_ORLIPEDIA);
+    EXPECT_EQ(digestos,
+              "0fe7cd24 e6875025 9db7c235 9601fa5d 2dab65a5 67db8cbd dccf3272 9a092e15 8ca5acb5 02aee80d 294bb665 "
+              "1caf0a65 2ef36e6d f2aa7865 02f4cdd1 f0b31b6d 113ce68f 38de6c75 8ddffffd 77760dc5 d74acf25 07823935 "
+              "aeae8935 353b48c5 f4b28dbd 87df6525 0c7ac6e5 755b3ad5 536251f5 93a47d67 4bd39cd5 1301280d 3cc47d85 "
+              "ad79817d d9f91b45 dbbdcd55 e33eab35 c1215c65 a54c15a5 75be2505 447b9a5d 123427d5 96f7ae55 e572abb5 "
+              "412e3685 d7091715 ");
 }
 
 }  // namespace
