@@ -237,7 +237,7 @@ TEST_F(Pantallas, SiTerminaEnElMismoPasoYNoVuelveAlEstadoDeRetorno) {
 // ---- Every screen as drawn ------------------------------------------------------
 
 // A digest of each screen's frames with the generated pictures, the debug label on: at its
-// first step and after 40, 120 and 230 (every encyclopedia page too). A change of layout,
+// first step and after 40, 120, 230 and 1400 (every encyclopedia page too). A change of layout,
 // text, picture or timing changes it; when the change is meant, the failure shows the new
 // digests to paste.
 TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
@@ -256,7 +256,7 @@ TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
         J::EstadoRetorno = EST_MENU_PRINCIPAL;
         Entrar(estado);
         uint32_t h = 2166136261u;
-        for (int hasta : {0, 40, 120, 230}) {
+        for (int hasta : {0, 40, 120, 230, 1400}) {
             for (int i = mKRSE::FramesEnEstado; i < hasta; ++i) mKRSE::PasoLogico();
             Paso();
             const plat::Superficie& s = *mKRSE::BackBuffer.Superficie;
@@ -273,11 +273,11 @@ TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
         for (J::Nivel = 0; J::Nivel < 5; ++J::Nivel)
             if (mEstOrlipedia::TienePagina(J::Episodio, J::Nivel)) Cuadros(EST_ORLIPEDIA);
     EXPECT_EQ(digestos,
-              "0fe7cd24 e6875025 9db7c235 9601fa5d 2dab65a5 67db8cbd dccf3272 9a092e15 8ca5acb5 02aee80d 294bb665 "
-              "1caf0a65 2ef36e6d f2aa7865 02f4cdd1 f0b31b6d 113ce68f 38de6c75 8ddffffd 77760dc5 d74acf25 07823935 "
-              "aeae8935 353b48c5 f4b28dbd 87df6525 0c7ac6e5 755b3ad5 536251f5 93a47d67 4bd39cd5 1301280d 3cc47d85 "
-              "ad79817d d9f91b45 dbbdcd55 e33eab35 c1215c65 a54c15a5 75be2505 447b9a5d 123427d5 96f7ae55 e572abb5 "
-              "412e3685 d7091715 ");
+              "8a13c48e 1da52bc3 c7397e62 aa3ccc58 419bc932 afd90a4a 9212a1a3 16da0eb2 3dcc7179 08e7a337 299bb9b4 "
+              "aed266bd 9ba01406 f645f35d 09ac3f3b c4a6e4e9 40c09642 9096a603 7766bf1e b4d374a5 85c83791 c05ab6b0 "
+              "80bbf7a4 1dad2a55 16d33bd8 77304b54 27877e74 a6eee052 5e83464b 783ca104 4db38fa0 35589733 48833eb8 "
+              "6c4cfc00 5b63f7c7 70f19604 f31352a9 8b036560 7b07d3aa 11bf9b15 23545d33 d4065ae8 c2ff64f4 bd2cc562 "
+              "f41ea4ba ba00fb29 ");
 }
 
 }  // namespace
