@@ -237,7 +237,7 @@ TEST_F(Pantallas, SiTerminaEnElMismoPasoYNoVuelveAlEstadoDeRetorno) {
 // ---- Every screen as drawn ------------------------------------------------------
 
 // A digest of each screen's frames with the generated pictures, the debug label on: at its
-// first step and after 40, 120, 230 and 1400 (every encyclopedia page too). A change of layout,
+// first step and after 40, 120, 230 and 2030 (every encyclopedia page too). A change of layout,
 // text, picture or timing changes it; when the change is meant, the failure shows the new
 // digests to paste.
 TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
@@ -256,7 +256,7 @@ TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
         J::EstadoRetorno = EST_MENU_PRINCIPAL;
         Entrar(estado);
         uint32_t h = 2166136261u;
-        for (int hasta : {0, 40, 120, 230, 1400}) {
+        for (int hasta : {0, 40, 120, 230, 2030}) {
             for (int i = mKRSE::FramesEnEstado; i < hasta; ++i) mKRSE::PasoLogico();
             Paso();
             const plat::Superficie& s = *mKRSE::BackBuffer.Superficie;
@@ -267,17 +267,17 @@ TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
         digestos += texto;
     };
     for (int32_t e : {1000, 2000, 3000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000, 14000, 18000, 19000, 21000,
-                      22000, 23000, 40000, 41000, 42000, 43000, 44000, 45000, 46000})
+                      22000, 23000, 30000, 40000, 41000, 42000, 43000, 44000, 45000, 46000})
         Cuadros(e);
     for (J::Episodio = 0; J::Episodio < 15; ++J::Episodio)
         for (J::Nivel = 0; J::Nivel < 5; ++J::Nivel)
             if (mEstOrlipedia::TienePagina(J::Episodio, J::Nivel)) Cuadros(EST_ORLIPEDIA);
     EXPECT_EQ(digestos,
-              "8a13c48e 1da52bc3 c7397e62 aa3ccc58 419bc932 afd90a4a 9212a1a3 16da0eb2 3dcc7179 08e7a337 299bb9b4 "
-              "aed266bd 9ba01406 f645f35d 09ac3f3b c4a6e4e9 40c09642 9096a603 7766bf1e b4d374a5 85c83791 c05ab6b0 "
-              "80bbf7a4 1dad2a55 16d33bd8 77304b54 27877e74 a6eee052 5e83464b 783ca104 4db38fa0 35589733 48833eb8 "
-              "6c4cfc00 5b63f7c7 70f19604 f31352a9 8b036560 7b07d3aa 11bf9b15 23545d33 d4065ae8 c2ff64f4 bd2cc562 "
-              "f41ea4ba ba00fb29 ");
+              "8a13c48e 1da52bc3 c7397e62 aa3ccc58 419bc932 afd90a4a 0f35f5c5 46c2e91a 3dcc7179 08e7a337 299bb9b4 "
+              "aed266bd 9ba01406 f645f35d fdd02edb b6785707 131e0e62 89990e7c 9096a603 7766bf1e b4d374a5 85c83791 "
+              "c05ab6b0 80bbf7a4 1dad2a55 16d33bd8 77304b54 27877e74 a6eee052 5e83464b eecc7dbe 4db38fa0 35589733 "
+              "48833eb8 b8a98807 5b63f7c7 70f19604 f31352a9 8b036560 7b07d3aa 11bf9b15 23545d33 d4065ae8 c2ff64f4 "
+              "bd2cc562 f41ea4ba ba00fb29 ");
 }
 
 }  // namespace
