@@ -251,11 +251,11 @@ TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
     J::RutaGuardado = fakes::CarpetaTemporal();
     J::MostrarDepuracion = VERDADERO;
     std::string digestos;
-    auto Cuadros = [&](int32_t estado, bool segundaFila = false) {
+    auto Cuadros = [&](int32_t estado, int32_t clicX = 0, int32_t clicY = 0) {
         PonerPerfil(0, "ANA", 2, 3, 12345, 1);
         J::EstadoRetorno = EST_MENU_PRINCIPAL;
         Entrar(estado);
-        if (segundaFila) PonerPerfil(1, "BEA"), ClicEn(400, 235);  // the profile list, its second row picked
+        if (clicX > 0) PonerPerfil(1, "BEA"), ClicEn(clicX, clicY);  // a second row picked, a field left
         uint32_t h = 2166136261u;
         for (int hasta : {0, 40, 120, 230, 2030}) {
             for (int i = mKRSE::FramesEnEstado; i < hasta; ++i) mKRSE::PasoLogico();
@@ -273,13 +273,14 @@ TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
     for (J::Episodio = 0; J::Episodio < 15; ++J::Episodio)
         for (J::Nivel = 0; J::Nivel < 5; ++J::Nivel)
             if (mEstOrlipedia::TienePagina(J::Episodio, J::Nivel)) Cuadros(EST_ORLIPEDIA);
-    Cuadros(EST_CAMBIO_USUARIO, true);
+    Cuadros(EST_CAMBIO_USUARIO, 400, 235);
+    Cuadros(EST_CAMBIO_USUARIO_NUEVO, 20, 20);
     EXPECT_EQ(digestos,
               "8a13c48e 1da52bc3 c7397e62 aa3ccc58 419bc932 afd90a4a 0f35f5c5 46c2e91a 3dcc7179 08e7a337 299bb9b4 "
               "aed266bd 9ba01406 f645f35d fdd02edb b6785707 131e0e62 89990e7c 9096a603 7766bf1e b4d374a5 85c83791 "
               "c05ab6b0 80bbf7a4 1dad2a55 16d33bd8 77304b54 27877e74 a6eee052 5e83464b eecc7dbe 4db38fa0 35589733 "
               "48833eb8 b8a98807 5b63f7c7 70f19604 f31352a9 8b036560 7b07d3aa 11bf9b15 23545d33 d4065ae8 c2ff64f4 "
-              "bd2cc562 f41ea4ba ba00fb29 48ef38e7 ");
+              "bd2cc562 f41ea4ba ba00fb29 48ef38e7 1de1a238 ");
 }
 
 }  // namespace
