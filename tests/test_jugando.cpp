@@ -150,8 +150,8 @@ protected:
         J::Dificultad = dificultad;
         tNivel n = prueba::NivelDePrueba(2, 4, 0);
         for (auto& o : n.matOlas) o.ProbNuevaHada = 0.0f;
-        n.matOlas[0].matBonus_numparejashechas[2] = 0;
-        n.matOlas[0].matBonus_tipobonus[2] = tipo;
+        n.matOlas[0].matBonus_numparejashechas[4] = 0;  // the last of a wave's five stars
+        n.matOlas[0].matBonus_tipobonus[4] = tipo;
         prueba::Preparar(n);
         prueba::Apuntar(700, 300);
         prueba::Entrar(EST_JUGANDO);  // the star comes out on this step
@@ -164,11 +164,11 @@ protected:
 
 TEST_F(Estrellas, SaleRecogidaDaDiamantesYNoVuelveYSinRecogerSeVaALos500YVuelveASalir) {
     Estrella(12, 1);
-    EXPECT_EQ(std::tuple(J::TiempoEstrella, J::EstrellaBonus, J::EstrellaTipoBonus), std::tuple(1, 2, 12));
+    EXPECT_EQ(std::tuple(J::TiempoEstrella, J::EstrellaBonus, J::EstrellaTipoBonus), std::tuple(1, 4, 12));
     Recoger();
     EXPECT_EQ(std::tuple(J::Diamantes, XV::PuntosBonus, J::TiempoEstrella), std::tuple(10000, 10000, 401));
     EXPECT_EQ(std::tuple(J::MensajeBonusActivo, J::TiempoMensajeBonus, J::TipoMensajeBonus,
-                         N::Nivel.matOlas[0].matBonus_numparejashechas[2]), std::tuple(VERDADERO, 199, 12, -1));
+                         N::Nivel.matOlas[0].matBonus_numparejashechas[4]), std::tuple(VERDADERO, 199, 12, -1));
     prueba::Pasos(98);
     EXPECT_EQ(J::TiempoEstrella, 499);
     prueba::Pasos(201);
@@ -210,16 +210,18 @@ TEST_F(Estrellas, LentitudYHadasBlancas) {
 
 TEST_F(Jugando, ElMarcadorRuedaHaciaLaPuntuacion) {
     EmpezarNivel();
-    J::Diamantes = 12345;
+    J::Diamantes = 13001;
     std::vector<int32_t> vistos;
     for (int i = 0; i < 500 && J::DiamantesMostrados != J::Diamantes; ++i) {
         prueba::Paso();
         vistos.push_back(J::DiamantesMostrados);
     }
     ASSERT_GE(vistos.size(), 5u);
-    // At 8000 the gap is 4345: steps of 100 from there; a last step of 10 would leave 5: it snaps.
-    EXPECT_EQ(std::tuple(vistos[0], vistos[3], vistos[4], vistos[vistos.size() - 2], vistos.back()),
-              std::tuple(2000, 8000, 8100, 12330, 12345));
+    // At 8000 the gap is 5001: one more step of 2000, then steps of 100, then of 10 from a gap
+    // of 500; a last step of 10 would leave 9 too many: it snaps.
+    EXPECT_EQ(std::tuple(vistos[0], vistos[3], vistos[4], vistos[5], vistos[29], vistos[30], vistos[vistos.size() - 2],
+                         vistos.back()),
+              std::tuple(2000, 8000, 10000, 10100, 12500, 12600, 12990, 13001));
 }
 
 TEST_F(Jugando, SalirVaALaPreguntaOAlAvisoDeGuardado) {

@@ -97,4 +97,26 @@ TEST_F(DibujoJugando, LaBandaDeBonusSeLeeEnteraBajoLaBarraSuperior) {
     EXPECT_GE(vistos * 10, total * 8) << vistos << " of the banner's " << total << " pixels show";
 }
 
+// A digest of the playing screen in the cases drawn apart: a matched pair with its numbers
+// beside a walking princess, the water bottle nearly empty and full, the star held and
+// blinking out. When a change is meant, the failure shows the new digests to paste.
+TEST_F(DibujoJugando, LaPantallaDeJuegoSeDibujaComoSiempre) {
+    for (int16_t paso : {40, 55, 65}) mEstCargandoDatos::Paso = paso, mEstCargandoDatos::CargarDatos();
+    N::Nivel = prueba::NivelDePrueba(1, 4, 0);
+    N::Nivel.UnidadesAguaLlenarBotella = 20;
+    prueba::CadaHada([](tHada& h) { h.Activa = FALSO; });
+    J::EfectosActivos = 0, J::EstrellaTipoBonus = 1;
+    std::string digestos;
+    for (auto [agua, estrella] : {std::pair(1, -1), std::pair(20, 400), std::pair(0, 460)}) {
+        prueba::Poner(0, 1, 0, 365, 2).Cara = 1, prueba::Poner(1, 1, 0, 435, 2).Cara = 1;
+        J::Hadas[0][1][0].Estado = J::Hadas[1][1][0].Estado = 20;
+        prueba::Poner(1, 2, 0, 600, 1, 1);
+        J::AguaConseguida = static_cast<int16_t>(agua), J::TiempoEstrella = static_cast<int16_t>(estrella);
+        uint32_t h = 2166136261u;
+        for (uint16_t p : Pixeles(mEstJugando::Dibujar)) h = (h ^ p) * 16777619u;
+        digestos += std::to_string(h) + " ";
+    }
+    EXPECT_EQ(digestos, "3807666520 1784705432 952255742 ");
+}
+
 }  // namespace

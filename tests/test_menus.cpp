@@ -88,7 +88,7 @@ TEST_F(Menus, LosBotonesDeLaListaSinFilaElegidaConLaListaLlenaYSinPerfiles) {
     ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO_LISTA_LLENA, 25));
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuarioListaLlena[0]), EST_CAMBIO_USUARIO);
     ASSERT_TRUE(PasosHasta(EST_CAMBIO_USUARIO, 25));
-    J::Jugadores[6].EnUso = FALSO;
+    J::Jugadores[0].EnUso = FALSO;  // the first slot is free too
     EXPECT_EQ(DestinoDe(J::BotonesCambioUsuario[0]), EST_CAMBIO_USUARIO_NUEVO);
 
     for (tJugador& j : J::Jugadores) j.EnUso = FALSO;

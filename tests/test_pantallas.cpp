@@ -2,9 +2,12 @@
 // main menu, the new-profile dialog, continue-or-new-game, difficulty, help and quit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
+#include "gameplay/mEstOrlipedia.h"
 #include "tests/ApoyoPantallas.h"
 
 using namespace apoyo;
@@ -229,6 +232,55 @@ TEST_F(Pantallas, SiTerminaEnElMismoPasoYNoVuelveAlEstadoDeRetorno) {
     Entrar(EST_SALIR);
     Sostener(J::BotonesSalir[0].X, J::BotonesSalir[0].Y);
     EXPECT_EQ(fakes::VecesSalida(), 1);
+}
+
+// ---- Every screen as drawn ------------------------------------------------------
+
+// A digest of each screen's frames with the generated pictures, the debug label on: at its
+// first step and after 40, 120, 230 and 2030 (every encyclopedia page too). A change of layout,
+// text, picture or timing changes it; when the change is meant, the failure shows the new
+// digests to paste.
+TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
+    const char* datos = std::getenv("FENNOWICK_DATA");
+    if (!datos || !plat::ExisteArchivo(std::string(datos) + "/Data/Image/Game/Crown.vki")) GTEST_SKIP() << "no data";
+    plat::FijarCarpetaPrograma(std::string(datos) + "/");
+    Entrar(EST_CARGANDO_DATOS_BASICOS);
+    ASSERT_TRUE(PasosHasta(EST_INTRO_QUENORLI, 300));
+    for (mEstCargandoDatos::Paso = 25; mEstCargandoDatos::Paso <= 95; mEstCargandoDatos::Paso += 5)
+        mEstCargandoDatos::CargarDatos();
+    J::RutaGuardado = fakes::CarpetaTemporal();
+    J::MostrarDepuracion = VERDADERO;
+    std::string digestos;
+    auto Cuadros = [&](int32_t estado, int32_t clicX = 0, int32_t clicY = 0) {
+        PonerPerfil(0, "ANA", 2, 3, 12345, 1);
+        J::EstadoRetorno = EST_MENU_PRINCIPAL;
+        Entrar(estado);
+        if (clicX > 0) PonerPerfil(1, "BEA"), ClicEn(clicX, clicY);  // a second row picked, a field left
+        uint32_t h = 2166136261u;
+        for (int hasta : {0, 40, 120, 230, 2030}) {
+            for (int i = mKRSE::FramesEnEstado; i < hasta; ++i) mKRSE::PasoLogico();
+            Paso();
+            const plat::Superficie& s = *mKRSE::BackBuffer.Superficie;
+            for (int32_t i = 0; i < s.Ancho() * s.Alto(); ++i) h = (h ^ s.Pixeles()[i]) * 16777619u;
+        }
+        char texto[12];
+        std::snprintf(texto, sizeof texto, "%08x ", h);
+        digestos += texto;
+    };
+    for (int32_t e : {1000, 2000, 3000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000, 14000, 18000, 19000, 21000,
+                      22000, 23000, 30000, 40000, 41000, 42000, 43000, 44000, 45000, 46000})
+        Cuadros(e);
+    for (J::Episodio = 0; J::Episodio < 15; ++J::Episodio)
+        for (J::Nivel = 0; J::Nivel < 5; ++J::Nivel)
+            if (mEstOrlipedia::TienePagina(J::Episodio, J::Nivel)) Cuadros(EST_ORLIPEDIA);
+    Cuadros(EST_CAMBIO_USUARIO, 400, 235);
+    Cuadros(EST_CAMBIO_USUARIO_NUEVO, 20, 20);
+    EXPECT_EQ(digestos,
+              "8a13c48e 1da52bc3 c7397e62 aa3ccc58 419bc932 afd90a4a 0f35f5c5 46c2e91a 3dcc7179 08e7a337 299bb9b4 "
+              "aed266bd 9ba01406 f645f35d fdd02edb b6785707 131e0e62 89990e7c 9096a603 7766bf1e b4d374a5 85c83791 "
+              "c05ab6b0 80bbf7a4 1dad2a55 16d33bd8 77304b54 27877e74 a6eee052 5e83464b eecc7dbe 4db38fa0 35589733 "
+              "48833eb8 b8a98807 5b63f7c7 70f19604 f31352a9 8b036560 7b07d3aa 11bf9b15 23545d33 d4065ae8 c2ff64f4 "
+              "bd2cc562 f41ea4ba ba00fb29 48ef38e7 1de1a238 ");
 }
 
 }  // namespace

@@ -38,6 +38,13 @@ TEST_F(Ruta, TrasPerderIrAlMenuGuardaLaPuntuacionReducidaSalvoEnElPrimerNivel) {
     const auto disco = PerfilesEnDisco();
     EXPECT_EQ(std::tuple(disco[1].Episodio, disco[1].Nivel, disco[1].Diamantes, disco[1].Dificultad, disco[3].Diamantes,
                          J::Jugadores[1].Nivel), std::tuple(2, 3, 40000, 1, 1234, 3));
+    // Only the very first level is spared: the first level of a later episode and a later level
+    // of the first episode save.
+    for (auto [episodio, nivel] : {std::pair<int16_t, int16_t>(3, 0), std::pair<int16_t, int16_t>(0, 3)}) {
+        PerderNivel(episodio, nivel, 30000, 1);
+        EXPECT_EQ(DestinoDe(J::BotonesRepiteNivel[1]), EST_JUEGO_GUARDADO);
+        EXPECT_EQ(std::tuple(PerfilesEnDisco()[1].Episodio, PerfilesEnDisco()[1].Nivel), std::tuple(episodio, nivel));
+    }
 
     // On the first level "Go to main menu" saves nothing and leaves the return state alone.
     SetUp();

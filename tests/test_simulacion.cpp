@@ -99,6 +99,17 @@ TEST_F(Simulacion, DosBlancasEmparejanYNadieAdelantaSuParada) {
     EXPECT_EQ(std::tuple(J::Hadas[0][0][0].X, J::Hadas[1][0][0].X, J::AguaConseguida), std::tuple(365.0f, 435.0f, 2));
 }
 
+// The front pair of a path shows its faces from 200 pixels apart, met or not.
+TEST_F(Simulacion, LasCarasSeVenDesdeDoscientosPixeles) {
+    for (auto [c, xb, colorB] : {std::tuple(0, 500, 2), std::tuple(1, 500, 1), std::tuple(2, 501, 1)}) {
+        Poner(0, c, 0, 300, 1).Velocidad = 0;
+        Poner(1, c, 0, static_cast<float>(xb), static_cast<int16_t>(colorB)).Velocidad = 0;
+    }
+    Paso(0, 0);
+    EXPECT_EQ(std::tuple(J::Hadas[0][0][0].Cara, J::Hadas[1][0][0].Cara, J::Hadas[0][1][0].Cara, J::Hadas[1][1][0].Cara,
+                         J::Hadas[0][2][0].Cara, J::Hadas[1][2][0].Cara, J::ParejasHechas), std::tuple(-1, -1, 1, 1, 0, 0, 0));
+}
+
 TEST_F(Simulacion, LaParejaSeVaAlPaso49YLaFilaAvanza) {
     Poner(0, 0, 0, 365, 1);
     Poner(1, 0, 0, 435, 1);
