@@ -294,6 +294,11 @@ TEST_F(Ventanas, ChoiceWindowWithoutGameIni) {
     ASSERT_TRUE(d.VentanaModoVisible());
     EXPECT_EQ(std::tuple(d.VentanaModo().Nombre, d.VentanaModo().RectMarco, d.VentanaModo().Titulo),
               std::tuple("[  ]", frmModoVideo::MarcoPara("1"), "Video Mode"));
+    const plat::DescripcionVentanaModo& m = d.VentanaModo();
+    EXPECT_EQ(std::tuple(m.Ancho, m.Alto, m.ColorFondo, m.ColorMarco), std::tuple(430, 430, 0x80C0FFu, 0x0080FFu));
+    EXPECT_EQ(std::tuple(m.RectTitulo, m.RectVentana, m.RectCompleta, m.RectBarra, m.RectNombre, m.RectVersion),
+              std::tuple(RECT{64, 16, 364, 76}, RECT{24, 88, 194, 338}, RECT{240, 88, 410, 338}, RECT{64, 352, 364, 412},
+                         RECT{80, 368, 345, 385}, RECT{80, 384, 345, 401}));
     EXPECT_TRUE(abiertas.empty());
     d.DobleClic(10, 10);  // on no picture
     d.DoEvents();
