@@ -132,6 +132,7 @@ TEST_F(Ventanas, KeysGoIntoTheKeyTableAndAPressActivatesTheWindowBeforeItCounts)
     d.Tecla(300, true);  // beyond the table: ignored
     EXPECT_EQ(Seguir(d, 65, 1, 1), (V{{1, 0}, {1, 0}}));
     d.Tecla(65, false);
+    d.Tecla(300, false);
     d.DoEvents();
     EXPECT_EQ(mKRSE::Teclas[65], 2);
     // A tap and a click quicker than a step, or inside a pass that runs several steps:
@@ -241,6 +242,7 @@ TEST_F(Ventanas, CursorShowsOutsideThePictureAndHidesInside) {
     visible(0);
     EXPECT_LT(d.CuentaCursor(), 0);
     EXPECT_TRUE(visible(-1));
+    for (int32_t y : {601, -1}) EXPECT_TRUE((mKRSE::Raton[5] = y, visible(400))) << y;  // below or above the picture
     mKRSE::CursorWindows = VERDADERO;
     EXPECT_TRUE(visible(400));
 }
@@ -306,6 +308,9 @@ TEST_F(Ventanas, ChoiceWindowWithoutGameIni) {
     d.DobleClic(100, 200);  // the window picture
     d.DoEvents();
     EXPECT_EQ(std::tuple(abiertas, d.VentanaModoVisible(), Modo()), std::tuple(std::vector<bool>{false}, false, "0"));
+    d.DobleClic(300, 200);  // once chosen, the window hears no more
+    d.DoEvents();
+    EXPECT_EQ(abiertas, std::vector<bool>{false});
 }
 
 TEST_F(Ventanas, ChoiceWindowReadsNameVersionAndLastMode) {
