@@ -275,6 +275,27 @@ TEST_F(Generadores, EpisodeDecorationPlacementAndDraws) {
               std::tuple(0, 20, antes.matDecoradoFijo_ArchivoID[22], 200, 15));
 }
 
+// Each group of episodes takes its moving decorations from its own list, every picture of it in time.
+TEST_F(Generadores, EachGroupOfEpisodesDrawsItsMovingDecorationsFromItsList) {
+    CrearImagenes();
+    CaminosPlanos(300);
+    const std::pair<int16_t, std::set<int>> grupos[] = {
+        {2, {1, 2, 3, 21, 22, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 60, 61, 62, 63, 64, 65, 66, 67, 75}},
+        {10, {4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 24, 25, 26, 30, 31, 32, 33, 56,
+              57, 58, 59, 73, 76, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 95}},
+        {6, {4, 9, 11, 23, 24, 25, 26, 30, 31, 32, 33, 56, 57, 58, 59, 81, 82, 83, 84, 85, 86, 92, 95}},
+        {13, {4, 27, 28, 29, 34, 35, 40, 56, 57, 68, 69, 70, 71, 72, 74, 85, 87}}};
+    for (const auto& [episodio, lista] : grupos) {
+        std::set<int> vistos;
+        for (int vez = 0; vez < 40; ++vez) {
+            int16_t e = episodio;
+            ASSERT_TRUE(ed.GenerarDecoradoEpisodio(e));
+            for (const auto& capa : N::Nivel.matDecoradoMovil_ArchivoID) vistos.insert(capa.begin(), capa.begin() + 5);
+        }
+        EXPECT_EQ(vistos, lista) << episodio;
+    }
+}
+
 TEST_F(Generadores, MissingDecorationPictureIsNamed) {
     CrearImagenes(49);
     std::ofstream(J::RutaImagenesJuego + "BGObjects/002.vki") << "not a picture";
