@@ -35,8 +35,8 @@ void Pintar(tImagen& destino, tImagen& imagen, int32_t x, int32_t y) {
 }
 
 // Decoration and tile images by ID; an ID without an image draws nothing.
-tImagen* Decorado(int32_t id) { return (id >= 0 && id < 200) ? &SFs::BGObjects[static_cast<size_t>(id)] : nullptr; }
-tImagen* Baldosa(int32_t id) { return (id >= 0 && id < 100) ? &SFs::BGTiles[static_cast<size_t>(id)] : nullptr; }
+tImagen* Decorado(int32_t id) { return (id >= 0 && id < 200) ? &SFs::BGObjects.at(static_cast<size_t>(id)) : nullptr; }
+tImagen* Baldosa(int32_t id) { return (id >= 0 && id < 100) ? &SFs::BGTiles.at(static_cast<size_t>(id)) : nullptr; }
 
 // The path's height at a screen column; the nearest stored column outside -100..899.
 int32_t Altura(const tCamino& camino, int32_t x) {

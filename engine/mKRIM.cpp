@@ -155,10 +155,10 @@ void MitadFila(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, 
 
 void AnalizarFormatoDePixel(tImagen& imagen) {
     Describir(imagen);
-    const int32_t mascaras[3] = {imagen.Descripcion.lRBitMask, imagen.Descripcion.lGBitMask,
-                                 imagen.Descripcion.lBBitMask};
+    const std::array<int32_t, 3> mascaras = {imagen.Descripcion.lRBitMask, imagen.Descripcion.lGBitMask,
+                                             imagen.Descripcion.lBBitMask};
     for (int c = 0; c < 3; ++c) {
-        uint32_t m = static_cast<uint32_t>(mascaras[c]);
+        uint32_t m = static_cast<uint32_t>(mascaras.at(static_cast<size_t>(c)));
         int desplazamiento = 0, bits = 0;
         while (m != 0 && (m & 1u) == 0) { m >>= 1; ++desplazamiento; }
         while (m & 1u) { m >>= 1; ++bits; }

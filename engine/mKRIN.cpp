@@ -145,19 +145,19 @@ void PonerRaton(int32_t x, int32_t y, Boolean relativo) {
 }
 
 void PulsarTecla(int32_t tecla) {
-    if (tecla >= 0 && tecla < 256) Pulsar(mKRSE::Teclas[static_cast<size_t>(tecla)], teclasPendientes[static_cast<size_t>(tecla)]);
+    if (tecla >= 0 && tecla < 256) Pulsar(mKRSE::Teclas.at(static_cast<size_t>(tecla)), teclasPendientes.at(static_cast<size_t>(tecla)));
 }
 
 void SoltarTecla(int32_t tecla) {
-    if (tecla >= 0 && tecla < 256) Soltar(mKRSE::Teclas[static_cast<size_t>(tecla)], teclasPendientes[static_cast<size_t>(tecla)]);
+    if (tecla >= 0 && tecla < 256) Soltar(mKRSE::Teclas.at(static_cast<size_t>(tecla)), teclasPendientes.at(static_cast<size_t>(tecla)));
 }
 
 void PulsarBoton(int32_t boton) {
-    if (boton >= 1 && boton <= 3) Pulsar(mKRSE::Raton[static_cast<size_t>(boton)], botonesPendientes[static_cast<size_t>(boton)]);
+    if (boton >= 1 && boton <= 3) Pulsar(mKRSE::Raton.at(static_cast<size_t>(boton)), botonesPendientes.at(static_cast<size_t>(boton)));
 }
 
 void SoltarBoton(int32_t boton) {
-    if (boton >= 1 && boton <= 3) Soltar(mKRSE::Raton[static_cast<size_t>(boton)], botonesPendientes[static_cast<size_t>(boton)]);
+    if (boton >= 1 && boton <= 3) Soltar(mKRSE::Raton.at(static_cast<size_t>(boton)), botonesPendientes.at(static_cast<size_t>(boton)));
 }
 
 void Resincronizar() {

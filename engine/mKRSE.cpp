@@ -70,10 +70,6 @@ std::array<std::string, 10> LineasDepuracion;
 
 namespace {
 
-// The music performance stands only for the master music volume; it "exists"
-// once the music set-up ran with audio.
-bool musicaIniciada = false;
-
 // Key codes of the debug chord: Ctrl, Shift, B, U, G.
 constexpr int kTeclasAcorde[5] = {17, 16, 66, 85, 71};
 
@@ -297,14 +293,10 @@ void FinalizarDirectSound() {
     if (AudioDisponible) mKRSO::CerrarDispositivo();
 }
 
-void InicializarDirectMusic() {
-    if (!AudioDisponible) return;
-    musicaIniciada = true;
-}
+// The music plays through the sound device: nothing of its own to open or close.
+void InicializarDirectMusic() {}
 
-void FinalizarDirectMusic() {
-    if (AudioDisponible && musicaIniciada) musicaIniciada = false;
-}
+void FinalizarDirectMusic() {}
 
 // ---- Stop --------------------------------------------------------------------------------
 
@@ -424,7 +416,6 @@ void Reiniciar() {
     Primaria = tImagen{};
     BackBuffer = tImagen{};
     LineasDepuracion.fill(std::string());
-    musicaIniciada = false;
     mKRMU::VolumenGuardado = -1;
     mKRBASS::VolumenGuardado = -1;
 }

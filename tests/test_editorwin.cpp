@@ -90,21 +90,32 @@ TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithThe
     NivelNuevo();
     N::Nivel.SueloRGB = {10, 200, 30};
     N::Nivel.matDecoradoFijo_ArchivoID[5] = 0;                                   // no label
+    N::Nivel.matDecoradoFijo_ArchivoID[7] = 200;                                 // no such image: nothing
     N::Nivel.matDecoradoFijo_ArchivoID[6] = 7;                                   // "F6"
     N::Nivel.matDecoradoFijo_X[6] = 600;
     N::Nivel.matDecoradoFijo_Y[6] = 450;
+    // Tile 0 of a layer of paths 1 and 2, path 2 inactive; the meeting mark of every active path.
+    const uint16_t baldosa = Color565(200, 0, 0), marca = Color565(0, 0, 200);
+    Imagen(SFs::BGTiles[50], 10, 10, baldosa);
+    Imagen(SFs::BGTiles[1], 10, 10, marca);
+    N::Nivel.matCaminos[2].Activo = FALSO;
+    N::Nivel.matBaldosas_ArchivoID[1][1][0] = N::Nivel.matBaldosas_ArchivoID[2][0][0] = 50;
     SFs::FondoNivel.Superficie->Rellenar(nullptr, Color565(0, 0, 255));
     mEstEditor::Dibujar();
     // The ground; above its box untouched; below the picture the clear colour; no labels.
     const uint16_t suelo = Color565(10, 200, 30);
     EXPECT_EQ(std::tuple(Fondo(50, 250), Fondo(50, 99), Pantalla(50, 570), Pantalla(618, 462), Pantalla(117, 264)),
               std::tuple(suelo, Color565(0, 0, 255), Color565(0, 255, 255), suelo, suelo));
+    EXPECT_EQ(std::tuple(Fondo(418, 235), Fondo(390, 235), Fondo(340, 335), Fondo(390, 335)),
+              std::tuple(baldosa, marca, suelo, suelo));
     // With the overlay: the fixed slot's tag, vertex 1:2's at (100, 250), none for slot 5 (ID 0),
     // the meeting mark of path 1.
+    // The line from vertex 3:0, put at (50, 480), to vertex 3:1 at (0, 450).
+    N::Nivel.matCaminos[3].matVertices[0] = {50, 480};
     J::MostrarDepuracion = VERDADERO;
     mEstEditor::Dibujar();
-    EXPECT_EQ(std::tuple(Pantalla(618, 462), Pantalla(117, 264), Pantalla(117, 314), Pantalla(400, 240)),
-              std::tuple(Color565(255, 255, 150), Color565(255, 255, 255), suelo, Color565(255, 0, 0)));
+    EXPECT_EQ(std::tuple(Pantalla(618, 462), Pantalla(117, 264), Pantalla(117, 314), Pantalla(400, 240), Pantalla(25, 465)),
+              std::tuple(Color565(255, 255, 150), Color565(255, 255, 255), suelo, Color565(255, 0, 0), Color565(0, 0, 0)));
 }
 
 TEST_F(EditorWin, RainbowAndBottleLightTheirShareOfTheStrip) {
@@ -485,6 +496,8 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesKeepsTheLooksAndIsTheSameForTheSam
             for (int w = 0; num % 7 == 0 && w < 10; ++w)  // only path 0 active: every pair goes there
                 for (int c = 1; c < 4; ++c) EXPECT_EQ(n.matOlas[w].matCaminos_NumParHadasNormales[c], 0);
             EXPECT_GT(n.matOlas[0].matCaminos_NumParHadasNormales[0], 0) << num;
+            // No princess in the first wave of the first five levels; five or six normal pairs give some from the sixth.
+            if (num <= 5) { EXPECT_EQ(n.matOlas[0].matCaminos_NumParHadasPrincesa[0] > 0, num == 5) << num; }
             EXPECT_EQ(n.MuestraPareja, num >= 11 ? VERDADERO : FALSO) << num;  // the pair hint from the twelfth level
         }
 
@@ -559,6 +572,30 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnceAndItsCaptionReadsWhole
         const plat::VentanaEditor v = mVentanasEditor::Describir(*f);
         std::map<std::string, const plat::ControlEditor*> por;
         for (const auto& c : v.Controles) por[c.Nombre] = &c;
+        // Each panel reads as one: its caption right above its list, the caption of its boxes right
+        // above the first box, the boxes on the row of its OK button, its arrows around the step box.
+        auto sobre = [&](const std::string& a, const std::string& b) {
+            ASSERT_TRUE(por.count(a) && por.count(b)) << a << " " << b;
+            EXPECT_EQ(std::pair(por[a]->Left, por[a]->Top + por[a]->Height), std::pair(por[b]->Left, por[b]->Top)) << a;
+        };
+        auto fila = [&](const std::string& a, const std::string& b) { EXPECT_EQ(por.at(a)->Top, por.at(b)->Top) << a; };
+        sobre("lblParteConceptual", "lblConGeneral");
+        sobre("lblParteGrafica", "lblGraGeneral");
+        for (std::string p : {"ConGeneral", "ConCaminos", "ConOlas", "GraGeneral", "GraFijos", "GraMoviles", "GraBaldosas"})
+            sobre("lbl" + p, "lst" + p);
+        fila("txtConGeneralValor", "cmdConGeneralOK");
+        fila("txtGraGeneralValor", "cmdGraGeneralOK");
+        for (auto [p, ok, cajas] : {std::tuple(std::string("ConCaminos"), "cmdConCaminosOK", 3), {"ConOlas", "Command1", 2},
+                                    {"GraFijos", "cmdGraFijosOK", 2}, {"GraMoviles", "cmdGraMovilesOK", 3}, {"GraBaldosas", "cmdGraBaldosaOK", 4}}) {
+            sobre("lbl" + p + "Cuadros", "txt" + p + "(0)");
+            for (int i = 0; i < cajas; ++i) fila("txt" + p + "(" + std::to_string(i) + ")", ok);
+        }
+        for (std::string p : {"ConCaminos", "GraFijos", "GraMoviles"}) {
+            const plat::ControlEditor& paso = *por.at("txt" + p + "Inc");
+            auto flecha = [&](int i) { return *por.at("cmd" + p + "Mover(" + std::to_string(i) + ")"); };
+            EXPECT_TRUE(flecha(0).Left == paso.Left && flecha(0).Top < paso.Top && flecha(2).Left == paso.Left && flecha(2).Top > paso.Top) << p;
+            EXPECT_TRUE(flecha(3).Top == paso.Top && flecha(3).Left < paso.Left && flecha(1).Top == paso.Top && flecha(1).Left > paso.Left) << p;
+        }
         for (const auto& [nombre, caja, texto] : platsdl::ColocarTitulos(v)) {
             if (caja.Left >= v.Ancho) continue;
             const int32_t borde = por[nombre]->Clase == plat::ControlEditor::Tipo::Boton ? 1 : 0;
@@ -571,7 +608,7 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnceAndItsCaptionReadsWhole
         for (const auto& c : v.Controles) EXPECT_TRUE(nombres.insert(c.Nombre).second) << c.Nombre;
         for (const auto& b : f->Botones)
             EXPECT_TRUE(nombres.count(b.Indice < 0 ? b.Nombre : b.Nombre + "(" + std::to_string(b.Indice) + ")"));
-        for (const char* n : {"txtGraBaldosas(3)", "flbNiveles", "lstConOlas", "chkGraMovilesMoverTodos", "lblNumCar"})
+        for (const char* n : {"txtGraBaldosas(3)", "flbNiveles", "lstConOlas", "chkGraMovilesMoverTodos", "lblNumCar", "Command2"})
             EXPECT_TRUE(nombres.count(n)) << n;
         for (auto a = v.Controles.begin(); a != v.Controles.end(); ++a)
             for (auto b = a + 1; b != v.Controles.end(); ++b)

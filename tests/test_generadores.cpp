@@ -162,10 +162,12 @@ TEST_F(Generadores, VertexMovers) {
 }
 
 TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
-    ed.cmdGraGeneralRGBs_Click(0);
-    EXPECT_EQ(std::tuple(N::Nivel.SueloRGB.G, ed.txtGraGeneralValor), std::tuple(222, "57"));
+    for (auto [i, r, g, b] : {std::tuple(0, 255, 222, 57), {1, 0, 214, 107}, {2, 239, 239, 255}}) {
+        ed.cmdGraGeneralRGBs_Click(static_cast<int16_t>(i));
+        EXPECT_EQ(std::tuple(N::Nivel.SueloRGB.R, N::Nivel.SueloRGB.G, N::Nivel.SueloRGB.B), std::tuple(r, g, b)) << i;
+    }
     ed.cmdGraGeneralRGBs_Click(3);
-    EXPECT_EQ(N::Nivel.SueloRGB.B, 57);
+    EXPECT_EQ(std::tuple(N::Nivel.SueloRGB.B, ed.txtGraGeneralValor), std::tuple(255, "255"));
 
     N::Nivel.matDecoradoFijo_ArchivoID[30] = 9;
     ed.txtGraEpisodioBase = "";
@@ -273,6 +275,27 @@ TEST_F(Generadores, EpisodeDecorationPlacementAndDraws) {
               std::tuple(0, 20, antes.matDecoradoFijo_ArchivoID[22], 200, 15));
 }
 
+// Each group of episodes takes its moving decorations from its own list, every picture of it in time.
+TEST_F(Generadores, EachGroupOfEpisodesDrawsItsMovingDecorationsFromItsList) {
+    CrearImagenes();
+    CaminosPlanos(300);
+    const std::pair<int16_t, std::set<int>> grupos[] = {
+        {2, {1, 2, 3, 21, 22, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 60, 61, 62, 63, 64, 65, 66, 67, 75}},
+        {10, {4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 24, 25, 26, 30, 31, 32, 33, 56,
+              57, 58, 59, 73, 76, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 95}},
+        {6, {4, 9, 11, 23, 24, 25, 26, 30, 31, 32, 33, 56, 57, 58, 59, 81, 82, 83, 84, 85, 86, 92, 95}},
+        {13, {4, 27, 28, 29, 34, 35, 40, 56, 57, 68, 69, 70, 71, 72, 74, 85, 87}}};
+    for (const auto& [episodio, lista] : grupos) {
+        std::set<int> vistos;
+        for (int vez = 0; vez < 40; ++vez) {
+            int16_t e = episodio;
+            ASSERT_TRUE(ed.GenerarDecoradoEpisodio(e));
+            for (const auto& capa : N::Nivel.matDecoradoMovil_ArchivoID) vistos.insert(capa.begin(), capa.begin() + 5);
+        }
+        EXPECT_EQ(vistos, lista) << episodio;
+    }
+}
+
 TEST_F(Generadores, MissingDecorationPictureIsNamed) {
     CrearImagenes(49);
     std::ofstream(J::RutaImagenesJuego + "BGObjects/002.vki") << "not a picture";
@@ -335,6 +358,9 @@ TEST_F(Generadores, BaseLevelsNeedTheTemplateAndFollowTheirRules) {
                 total += normales + o.matCaminos_NumParHadasPrincesa[c];
                 // Heights before shaping survive beyond the shaped stretch.
                 EXPECT_EQ(nv.matCaminos[c].matVertices[20].Y, 160 + (c + 1) * (360 / (k + 1)));
+                // Up to level 11 a shape bends by 20 and roughens by 5 at most (path 0 is never pushed down).
+                for (int v = 0; c == 0 && n < 12 && v <= 10; ++v)
+                    EXPECT_LE(std::abs(nv.matCaminos[0].matVertices[v].Y - nv.matCaminos[0].matVertices[20].Y), 25) << n;
             }
             for (int c = 1; c < 4; ++c)
                 for (int v = 0; v < 50; ++v)
@@ -353,6 +379,7 @@ TEST_F(Generadores, BaseLevelsNeedTheTemplateAndFollowTheirRules) {
                 EXPECT_EQ(std::tuple(o.matBonus_tipobonus[0], o.matBonus_tipobonus[1]), std::tuple(2, 11));
                 EXPECT_GE(o.matBonus_numparejashechas[1], static_cast<int>(0.5 * total));
             }
+            if (n == 71 || n == 72) { EXPECT_EQ(o.matBonus_tipobonus[2], n == 71 ? 2 : 0) << n; }  // a third star at 71
             if (n == 74) {
                 EXPECT_EQ((std::array{k, +o.matBonus_tipobonus[0], +o.matBonus_tipobonus[1], +o.matBonus_tipobonus[2]}),
                           (std::array{4, 12, 1, 2}));

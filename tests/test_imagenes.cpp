@@ -212,6 +212,11 @@ TEST_F(Imagenes, HotSpotAndScalePlaceTheImageAndClippingAtEveryEdgeKeepsTheSourc
     im.HotX = im.HotY = 0;
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, RECT{5, 2, 8, 4}, im, 1, 1, 1);
     EXPECT_EQ(std::tuple(Cubierto(), P(105, 102)), std::tuple(RECT{105, 102, 108, 104}, 1 + 5 + 64 * 2));
+    // Only the empty rectangle stands for the whole image: one of no height draws nothing, nor does opacity 0.
+    SetUp();
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, RECT{0, 0, 8, 0}, im, 1, 1, 1);
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, RECT{}, im, 1, 1, 0);
+    EXPECT_EQ(Cubierto(), RECT{});
 
     // Drawn across each edge: the part left, and one source pixel in it.
     struct Caso { int32_t x, y; float alfa; RECT caja; int px, py, valor; };

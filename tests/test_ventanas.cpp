@@ -132,6 +132,7 @@ TEST_F(Ventanas, KeysGoIntoTheKeyTableAndAPressActivatesTheWindowBeforeItCounts)
     d.Tecla(300, true);  // beyond the table: ignored
     EXPECT_EQ(Seguir(d, 65, 1, 1), (V{{1, 0}, {1, 0}}));
     d.Tecla(65, false);
+    d.Tecla(300, false);
     d.DoEvents();
     EXPECT_EQ(mKRSE::Teclas[65], 2);
     // A tap and a click quicker than a step, or inside a pass that runs several steps:
@@ -241,6 +242,7 @@ TEST_F(Ventanas, CursorShowsOutsideThePictureAndHidesInside) {
     visible(0);
     EXPECT_LT(d.CuentaCursor(), 0);
     EXPECT_TRUE(visible(-1));
+    for (int32_t y : {601, -1}) EXPECT_TRUE((mKRSE::Raton[5] = y, visible(400))) << y;  // below or above the picture
     mKRSE::CursorWindows = VERDADERO;
     EXPECT_TRUE(visible(400));
 }
@@ -294,6 +296,11 @@ TEST_F(Ventanas, ChoiceWindowWithoutGameIni) {
     ASSERT_TRUE(d.VentanaModoVisible());
     EXPECT_EQ(std::tuple(d.VentanaModo().Nombre, d.VentanaModo().RectMarco, d.VentanaModo().Titulo),
               std::tuple("[  ]", frmModoVideo::MarcoPara("1"), "Video Mode"));
+    const plat::DescripcionVentanaModo& m = d.VentanaModo();
+    EXPECT_EQ(std::tuple(m.Ancho, m.Alto, m.ColorFondo, m.ColorMarco), std::tuple(430, 430, 0x80C0FFu, 0x0080FFu));
+    EXPECT_EQ(std::tuple(m.RectTitulo, m.RectVentana, m.RectCompleta, m.RectBarra, m.RectNombre, m.RectVersion),
+              std::tuple(RECT{64, 16, 364, 76}, RECT{24, 88, 194, 338}, RECT{240, 88, 410, 338}, RECT{64, 352, 364, 412},
+                         RECT{80, 368, 345, 385}, RECT{80, 384, 345, 401}));
     EXPECT_TRUE(abiertas.empty());
     d.DobleClic(10, 10);  // on no picture
     d.DoEvents();
@@ -301,6 +308,9 @@ TEST_F(Ventanas, ChoiceWindowWithoutGameIni) {
     d.DobleClic(100, 200);  // the window picture
     d.DoEvents();
     EXPECT_EQ(std::tuple(abiertas, d.VentanaModoVisible(), Modo()), std::tuple(std::vector<bool>{false}, false, "0"));
+    d.DobleClic(300, 200);  // once chosen, the window hears no more
+    d.DoEvents();
+    EXPECT_EQ(abiertas, std::vector<bool>{false});
 }
 
 TEST_F(Ventanas, ChoiceWindowReadsNameVersionAndLastMode) {
