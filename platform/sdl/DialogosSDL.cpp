@@ -209,7 +209,14 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // the last frame (a click shorter than a frame still counts).
     uint32_t botonesAbajo = 0, botonesPulsados = 0;
     RegistrarVentana(id, [&](const SDL_Event& e) {
-        ImGui_ImplSDL2_ProcessEvent(&e);
+        // The box's keyboard focus coming and going does not reach ImGui, which lets go of
+        // every key it holds as the focus goes: a key the box takes from its owner (see
+        // below) would be lost when the manager hands the focus to and fro in the same
+        // frame (dwm gives it back to the owner as fast as the box asks for it). SDL itself
+        // lets go of the keys held as the box loses the keyboard.
+        if (e.type != SDL_WINDOWEVENT ||
+            (e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST))
+            ImGui_ImplSDL2_ProcessEvent(&e);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) cerrar = true;
         if (e.type == SDL_MOUSEBUTTONDOWN) {
             botonesAbajo |= SDL_BUTTON(e.button.button);
@@ -298,13 +305,20 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             }
             if (ticMirar != 0 && SDL_TICKS_PASSED(SDL_GetTicks(), ticMirar)) {
                 ticMirar = 0;
-                if (duenioV && !EncimaDe(v, duenioV) && (!rehecha || (sobrePaneles != 0 && !sinCompleta))) {
-                    // The manager left the box under its owner whatever it was asked. One
-                    // that raises the window clicked over its dialogs and heeds no program's
-                    // request to raise or activate another (dwm) stacks a window that comes
-                    // on the screen above the others: the box is shown anew. One that keeps
-                    // every full-screen window above all the others, its dialogs too
-                    // (spectrwm), would hide it for good: the owner leaves that state first.
+                const bool debajo = duenioV && !EncimaDe(v, duenioV);
+                // The owner holds the keyboard the box asked for: the manager gave it back.
+                const bool sinTeclado = duenioV && SDL_GetKeyboardFocus() == duenioV;
+                if ((debajo && (!rehecha || (sobrePaneles != 0 && !sinCompleta))) || (sinTeclado && !rehecha)) {
+                    // The manager left the box under its owner, or the keyboard with the
+                    // owner, whatever it was asked. One that raises the window clicked over
+                    // its dialogs and heeds no program's request to raise or activate another
+                    // (dwm) stacks a window that comes on the screen above the others and
+                    // gives it the keyboard: the box is shown anew. (dwm also gives the
+                    // keyboard to the window the pointer enters, and then sees no click on
+                    // it: the pointer going from the box to the game left the box on top,
+                    // the game with the keyboard.) One that keeps every full-screen window
+                    // above all the others, its dialogs too (spectrwm), would hide it for
+                    // good: the owner leaves that state first.
                     if (rehecha) {
                         PedirPantallaCompleta(duenioV, false);
                         sinCompleta = true;
