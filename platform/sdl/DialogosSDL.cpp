@@ -423,6 +423,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // manager then raises the full-screen owner above its panels as it hands it the
     // keyboard. Asked after that, IceWM left its task bar over the game for good.
     SDL_Window* const completa = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr;
+    const bool estabaEncima = completa && !sinCompleta && EnEstadoDelGestor(completa, "_NET_WM_STATE_ABOVE");
     if (completa) DuenioSobrePaneles(completa, false);
     CerrarVentanaPropia("caja", propia);
     SDL_ShowCursor(cursorAntes);
@@ -436,6 +437,20 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         while (SDL_GetKeyboardFocus() != w && !SDL_TICKS_PASSED(SDL_GetTicks(), limite)) {
             SDL_PumpEvents();
             SDL_Delay(2);
+        }
+    }
+    if (estabaEncima) {
+        // A manager that takes the state above the others for a layer of its own, below
+        // its full-screen one (Window Maker), puts the owner back in its normal layer as
+        // the state goes, under its dock and clip: once the manager has dropped the state,
+        // an owner it keeps full screen with something over it asks anew for full screen,
+        // which puts it back above all that.
+        const uint32_t limite = SDL_GetTicks() + 250;
+        while (EnEstadoDelGestor(completa, "_NET_WM_STATE_ABOVE") && !SDL_TICKS_PASSED(SDL_GetTicks(), limite))
+            SDL_Delay(5);
+        if (CompletaParaElGestor(completa) && TapadaPorOtra(completa)) {
+            PedirPantallaCompleta(completa, false);
+            PedirPantallaCompleta(completa, true);
         }
     }
     return fin;

@@ -63,10 +63,16 @@ gris_de_caja() {
 # The box shows in front once its top-left corner inside shows that grey.
 al_frente() { gris_de_caja "$CAJA" 4 4; }
 esperar_que 10 al_frente || fallo "the box is not in sight" "$(captura modal-$MODO-hidden.png)"
-# In full screen no panel of the desktop comes over the game (its black border, at
-# the bottom left corner of the screen).
+# In full screen no panel of the desktop comes over the game: its black border shows
+# at the bottom left corner of the screen and in the 64-pixel tiles down the top right
+# and top left corners (where Window Maker keeps its dock and clip).
 sin_paneles() {
-    [ "$MODO" != completa ] || [ "${PANEL_CON_CAJA:-0}" = 1 ] || { grabar "$TRABAJO/borde.ppm" && es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 5 $((ALTO_P - 5)))" 16; }
+    [ "$MODO" != completa ] || [ "${PANEL_CON_CAJA:-0}" = 1 ] || {
+        grabar "$TRABAJO/borde.ppm" && es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 5 $((ALTO_P - 5)))" 16 &&
+            es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" $((ANCHO_P - 32)) 32)" 16 &&
+            es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" $((ANCHO_P - 32)) 96)" 16 &&
+            es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 32 32)" 16
+    }
 }
 sin_paneles || fallo "a panel of the desktop shows over the full-screen game" "$(captura modal-$MODO-panel.png)"
 
@@ -105,9 +111,6 @@ esperar_que 10 foco_en "$CAJA" || fallo "a click on the game took the keyboard f
 xdotool key Return
 esperar_que 30 ventana_oculta "$CAJA" || fallo "Return did not answer the box after a click on the game"
 esperar_que $PLAZO en_menu || fallo "the game did not go on to its menu" "$(captura modal-$MODO-no-menu.png)"
-sleep 1
-PANEL_CON_CAJA=0
-sin_paneles || fallo "a panel of the desktop stays over the full-screen game after the box" "$(captura modal-$MODO-panel.png)"
 
 # At the menu ($ACORDE_EN_MENU), the debug code's box as a player meets it: the chord
 # typed where the pointer rests, over the middle of the game where the box opens; the
@@ -130,6 +133,9 @@ if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
     xdotool key Return
     esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the debug message"
 fi
+sleep 1
+PANEL_CON_CAJA=0
+sin_paneles || fallo "a panel of the desktop stays over the full-screen game after the boxes" "$(captura modal-$MODO-panel.png)"
 sigue_vivo "after the box"
 echo "window modal box test ($MODO) passed"
 exit 0
