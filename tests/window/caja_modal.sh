@@ -64,14 +64,15 @@ gris_de_caja() {
 al_frente() { gris_de_caja "$CAJA" 4 4; }
 esperar_que 10 al_frente || fallo "the box is not in sight" "$(captura modal-$MODO-hidden.png)"
 # In full screen no panel of the desktop comes over the game: its black border shows
-# at the bottom left corner of the screen and in the 64-pixel tiles down the top right
-# and top left corners (where Window Maker keeps its dock and clip).
+# at the bottom left corner of the screen and, once the boxes have gone ($1 = all), in
+# the 64-pixel tiles down the top right and top left corners (where Window Maker keeps
+# its dock and clip; a manager may put a box there).
 sin_paneles() {
     [ "$MODO" != completa ] || [ "${PANEL_CON_CAJA:-0}" = 1 ] || {
         grabar "$TRABAJO/borde.ppm" && es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 5 $((ALTO_P - 5)))" 16 &&
-            es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" $((ANCHO_P - 32)) 32)" 16 &&
-            es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" $((ANCHO_P - 32)) 96)" 16 &&
-            es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 32 32)" 16
+            { [ "${1:-}" != all ] || { es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" $((ANCHO_P - 32)) 32)" 16 &&
+                es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" $((ANCHO_P - 32)) 96)" 16 &&
+                es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 32 32)" 16; }; }
     }
 }
 sin_paneles || fallo "a panel of the desktop shows over the full-screen game" "$(captura modal-$MODO-panel.png)"
@@ -135,7 +136,7 @@ if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
 fi
 sleep 1
 PANEL_CON_CAJA=0
-sin_paneles || fallo "a panel of the desktop stays over the full-screen game after the boxes" "$(captura modal-$MODO-panel.png)"
+sin_paneles all || fallo "a panel of the desktop stays over the full-screen game after the boxes" "$(captura modal-$MODO-panel.png)"
 sigue_vivo "after the box"
 echo "window modal box test ($MODO) passed"
 exit 0
