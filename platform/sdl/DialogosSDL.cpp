@@ -209,7 +209,14 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // the last frame (a click shorter than a frame still counts).
     uint32_t botonesAbajo = 0, botonesPulsados = 0;
     RegistrarVentana(id, [&](const SDL_Event& e) {
-        ImGui_ImplSDL2_ProcessEvent(&e);
+        // The box's keyboard focus coming and going does not reach ImGui, which lets go of
+        // every key it holds as the focus goes: a key the box takes from its owner (see
+        // below) would be lost when the manager hands the focus to and fro in the same
+        // frame (dwm gives it back to the owner as fast as the box asks for it). SDL itself
+        // lets go of the keys held as the box loses the keyboard.
+        if (e.type != SDL_WINDOWEVENT ||
+            (e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST))
+            ImGui_ImplSDL2_ProcessEvent(&e);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) cerrar = true;
         if (e.type == SDL_MOUSEBUTTONDOWN) {
             botonesAbajo |= SDL_BUTTON(e.button.button);
@@ -298,13 +305,20 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             }
             if (ticMirar != 0 && SDL_TICKS_PASSED(SDL_GetTicks(), ticMirar)) {
                 ticMirar = 0;
-                if (duenioV && !EncimaDe(v, duenioV) && (!rehecha || (sobrePaneles != 0 && !sinCompleta))) {
-                    // The manager left the box under its owner whatever it was asked. One
-                    // that raises the window clicked over its dialogs and heeds no program's
-                    // request to raise or activate another (dwm) stacks a window that comes
-                    // on the screen above the others: the box is shown anew. One that keeps
-                    // every full-screen window above all the others, its dialogs too
-                    // (spectrwm), would hide it for good: the owner leaves that state first.
+                const bool debajo = duenioV && !EncimaDe(v, duenioV);
+                // The owner holds the keyboard the box asked for: the manager gave it back.
+                const bool sinTeclado = duenioV && SDL_GetKeyboardFocus() == duenioV;
+                if ((debajo && (!rehecha || (sobrePaneles != 0 && !sinCompleta))) || (sinTeclado && !rehecha)) {
+                    // The manager left the box under its owner, or the keyboard with the
+                    // owner, whatever it was asked. One that raises the window clicked over
+                    // its dialogs and heeds no program's request to raise or activate another
+                    // (dwm) stacks a window that comes on the screen above the others and
+                    // gives it the keyboard: the box is shown anew. (dwm also gives the
+                    // keyboard to the window the pointer enters, and then sees no click on
+                    // it: the pointer going from the box to the game left the box on top,
+                    // the game with the keyboard.) One that keeps every full-screen window
+                    // above all the others, its dialogs too (spectrwm), would hide it for
+                    // good: the owner leaves that state first.
                     if (rehecha) {
                         PedirPantallaCompleta(duenioV, false);
                         sinCompleta = true;
@@ -409,6 +423,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
     // manager then raises the full-screen owner above its panels as it hands it the
     // keyboard. Asked after that, IceWM left its task bar over the game for good.
     SDL_Window* const completa = sobrePaneles != 0 ? SDL_GetWindowFromID(sobrePaneles) : nullptr;
+    const bool estabaEncima = completa && !sinCompleta && EnEstadoDelGestor(completa, "_NET_WM_STATE_ABOVE");
     if (completa) DuenioSobrePaneles(completa, false);
     CerrarVentanaPropia("caja", propia);
     SDL_ShowCursor(cursorAntes);
@@ -422,6 +437,20 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         while (SDL_GetKeyboardFocus() != w && !SDL_TICKS_PASSED(SDL_GetTicks(), limite)) {
             SDL_PumpEvents();
             SDL_Delay(2);
+        }
+    }
+    if (estabaEncima) {
+        // A manager that takes the state above the others for a layer of its own, below
+        // its full-screen one (Window Maker), puts the owner back in its normal layer as
+        // the state goes, under its dock and clip: once the manager has dropped the state,
+        // an owner it keeps full screen with something over it asks anew for full screen,
+        // which puts it back above all that.
+        const uint32_t limite = SDL_GetTicks() + 250;
+        while (EnEstadoDelGestor(completa, "_NET_WM_STATE_ABOVE") && !SDL_TICKS_PASSED(SDL_GetTicks(), limite))
+            SDL_Delay(5);
+        if (CompletaParaElGestor(completa) && TapadaPorOtra(completa)) {
+            PedirPantallaCompleta(completa, false);
+            PedirPantallaCompleta(completa, true);
         }
     }
     return fin;

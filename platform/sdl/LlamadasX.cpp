@@ -380,14 +380,54 @@ void PedirPantallaCompleta(SDL_Window* v, bool completa) {
 #endif
 }
 
-bool CompletaParaElGestor(SDL_Window* v) {
+bool EnEstadoDelGestor(SDL_Window* v, const char* estado) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* d = nullptr;
     Window w = 0;
     if (!VentanaX(v, d, w)) return false;
-    const long completo = static_cast<long>(X()->atomo(d, "_NET_WM_STATE_FULLSCREEN", False));
+    const long buscado = static_cast<long>(X()->atomo(d, estado, False));
     const std::vector<long> ahora = Lista(d, w, "_NET_WM_STATE");
-    return std::find(ahora.begin(), ahora.end(), completo) != ahora.end();
+    return std::find(ahora.begin(), ahora.end(), buscado) != ahora.end();
+#else
+    (void)v;
+    (void)estado;
+    return false;
+#endif
+}
+
+bool CompletaParaElGestor(SDL_Window* v) { return EnEstadoDelGestor(v, "_NET_WM_STATE_FULLSCREEN"); }
+
+bool TapadaPorOtra(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return false;
+    const Window cima = Cima(d, w);
+    if (cima == 0) return false;
+    XWindowAttributes propia{};
+    bool leido = false;
+    if (!SinErroresX(d, [&] { leido = X()->atributos(d, cima, &propia) != 0; }) || !leido) return false;
+    Window r = 0, p = 0, *hijas = nullptr;
+    unsigned int n = 0;
+    if (!SinErroresX(d, [&] { leido = X()->arbol(d, X()->raiz(d), &r, &p, &hijas, &n) != 0; }) || !leido) return false;
+    bool tapada = false;
+    // The root's children run from the bottom of the stack to its top: those after the
+    // window's own are above it.
+    bool encima = false;
+    for (unsigned int i = 0; i < n && !tapada; ++i) {
+        if (hijas[i] == cima) {
+            encima = true;
+            continue;
+        }
+        if (!encima) continue;
+        XWindowAttributes a{};
+        bool dato = false;
+        SinErroresX(d, [&] { dato = X()->atributos(d, hijas[i], &a) != 0; });
+        tapada = dato && a.map_state == IsViewable && a.c_class == InputOutput && a.x < propia.x + propia.width &&
+                 propia.x < a.x + a.width && a.y < propia.y + propia.height && propia.y < a.y + a.height;
+    }
+    if (hijas) X()->liberar(hijas);
+    return tapada;
 #else
     (void)v;
     return false;

@@ -92,5 +92,12 @@ void PedirPantallaCompleta(SDL_Window* v, bool completa);
 // The window manager holds window `v` in its full-screen state (names it in the window's
 // _NET_WM_STATE). False off X and under a manager that names no states.
 bool CompletaParaElGestor(SDL_Window* v);
+// The window manager names state `estado` ("_NET_WM_STATE_ABOVE") in window `v`'s _NET_WM_STATE.
+bool EnEstadoDelGestor(SDL_Window* v, const char* estado);
+
+// Some window that shows (the manager's own, such as a dock's icons, or another
+// program's) lies over part of window `v` and above it in the screen's stacking order.
+// False off X.
+bool TapadaPorOtra(SDL_Window* v);
 
 }  // namespace platsdl

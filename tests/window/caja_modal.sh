@@ -63,10 +63,17 @@ gris_de_caja() {
 # The box shows in front once its top-left corner inside shows that grey.
 al_frente() { gris_de_caja "$CAJA" 4 4; }
 esperar_que 10 al_frente || fallo "the box is not in sight" "$(captura modal-$MODO-hidden.png)"
-# In full screen no panel of the desktop comes over the game (its black border, at
-# the bottom left corner of the screen).
+# In full screen no panel of the desktop comes over the game: its black border shows
+# at the bottom left corner of the screen and, once the boxes have gone ($1 = all), in
+# the 64-pixel tiles down the top right and top left corners (where Window Maker keeps
+# its dock and clip; a manager may put a box there).
 sin_paneles() {
-    [ "$MODO" != completa ] || [ "${PANEL_CON_CAJA:-0}" = 1 ] || { grabar "$TRABAJO/borde.ppm" && es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 5 $((ALTO_P - 5)))" 16; }
+    [ "$MODO" != completa ] || [ "${PANEL_CON_CAJA:-0}" = 1 ] || {
+        grabar "$TRABAJO/borde.ppm" && es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 5 $((ALTO_P - 5)))" 16 &&
+            { [ "${1:-}" != all ] || { es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" $((ANCHO_P - 32)) 32)" 16 &&
+                es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" $((ANCHO_P - 32)) 96)" 16 &&
+                es_oscuro "$(leer_pixel "$TRABAJO/borde.ppm" 32 32)" 16; }; }
+    }
 }
 sin_paneles || fallo "a panel of the desktop shows over the full-screen game" "$(captura modal-$MODO-panel.png)"
 
@@ -105,9 +112,31 @@ esperar_que 10 foco_en "$CAJA" || fallo "a click on the game took the keyboard f
 xdotool key Return
 esperar_que 30 ventana_oculta "$CAJA" || fallo "Return did not answer the box after a click on the game"
 esperar_que $PLAZO en_menu || fallo "the game did not go on to its menu" "$(captura modal-$MODO-no-menu.png)"
+
+# At the menu ($ACORDE_EN_MENU), the debug code's box as a player meets it: the chord
+# typed where the pointer rests, over the middle of the game where the box opens; the
+# pointer then goes to the game and, a moment later, a 0.2 s press there (dwm gives the
+# keyboard to the window the pointer enters and then sees no click on it); the code
+# and Return typed where the pointer is must answer the box.
+if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
+    read -r ANCHO_P ALTO_P <<<"$(xdotool getdisplaygeometry)"
+    xdotool mousemove $((ANCHO_P / 2)) $((ALTO_P / 2))
+    CAJA=$(acorde) || fallo "the debug chord at the menu asked for no code" "$(captura modal-$MODO-no-code.png)"
+    esperar_que 10 pantalla_quieta
+    xdotool mousemove $((IMG_X + 100)) $((IMG_Y + 100)) sleep 0.3 mousedown 1 sleep 0.2 mouseup 1
+    sleep 0.5
+    foco_en "$CAJA" || fallo "after a press on the game the keyboard stayed with the game, not the code box"
+    xdotool type --delay 60 "KRSE$(date +%d%m)"
+    xdotool key Return
+    esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the code box at the menu" "$(captura modal-$MODO-code.png)"
+    CAJA=$(esperar_ventana "^Debug$" $PLAZO) || fallo "no message after the debug code"
+    esperar_que 10 foco_en "$CAJA" || fallo "the debug message did not take the keyboard"
+    xdotool key Return
+    esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the debug message"
+fi
 sleep 1
 PANEL_CON_CAJA=0
-sin_paneles || fallo "a panel of the desktop stays over the full-screen game after the box" "$(captura modal-$MODO-panel.png)"
+sin_paneles all || fallo "a panel of the desktop stays over the full-screen game after the boxes" "$(captura modal-$MODO-panel.png)"
 sigue_vivo "after the box"
 echo "window modal box test ($MODO) passed"
 exit 0

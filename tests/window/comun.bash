@@ -93,6 +93,8 @@ iniciar_gestor() {
             sed '/i3-config-wizard/d' /etc/i3/config >"$TRABAJO/i3.config"
             i3 -c "$TRABAJO/i3.config" >"$TRABAJO/gestor.log" 2>&1 &
             ;;
+        # Its defaults as a new user's, written under the test's folder (~/GNUstep).
+        wmaker) HOME="$TRABAJO" wmaker >"$TRABAJO/gestor.log" 2>&1 & ;;
         *) "$gestor" >"$TRABAJO/gestor.log" 2>&1 & ;;
     esac
     PIDS+=("$!")
