@@ -260,9 +260,11 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
         d.Liberar(s);
     }
 
-    // A file it cannot use is told once, however many buttons load it; another is told too.
+    // A file it cannot use is told once, however many buttons load it; another is told too, its
+    // samples past the end its RIFF size states.
     testing::internal::CaptureStderr();
-    for (const char* f : {"Mala.vks", "Mala.vks", "Mala.vks", "Otra.vks"}) d.Cargar(Archivo(f, "RIFF"));
+    for (const char* f : {"Mala.vks", "Mala.vks", "Mala.vks"}) d.Cargar(Archivo(f, "RIFF"));
+    d.Cargar(Archivo("Otra.vks", Riff(base + Datos(11025), 4 + static_cast<int64_t>(base.size()))));
     const std::string dicho = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(dicho.begin(), dicho.end(), '\n'), 2) << dicho;
     EXPECT_NE(dicho.find("Otra.vks is no wave file"), std::string::npos) << dicho;
