@@ -51,9 +51,10 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
              [&] { d.Parar(e), d.PonerVolumen(e, -5000), m.PonerVolumenGlobal(G, 100); EXPECT_FALSE(d.Sonando(e)); },
              [&] { m.Reproducir(b, true); }, [&] { m.LiberarStream(b), d.Reproducir(e, true); },
              [&] { d.PonerVolumen(e, -7000); },
-             // Both effects over the tune, then the tune alone; silence; both effects, then the first alone,
-             // panned left by 6 dB, then right by 10 dB; the game quits.
-             [&] { m.Reproducir(a, true), d.PonerVolumen(e, 0), d.Reproducir(f, true); }, [&] { d.Parar(e), d.Parar(f); },
+             // Both effects over the tune, then the tune alone (another tune freed meanwhile); silence; both
+             // effects, then the first alone, panned left by 6 dB, then right by 10 dB; the game quits.
+             [&] { m.Reproducir(a, true), d.PonerVolumen(e, 0), d.Reproducir(f, true); },
+             [&] { d.Parar(e), d.Parar(f), m.LiberarStream(m.CrearStream(Tono("Tono.vkm", 8000))); },
              [&] { m.PonerVolumenGlobal(G, 0); }, [&] { d.Reproducir(e, true), d.Reproducir(f, true); },
              [&] { d.Parar(f); }, [&] { d.PonerPan(e, -600); }, [&] { d.PonerPan(e, 1000); },
              [&] { d.Cerrar(), m.Finalizar(); }}) {
