@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <tuple>
 
 #include "engine/mKRBASSBASE.h"
@@ -284,5 +285,8 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
     // The second (176,400 bytes at 44100 Hz 16-bit stereo), the copies of the last 4 rates (each
     // shorter) and the slowed one's 8 MB.
     EXPECT_LE(d.BytesDecodificados(), 5 * 176400 + OCHO_MB);
+    // Freed with its copies while it plays, it is cut: the mixer reads no freed samples (the sanitizers').
+    for (const int32_t b : {s, otro, lento}) d.Liberar(b);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 }  // namespace
