@@ -262,9 +262,10 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
     }
 
     // A file it cannot use is told once, however many buttons load it; another is told too, its
-    // samples past the end its RIFF size states.
+    // samples past the end its RIFF size states; a missing one is not.
     testing::internal::CaptureStderr();
     for (const char* f : {"Mala.vks", "Mala.vks", "Mala.vks"}) d.Cargar(Archivo(f, "RIFF"));
+    EXPECT_EQ(d.Cargar(fakes::CarpetaTemporal() + "Falta.vks"), 0);
     d.Cargar(Archivo("Otra.vks", Riff(base + Datos(11025), 4 + static_cast<int64_t>(base.size()))));
     const std::string dicho = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(dicho.begin(), dicho.end(), '\n'), 2) << dicho;
