@@ -24,6 +24,7 @@
 #include "platform/Random.h"
 #include "platform/TecladoCaja.h"
 #include "platform/sdl/EditorUISDL.h"
+#include "platform/sdl/FuentesSDL.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/ayuda_juego.h"
 #include "tests/fakes/FakeEditorUI.h"
@@ -685,6 +686,19 @@ TEST_F(EditorWin, TheWindowsFollowTheFormsAndActThroughTheirHandlers) {
     mBotonesDesarrollo::Command1_Click();
     mVentanasEditor::Pasada();
     EXPECT_EQ(std::tuple(Ui().Abierta(ID_EDITOR), frmMenuDelEditor.txtNombreArchivo), std::tuple(true, ""));
+}
+
+// The windows' and boxes' font is Liberation Sans; the letters it lacks come from the system's
+// other fonts, those of a name shown later too, and only those it still lacks rebuild it.
+TEST(FuenteDeVentanas, LiberationSansWithTheLettersItLacksFromTheSystemsFonts) {
+    ImGuiContext* contexto = ImGui::CreateContext();
+    platsdl::FuenteConRespaldo f;
+    f.Cargar("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", 13.0f, "Nivel Ω 日本");
+    const bool ampliada = f.Ampliar("Ω ж"), otra = f.Ampliar("ж");
+    const ImFont* fuente = ImGui::GetIO().Fonts->Fonts[0];
+    EXPECT_TRUE(ampliada && !otra && std::string(fuente->ConfigData->Name).find("LiberationSans") == 0);
+    for (const ImWchar c : {u'N', u'Ω', u'日', u'ж'}) EXPECT_NE(fuente->FindGlyphNoFallback(c), nullptr) << c;
+    ImGui::DestroyContext(contexto);
 }
 
 }  // namespace

@@ -137,6 +137,11 @@ TEST_F(Plataforma, ThePictureShowsWholeInAWindowOfAnySize) {
     const RECT centro{240, 212, 1040, 812};
     EXPECT_EQ(plat::Encajar(1276, 990, 1280, 1024, centro).EnVentana(centro), (RECT{238, 195, 1038, 795}));
     EXPECT_EQ(plat::Encajar(900, 700, 1280, 1024, imagen).EnVentana(imagen), (RECT{50, 50, 850, 650}));
+    // Down to a window of one pixel, with a picture of one; a window or picture of no width is left
+    // unscaled, as nothing can be divided by it.
+    EXPECT_EQ(plat::Encajar(1, 1, 800, 600, RECT{0, 0, 1, 1}).EnVentana(RECT{0, 0, 1, 1}), (RECT{0, 0, 1, 1}));
+    EXPECT_EQ(plat::Encajar(0, 600, 800, 600, imagen).EnVentana(imagen), (RECT{-400, 0, 400, 600}));
+    EXPECT_EQ(plat::Encajar(1, 1, 800, 600, RECT{0, 0, 0, 600}).Escala, 1.0);
 }
 
 }  // namespace

@@ -51,11 +51,13 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
              [&] { d.Parar(e), d.PonerVolumen(e, -5000), m.PonerVolumenGlobal(G, 100); EXPECT_FALSE(d.Sonando(e)); },
              [&] { m.Reproducir(b, true); }, [&] { m.LiberarStream(b), d.Reproducir(e, true); },
              [&] { d.PonerVolumen(e, -7000); },
-             // Both effects over the tune, then the tune alone; silence; both effects, then the first alone;
-             // the game quits.
-             [&] { m.Reproducir(a, true), d.PonerVolumen(e, 0), d.Reproducir(f, true); }, [&] { d.Parar(e), d.Parar(f); },
+             // Both effects over the tune, then the tune alone (another tune freed meanwhile); silence; both
+             // effects, then the first alone, panned left by 6 dB, then right by 10 dB; the game quits.
+             [&] { m.Reproducir(a, true), d.PonerVolumen(e, 0), d.Reproducir(f, true); },
+             [&] { d.Parar(e), d.Parar(f), m.LiberarStream(m.CrearStream(Tono("Tono.vkm", 8000))); },
              [&] { m.PonerVolumenGlobal(G, 0); }, [&] { d.Reproducir(e, true), d.Reproducir(f, true); },
-             [&] { d.Parar(f); }, [&] { d.Cerrar(), m.Finalizar(); }}) {
+             [&] { d.Parar(f); }, [&] { d.PonerPan(e, -600); }, [&] { d.PonerPan(e, 1000); },
+             [&] { d.Cerrar(), m.Finalizar(); }}) {
         paso();
         marcas.push_back(Largo() + 17640 * 4);
         while (Largo() < marcas.back()) {
@@ -65,9 +67,11 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
     }
     std::vector<int16_t> s(marcas.back() / 2);
     std::ifstream(grabado, std::ios::binary).read(reinterpret_cast<char*>(s.data()), marcas.back());
-    const auto Pico = [&s](size_t desde, size_t hasta) {
-        const auto [menor, mayor] = std::minmax_element(s.begin() + desde, s.begin() + hasta);
-        return std::max(-*menor, +*mayor);
+    // Of every sample, or of one channel's (`paso` 2, from an even `desde` the left).
+    const auto Pico = [&s](size_t desde, size_t hasta, size_t paso = 1) {
+        int p = 0;
+        for (size_t i = desde; i < hasta; i += paso) p = std::max(p, std::abs(s[i] + 0));
+        return p;
     };
     // No sample at full scale, no run of one loud value, no jump: the tones' own steps reach 130 (the
     // tunes), 470 and 390 (the effects), 990 together; a gain set at once or a sound cut jumps thousands.
@@ -80,7 +84,7 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
     // The peak of each step's last 0.1 s, down to -50 and -70 dB; -1 where the effects together
     // would pass full scale: 0.1 dB under it.
     const double esperado[] = {16000, 0, 3000, 30000, 16000, 8000, 30000 * 0.00316, 30000 * 0.000316,
-                               -1, 16000, 0, -1, 30000, 0};
+                               -1, 16000, 0, -1, 30000, 30000, 30000, 0};
     for (size_t k = 0; k < marcas.size(); ++k) {
         const double p = Pico(marcas[k] / 2 - 8820, marcas[k] / 2), x = esperado[k];
         EXPECT_NEAR(p, x < 0 ? 32400 : x, x < 0 ? 300 : x * 0.01 + 1) << "step " << k;
@@ -116,4 +120,9 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
             EXPECT_NEAR(5 * (Sube(2.5) - Sube(0.5)), 50, 15) << "step " << k << ", lowest " << *menor << " dB";
         }
     }
+    // A pan lowers the other side alone.
+    for (const auto& [k, izquierda, derecha] : {std::tuple{13, 30000, 15036}, {14, 9487, 30000}})
+        EXPECT_TRUE(std::abs(Pico(marcas[k] / 2 - 8820, marcas[k] / 2, 2) - izquierda) < 300 &&
+                    std::abs(Pico(marcas[k] / 2 - 8819, marcas[k] / 2, 2) - derecha) < 300)
+            << "step " << k;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <tuple>
 
 #include "engine/mKRBASSBASE.h"
@@ -260,9 +261,12 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
         d.Liberar(s);
     }
 
-    // A file it cannot use is told once, however many buttons load it; another is told too.
+    // A file it cannot use is told once, however many buttons load it; another is told too, its
+    // samples past the end its RIFF size states; a missing one is not.
     testing::internal::CaptureStderr();
-    for (const char* f : {"Mala.vks", "Mala.vks", "Mala.vks", "Otra.vks"}) d.Cargar(Archivo(f, "RIFF"));
+    for (const char* f : {"Mala.vks", "Mala.vks", "Mala.vks"}) d.Cargar(Archivo(f, "RIFF"));
+    EXPECT_EQ(d.Cargar(fakes::CarpetaTemporal() + "Falta.vks"), 0);
+    d.Cargar(Archivo("Otra.vks", Riff(base + Datos(11025), 4 + static_cast<int64_t>(base.size()))));
     const std::string dicho = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(dicho.begin(), dicho.end(), '\n'), 2) << dicho;
     EXPECT_NE(dicho.find("Otra.vks is no wave file"), std::string::npos) << dicho;
@@ -282,5 +286,8 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
     // The second (176,400 bytes at 44100 Hz 16-bit stereo), the copies of the last 4 rates (each
     // shorter) and the slowed one's 8 MB.
     EXPECT_LE(d.BytesDecodificados(), 5 * 176400 + OCHO_MB);
+    // Freed with its copies while it plays, it is cut: the mixer reads no freed samples (the sanitizers').
+    for (const int32_t b : {s, otro, lento}) d.Liberar(b);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 }  // namespace

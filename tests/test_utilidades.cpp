@@ -34,11 +34,13 @@ protected:
 
 TEST_F(Utilidades, IniReadsAbsentFileAbsentKeyLongValuesFoldersAndGarbageAndKeepsBlankLines) {
     EXPECT_EQ(mKRUT::LeerINI(ini, "Audio", "FXVolume"), "");
-    Escribir("[Game]\r\nName = Fennowick \r\nEmpty=\r\n[Audio]\r\nfxvolume=\"37\"\r\nLong=" + std::string(300, 'x') +
-             "\r\n");
+    Escribir("[Game]\r\nName = Fennowick \r\nEmpty=\r\nQuoted=\"\"\r\nOne='x'\r\nOdd=\"y'\r\nLone=\"\r\n[Audio]\r\nfxvolume=\"37\"\r\n"
+             "Long=" + std::string(300, 'x') + "\r\n");
     // The last: a key of another section is not found.
     const std::tuple<const char*, const char*, std::string> claves[] = {
-        {"Game", "Name", "Fennowick"},   {"Game", "Empty", ""},           {"audio", "FXVolume", "37"},
+        {"Game", "Name", "Fennowick"},   {"Game", "Empty", ""},           {"Game", "Quoted", ""},
+        {"Game", "One", "x"},            {"Game", "Odd", "\"y'"},        {"Game", "Lone", "\""},
+        {"audio", "FXVolume", "37"},
         {"Audio", "MusicVolume", "0"},   {"Player", "LastPlayerId", "0"}, {"Audio", "Long", std::string(254, 'x')},
         {"Audio", "Name", "0"}};
     for (const auto& [seccion, clave, valor] : claves) EXPECT_EQ(mKRUT::LeerINI(ini, seccion, clave), valor) << clave;

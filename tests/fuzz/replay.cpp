@@ -9,6 +9,7 @@
 //       (libFuzzer's -max_len must reach it, or it cuts the large seeds short).
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <numeric>
 
 #include "tests/fuzz/Fuzz.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
         LLVMFuzzerTestOneInput(v.data(), v.size());
         ++casos;
     };
+    // A file left open by an input is one less for each of a fuzzer's hundred thousand: none may be.
+    const auto abiertos = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    probar(semillas[0]);
+    const auto alEmpezar = abiertos();
     for (const std::vector<uint8_t>& s : semillas) probar(s);
     for (size_t n : AMutar(semillas)) {
         const std::vector<uint8_t>& s = semillas[n];
@@ -78,6 +83,6 @@ int main(int argc, char** argv) {
             probar(v);
         }
     }
-    std::printf("%zu seeds, %zu inputs replayed\n", semillas.size(), casos);
-    return 0;
+    std::printf("%zu seeds, %zu inputs replayed, %td files left open\n", semillas.size(), casos, abiertos() - alEmpezar);
+    return abiertos() > alEmpezar;
 }

@@ -3,7 +3,7 @@
 # has started (the loading screen, where the game asks for the pointer at a place of
 # its own) the pointer leaves the game window freely, weston's own cursor drawn over
 # its desktop; and when weston goes away under the game, the game ends within 5 s
-# with one line saying the desktop's display went away.
+# with one line saying the desktop's display went away, naming its WAYLAND_DISPLAY.
 #
 # Usage: bash fin_wayland.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
@@ -52,5 +52,7 @@ sigue_vivo "with the pointer outside its window"
 
 # weston goes away under the game.
 termina_con_su_pantalla "$JUEGO" "$TRABAJO/wayland.log" weston "$WESTON"
+grep -q "display went away (WAYLAND_DISPLAY=$WAYLAND_SOCKET)" "$TRABAJO/wayland.log" ||
+    fallo "the line of the display gone does not name WAYLAND_DISPLAY=$WAYLAND_SOCKET"
 echo "window native Wayland pointer and end test passed"
 exit 0
