@@ -1,8 +1,10 @@
 #include "platform/sdl/LlamadasX.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -118,7 +120,8 @@ bool SinErroresX(Display* d, const std::function<void()>& llamadas) {
 namespace {
 
 void (*alPerderseX)() = nullptr;
-XErrorHandler sueltoAnterior = nullptr;
+// The kinds of refusal (error, request) already told of on stderr.
+std::vector<std::pair<int, int>> refusalesContadas;
 
 // The X server has closed the game's connection. A server that goes away may first
 // refuse a request of a window it has already let go: its close follows within moments.
@@ -127,9 +130,18 @@ bool ServidorIdo(Display* d) {
     return poll(&p, 1, 1000) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
+// With the server still there, a refusal no trap caught costs its one request, never the
+// game (Xlib's default handler would end it, and the player's session with it): each kind
+// is told once on stderr and the game goes on.
 int AlErrorSuelto(Display* d, XErrorEvent* e) {
     if (ServidorIdo(d)) alPerderseX();
-    return sueltoAnterior ? sueltoAnterior(d, e) : 0;
+    const std::pair<int, int> clase{e->error_code, e->request_code};
+    if (std::find(refusalesContadas.begin(), refusalesContadas.end(), clase) == refusalesContadas.end()) {
+        refusalesContadas.push_back(clase);
+        std::fprintf(stderr, "Fennowick: the X server refused a request (error %d, request %d.%d); the game goes on\n",
+                     e->error_code, e->request_code, e->minor_code);
+    }
+    return 0;
 }
 
 int AlPerderConexion(Display*) {
@@ -143,7 +155,7 @@ void VigilarServidorX(void (*alPerderse)()) {
     if (!X() || !alPerderse) return;
     alPerderseX = alPerderse;
     trampas.manejadorPerdida(AlPerderConexion);
-    sueltoAnterior = trampas.manejador(AlErrorSuelto);
+    trampas.manejador(AlErrorSuelto);
 }
 
 namespace {

@@ -55,7 +55,8 @@ bool SinErroresX(Display* d, const std::function<void()>& llamadas);
 // From now on, when the X server goes away under the game (its session ends, the server
 // stops or crashes) `alPerderse` runs, and must end the game, where the X library would
 // print its own report of the broken connection (or of a request the server refused as it
-// went) and end the process. Any other error still reaches the handler that was there.
+// went) and end the process. Any other error, the server still there, costs only its
+// request: each kind is told once on stderr and the game goes on.
 void VigilarServidorX(void (*alPerderse)());
 #endif
 

@@ -4,9 +4,9 @@
 # at once with a failure, trying nothing; with a DISPLAY that does not answer it
 # names it, again in one line (no Wayland try to complain of the missing runtime folder), as it
 # does when Wayland is asked for by name and no compositor answers. On an X server that
-# answers, an X error no trap catches (another program destroys the game's window) gets the
-# X library's own report, not the line of a display gone, while the server going away under
-# the game gives that line, naming its DISPLAY.
+# answers, an X error no trap catches (another program destroys the game's window) costs the
+# game nothing: it is told in one line and the game runs on, with no line of a display gone;
+# the server going away under the game then gives that line, naming its DISPLAY.
 #
 # Usage: bash sin_pantalla.sh <path-to-fennowick> <build-dir>
 set -u
@@ -63,13 +63,23 @@ fin_en_x() {
 }
 en_x
 DISPLAY=":$N" xdotool windowclose "$VENTANA"
-fin_en_x "its window destroyed"
-[ "$CODIGO" != 0 ] && grep -q "X Error of failed request" <<<"$SALIDA" && ! grep -q "went away" <<<"$SALIDA" ||
-    { echo "FAIL: an X error with the server up did not get the X library's report: $SALIDA"; exit 1; }
+# The game's next request about its window is refused: it must be told, and the game go on.
+for ((i = 0; i < 100; i++)); do
+    kill -0 "$JUEGO" 2>/dev/null ||
+        { echo "FAIL: an X error with the server up ended the game: $(cat "$TRABAJO/juego.log")"; exit 1; }
+    grep -q "X server refused" "$TRABAJO/juego.log" && break
+    sleep 0.1
+done
+sleep 0.5
+kill -0 "$JUEGO" 2>/dev/null ||
+    { echo "FAIL: an X error with the server up ended the game: $(cat "$TRABAJO/juego.log")"; exit 1; }
+SALIDA=$(cat "$TRABAJO/juego.log")
+grep -q "X server refused a request" <<<"$SALIDA" && ! grep -q "went away" <<<"$SALIDA" ||
+    { echo "FAIL: an X error with the server up was not told as such: $SALIDA"; exit 1; }
 echo "X error with the server up: $(head -1 <<<"$SALIDA")"
-en_x
 kill -KILL "$XVFB"
 fin_en_x "its X server gone"
+SALIDA=$(grep -v "X server refused a request" <<<"$SALIDA")
 una_linea "its X server gone" "display went away (DISPLAY=:$N)"
 echo "no-display test passed"
 exit 0
