@@ -5,8 +5,10 @@
 #
 # Players.dat is a folder here, so making the first profile fails with a "Not
 # saved" box that opens while "Accept" is still held. The release goes to that
-# box's time; the box answered with Enter, the main menu must not open "Options"
-# by itself when the pointer only rests on it. Then "Options" and its "OK" are
+# box's time. Then a press on the box is let go over the game while the box is off
+# the screen (its hold on the pointer ended): one click on the box's OK must still
+# answer it. The boxes that follow answered with Enter, the main menu must not open
+# "Options" by itself when the pointer only rests on it. Then "Options" and its "OK" are
 # clicked instantly ten times in turn, each click leading to the other screen.
 #
 # Usage: bash entrada.sh <path-to-fennowick> <build-dir>
@@ -24,6 +26,22 @@ xdotool mousedown 1
 CAJA=$(esperar_ventana "^Not saved$" $PLAZO) || fallo "no 'Not saved' box for a Players.dat that cannot be written"
 xdotool mouseup 1
 captura box-during-click.png
+# A press on the box whose hold the server stops tying to the box (the box taken off
+# the screen and put back meanwhile, as a desktop switch or the box itself does),
+# let go over the game: the box must not go on holding that button, so that one
+# click on its OK answers it.
+esperar_que 10 pantalla_quieta
+eval "$(geometria "$CAJA")"
+xdotool mousemove $((X + 4)) $((Y + 4)) sleep 0.3 mousedown 1 sleep 0.3
+xdotool windowunmap --sync "$CAJA"
+xdotool mousemove $((IMG_X + 700)) $((IMG_Y + 60)) sleep 0.3 mouseup 1 sleep 0.3
+xdotool windowmap --sync "$CAJA"
+CAJA=$(esperar_ventana "^Not saved$" 10) || fallo "the 'Not saved' box did not come back on the screen"
+eval "$(geometria "$CAJA")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 31)) sleep 0.3 click 1
+esperar_que 10 ventana_oculta "$CAJA" ||
+    fallo "one click on OK did not answer the box: it still held a button let go over the game" \
+        "$(captura box-held-button.png)"
 # Every box that follows is answered with Enter.
 while CAJA=$(esperar_ventana "^Not saved$" 5); do
     xdotool windowfocus --sync "$CAJA" 2>/dev/null
