@@ -600,7 +600,8 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnceAndItsCaptionReadsWhole
         for (const auto& [nombre, caja, texto] : platsdl::ColocarTitulos(v)) {
             if (caja.Left >= v.Ancho) continue;
             const int32_t borde = por[nombre]->Clase == plat::ControlEditor::Tipo::Boton ? 1 : 0;
-            if (texto.Left >= caja.Left + borde && texto.Top >= caja.Top && texto.Right <= caja.Right - borde &&
+            // A button's caption takes the width of its text (its click area, beside a check box).
+            if ((borde == 0 || texto.Right > texto.Left + 2) && texto.Left >= caja.Left + borde && texto.Top >= caja.Top && texto.Right <= caja.Right - borde &&
                 texto.Bottom <= caja.Bottom)
                 continue;
             ADD_FAILURE() << f->Caption << ": the caption of " << nombre << " is cut";

@@ -51,6 +51,9 @@ abierta() { sigue_vivo "as its box opened"; CAJA=$(ventana_visible "^Not saved$"
 esperar_que $PLAZO abierta || fallo "no 'Not saved' box for a Players.dat that cannot be written"
 xdotool mouseup 1
 esperar_que $PLAZO foco_en "$CAJA" || fallo "the box did not take the keyboard as it opened"
+# A dialog of the game for the manager, so kept over the game and out of its task list.
+xprop -id "$CAJA" _NET_WM_WINDOW_TYPE | grep -q "_NET_WM_WINDOW_TYPE_DIALOG" ||
+    fallo "the box is not a dialog for the window manager: $(xprop -id "$CAJA" _NET_WM_WINDOW_TYPE)"
 sleep 0.5
 captura modal-$MODO-box.png
 
