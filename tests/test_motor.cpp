@@ -213,8 +213,9 @@ TEST_F(Motor, LosFotogramasCuentanPasadasYCadaPasadaPresentaElBackBuffer) {
     }
     EXPECT_EQ(std::tuple(mKRSE::FPS, mKRSE::Frames, vistos.size()), std::tuple(100, 0, 50u));
     mKRSE::BackBuffer.Superficie->Pixel(10, 20) = 0xF800;
-    mKRSE::PasadaBucle();  // a pass with no step still presents
-    EXPECT_EQ(fakes::Pantalla().Presentaciones(), 101);
+    fakes::Pantalla().Tecla(65, true);
+    mKRSE::PasadaBucle();  // a pass with no step still presents, and takes the window's events
+    EXPECT_EQ(std::tuple(fakes::Pantalla().Presentaciones(), fakes::Pantalla().Pendientes()), std::tuple(101, 0u));
     const auto& cuadro = fakes::Pantalla().UltimoCuadro();
     ASSERT_EQ(cuadro.size(), 800u * 600u);
     EXPECT_EQ(cuadro[20 * 800 + 10], 0xF800);
@@ -250,6 +251,7 @@ TEST_F(Motor, UnModoImposibleDiceErrorYElArranqueSigueYElMotorTerminaPorLaSalida
         EXPECT_EQ(std::tuple(fakes::CodigoSalida(), fakes::VecesSalida(), fakes::Pantalla().ModoCambiado()),
                   std::tuple(std::optional<int>(0), 1, false));
         EXPECT_GE(fakes::Pantalla().CuentaCursor(), 1);
+        EXPECT_EQ(fakes::Musica().Finalizada(), conSonido);  // the music device is shut
     }
 }
 
