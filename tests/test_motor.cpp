@@ -62,6 +62,8 @@ TEST_F(Motor, LasParadasSeRecuperanElRestoSeLlevaYElTickDaLaVuelta) {
     EXPECT_EQ(Avanzar(10), 0u);
     EXPECT_EQ(Avanzar(30), 2u);
     EXPECT_EQ(Avanzar(20), 1u);
+    mKRSE::PeriodoPaso = 0;  // no period, no steps
+    EXPECT_EQ(Avanzar(100), 0u);
 }
 
 // ---- State changes (codes without a screen, so no screen writes FramesEnEstado) ----
@@ -226,8 +228,10 @@ TEST_F(Motor, LosFotogramasCuentanPasadasYCadaPasadaPresentaElBackBuffer) {
 TEST_F(Motor, UnModoImposibleDiceErrorYElArranqueSigueYElMotorTerminaPorLaSalidaConOSinSonido) {
     mKRSE::PantallaCompleta = VERDADERO;  // but the window is not full screen
     fakes::Pantalla().MoverFormulario(0, 0, 640, 480);
+    fakes::Pantalla().ColocarRender(RECT{0, 0, 800, 0});  // a picture of no height is no picture
     mKRSE::InicializarEngine();
     ASSERT_EQ(Cajas(), 1u);
+    EXPECT_EQ(std::tuple(mKRSE::AnchoPantalla, mKRSE::AltoPantalla), std::tuple(800, 600));
     EXPECT_EQ(fakes::Dialogos().UltimoTexto().rfind("Error: ", 0), 0u);
     EXPECT_TRUE(mKRSE::BackBuffer.Superficie);
     // A possible mode starts without a box, with or without sound, and ends through the exit.
