@@ -214,7 +214,8 @@ TEST_F(Imagenes, HotSpotAndScalePlaceTheImageAndClippingAtEveryEdgeKeepsTheSourc
     EXPECT_EQ(std::tuple(Cubierto(), P(105, 102)), std::tuple(RECT{105, 102, 108, 104}, 1 + 5 + 64 * 2));
     // Only the empty rectangle stands for the whole image: one of no height draws nothing, nor does opacity 0.
     SetUp();
-    mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, RECT{0, 0, 8, 0}, im, 1, 1, 1);
+    RECT sinAlto{0, 0, 8, 0};  // a variable, so the overload that writes the whole image back
+    mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, sinAlto, im, 1, 1, 1);
     mKRIM::DibujarImagen(mKRSE::BackBuffer, 100, 100, RECT{}, im, 1, 1, 0);
     EXPECT_EQ(Cubierto(), RECT{});
 

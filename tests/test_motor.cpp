@@ -62,6 +62,8 @@ TEST_F(Motor, LasParadasSeRecuperanElRestoSeLlevaYElTickDaLaVuelta) {
     EXPECT_EQ(Avanzar(10), 0u);
     EXPECT_EQ(Avanzar(30), 2u);
     EXPECT_EQ(Avanzar(20), 1u);
+    mKRSE::PeriodoPaso = 0;  // no period, no steps
+    EXPECT_EQ(Avanzar(100), 0u);
 }
 
 // ---- State changes (codes without a screen, so no screen writes FramesEnEstado) ----
@@ -213,8 +215,9 @@ TEST_F(Motor, LosFotogramasCuentanPasadasYCadaPasadaPresentaElBackBuffer) {
     }
     EXPECT_EQ(std::tuple(mKRSE::FPS, mKRSE::Frames, vistos.size()), std::tuple(100, 0, 50u));
     mKRSE::BackBuffer.Superficie->Pixel(10, 20) = 0xF800;
-    mKRSE::PasadaBucle();  // a pass with no step still presents
-    EXPECT_EQ(fakes::Pantalla().Presentaciones(), 101);
+    fakes::Pantalla().Tecla(65, true);
+    mKRSE::PasadaBucle();  // a pass with no step still presents, and takes the window's events
+    EXPECT_EQ(std::tuple(fakes::Pantalla().Presentaciones(), fakes::Pantalla().Pendientes()), std::tuple(101, 0u));
     const auto& cuadro = fakes::Pantalla().UltimoCuadro();
     ASSERT_EQ(cuadro.size(), 800u * 600u);
     EXPECT_EQ(cuadro[20 * 800 + 10], 0xF800);
@@ -225,8 +228,10 @@ TEST_F(Motor, LosFotogramasCuentanPasadasYCadaPasadaPresentaElBackBuffer) {
 TEST_F(Motor, UnModoImposibleDiceErrorYElArranqueSigueYElMotorTerminaPorLaSalidaConOSinSonido) {
     mKRSE::PantallaCompleta = VERDADERO;  // but the window is not full screen
     fakes::Pantalla().MoverFormulario(0, 0, 640, 480);
+    fakes::Pantalla().ColocarRender(RECT{0, 0, 800, 0});  // a picture of no height is no picture
     mKRSE::InicializarEngine();
     ASSERT_EQ(Cajas(), 1u);
+    EXPECT_EQ(std::tuple(mKRSE::AnchoPantalla, mKRSE::AltoPantalla), std::tuple(800, 600));
     EXPECT_EQ(fakes::Dialogos().UltimoTexto().rfind("Error: ", 0), 0u);
     EXPECT_TRUE(mKRSE::BackBuffer.Superficie);
     // A possible mode starts without a box, with or without sound, and ends through the exit.
@@ -250,6 +255,7 @@ TEST_F(Motor, UnModoImposibleDiceErrorYElArranqueSigueYElMotorTerminaPorLaSalida
         EXPECT_EQ(std::tuple(fakes::CodigoSalida(), fakes::VecesSalida(), fakes::Pantalla().ModoCambiado()),
                   std::tuple(std::optional<int>(0), 1, false));
         EXPECT_GE(fakes::Pantalla().CuentaCursor(), 1);
+        EXPECT_EQ(fakes::Musica().Finalizada(), conSonido);  // the music device is shut
     }
 }
 

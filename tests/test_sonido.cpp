@@ -90,7 +90,8 @@ TEST_F(Sonido, VolumePanFrequencyAndTheMasterVolumeReachTheDeviceInItsUnits) {
     tBufferSonido b = mKRSO::DuplicarBuffer(blip);
     mKRSO::PonerVolumenBuffer(b, -1234);
     mKRSO::ReproducirBuffer(b);
-    EXPECT_EQ(std::tuple(mKRSO::EstadoBuffer(b), D().Datos(b).Volumen), std::tuple(1, -1234));
+    mKRSO::PonerPosicionBuffer(b, 300);
+    EXPECT_EQ(std::tuple(mKRSO::EstadoBuffer(b), D().Datos(b).Volumen, D().Datos(b).Posicion), std::tuple(1, -1234, 300));
     mKRSO::PararBuffer(b);
     EXPECT_EQ(mKRSO::EstadoBuffer(b), 0);
     mKRSO::LiberarBuffer(b);

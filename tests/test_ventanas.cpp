@@ -227,6 +227,13 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     d.EditarControl(6, "12");
     d.DoEvents();
     EXPECT_EQ(frmKRSEWindow::txtTempMapa.Text, "12");
+    // Full screen shows no controls: even a shown one leaves the click to the game.
+    SetUp();
+    d.FijarModos({{800, 600, 16}});
+    frmKRSEFullScreen::Cargar();
+    frmKRSEWindow::Command1.Visible = VERDADERO;
+    frmKRSEWindow::Command1_Click = [&] { ++clics; };
+    EXPECT_EQ(clic(), std::pair(1, 1));  // the one click of the window
 }
 
 // ---- Close requests and timers ----
