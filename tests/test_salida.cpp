@@ -35,6 +35,7 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
     platsdl::SonidoSDL d;
     platsdl::MusicaSDL m;
     ASSERT_TRUE(d.Abrir() && m.Iniciar());
+    EXPECT_EQ(m.CrearStream(fakes::CarpetaTemporal() + "nada.vkm"), 0);  // a missing tune is no tune
     // The tune at 55 Hz, peak 16000, and another at 110 Hz, peak 8000; the effects at 110 Hz, peak
     // 30000, and 138 Hz, peak 20000.
     const int32_t a = m.CrearStream(Tono("Bajo.vkm", 16000, 200)), b = m.CrearStream(Tono("Tono.vkm", 8000)),

@@ -202,7 +202,7 @@ otra_con_foco() {
 esperar_eleccion() {
     esperar_que $PLAZO eleccion_pintada && return 0
     sigue_vivo "before the video-mode window was drawn"
-    fallo "the video-mode window was never drawn (the game: $(tr '\n' ' ' </proc/$JUEGO/stat 2>/dev/null | cut -d' ' -f3), waiting in $(cat /proc/$JUEGO/wchan 2>/dev/null); its windows: $(ventanas_del_juego))"
+    fallo "the video-mode window was never drawn whole (the game: $(tr '\n' ' ' </proc/$JUEGO/stat 2>/dev/null | cut -d' ' -f3), waiting in $(cat /proc/$JUEGO/wchan 2>/dev/null); its windows: $(ventanas_del_juego))"
 }
 # Each window of the game: id, name and map state.
 ventanas_del_juego() {
@@ -216,7 +216,8 @@ eleccion_pintada() {
     local X=-1 Y=-1 WIDTH HEIGHT SCREEN WINDOW
     ELECCION=$(ventana_visible "^Video Mode$") || return 1
     eval "$(geometria "$ELECCION" 2>/dev/null)"
-    ((X >= 0)) && grabar "$TRABAJO/eleccion.ppm" && [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 5)) $((Y + 5)))" = "255 192 128" ]
+    ((X >= 0)) && grabar "$TRABAJO/eleccion.ppm" && [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 5)) $((Y + 5)))" = "255 192 128" ] &&
+        [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 70)) $((Y + 22)))" = "60 100 210" ]  # the title's blue bar
 }
 
 # Waits up to $3 seconds for the game's render window of $1 x $2 pixels; prints
