@@ -217,7 +217,9 @@ eleccion_pintada() {
     ELECCION=$(ventana_visible "^Video Mode$") || return 1
     eval "$(geometria "$ELECCION" 2>/dev/null)"
     ((X >= 0)) && grabar "$TRABAJO/eleccion.ppm" && [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 5)) $((Y + 5)))" = "255 192 128" ] &&
-        [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 70)) $((Y + 22)))" = "60 100 210" ]  # the title's blue bar
+        # The title's blue bar, where the window has its own size (a manager that makes it
+        # larger, as matchbox does, has the picture placed within it).
+        { ((WIDTH != 430 || HEIGHT != 430)) || [ "$(leer_pixel "$TRABAJO/eleccion.ppm" $((X + 70)) $((Y + 22)))" = "60 100 210" ]; }
 }
 
 # Waits up to $3 seconds for the game's render window of $1 x $2 pixels; prints
