@@ -557,7 +557,7 @@ TEST_F(Datos, TheGeneratorsGiveTheSameBytesEveryRunAndLeaveNothingOld) {
     // and it fills no folder of the editor's.
     fs::remove_all(otra / "Data" / "Levels");
     fs::create_directory_symlink(fuera / "Niveles", otra / "Data" / "Levels");
-    ASSERT_EQ(correr(niveles, "\"" + (otra / "Data" / "Levels").string() + "\""), 0);
+    ASSERT_EQ(correr(niveles, "\"" + (otra / "Data" / "Levels").string() + "\" 20050101 \"" + otra.string() + "\""), 0);
     EXPECT_NE(correr(niveles, "\"" + (otra / "NivelesTemp").string() + "\" 1 \"" + otra.string() + "\" 2> /dev/null"), 0);
     EXPECT_EQ(cambiados(), "");
 }

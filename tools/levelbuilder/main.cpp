@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     editor.cmdNuevoNivel_Click();
     fakes::Dialogos().EncolarTexto(std::string("NivelBase"));
     const std::string plantilla = clsMenuDelEditor::CarpetaNiveles() + "NivelBase.lvl";
-    fs::remove(plantilla, sinUso);  // the editor asks before it replaces a level
+    fs::remove(plantilla, sinUso);  // a fresh file, as for the levels below
     editor.cmdGuardar_Click();
     if (!plat::ExisteArchivo(plantilla)) return Fallar("the template was not saved: " + fakes::Dialogos().UltimoTexto());
     if (!editor.cmdCrearNivelesBase_Click()) return Fallar(editor.Error);
