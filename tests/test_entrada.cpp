@@ -2,7 +2,7 @@
 // together, and the pointer in picture pixels (outside it too, and after a
 // warp the window system refused); the keys a box counts while keys held as it
 // opened are still down; what the X server's answers say of the buttons and keys; the
-// work area the panels leave; an X request refused inside the game's trap.
+// work area the panels leave; an X request refused inside the game's trap, and outside it.
 #include <X11/Xatom.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -185,7 +185,8 @@ TEST(EntradaX, PanelsTakeTheirOwnEdgesOffTheWorkArea) {
 
 // On an X server of its own: a trapped request that the server refuses, the first of its trap,
 // makes the trap say so and goes no further (Xlib's own handler would end the game), while the
-// refusal of a request outside a trap still reaches the handler that was there.
+// refusal of a request outside a trap still reaches the handler that was there: the game's own,
+// with the server watched, lets such refusals cost only their requests, each kind told once.
 TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     int tubo[2];
     ASSERT_EQ(::pipe(tubo), 0);
@@ -214,6 +215,14 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     XWindowAttributes a;
     const Status fuera = x->atributos(d, w, &a);
     EXPECT_EQ(std::tuple(limpio, dentro, fuera, llegados), std::tuple(false, 0, 0, 1));
+    static bool perdida = false;
+    platsdl::VigilarServidorX([](bool) { perdida = true; });
+    testing::internal::CaptureStderr();
+    x->atributos(d, w, &a), x->atributos(d, w, &a);
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::tuple(perdida, dicho.find("X server refused") != std::string::npos,
+                         std::count(dicho.begin(), dicho.end(), '\n')),
+              std::tuple(false, true, 1)) << dicho;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -13,12 +13,8 @@ static Display* d;
 static Window ventana, propia;
 
 static void Mensaje(const char* tipo, long l0, long l1, long l2, long l3, long l4) {
-    XEvent e;
-    memset(&e, 0, sizeof e);
-    e.xclient.type = ClientMessage;
-    e.xclient.window = ventana;
+    XEvent e = {.xclient = {.type = ClientMessage, .window = ventana, .format = 32}};
     e.xclient.message_type = XInternAtom(d, tipo, False);
-    e.xclient.format = 32;
     long l[5] = {l0, l1, l2, l3, l4};
     memcpy(e.xclient.data.l, l, sizeof l);
     XSendEvent(d, ventana, False, NoEventMask, &e);
