@@ -65,16 +65,15 @@ iniciar_weston
 WESTON=${PIDS[-1]}
 arrancar_juego_wayland retenido
 esperar_que $PLAZO eleccion || fallo "the video-mode window did not show on the second weston"
-python3 -c '
-import ctypes, os, sys
-tid = int(sys.argv[1])
-libc = ctypes.CDLL(None, use_errno=True)
-if libc.ptrace(0x4206, tid, 0, 0) or libc.ptrace(0x4207, tid, 0, 0):  # seize, interrupt
-    sys.exit("ptrace refused: " + os.strerror(ctypes.get_errno()))
-os.waitpid(tid, 0x40000000)
-open(sys.argv[2], "w").close()
-while not os.WIFEXITED(s := os.waitpid(tid, 0x40000000)[1]) and not os.WIFSIGNALED(s):
-    pass
+perl -e '
+    my ($tid, $marca) = ($ARGV[0] + 0, $ARGV[1]);
+    # ptrace(2) on x86-64: seize the thread, then stop it.
+    syscall(101, 0x4206, $tid, 0, 0) == 0 && syscall(101, 0x4207, $tid, 0, 0) == 0 or die "ptrace refused: $!\n";
+    waitpid($tid, 0x40000000);
+    open(my $f, ">", $marca) or die;
+    close $f;
+    # Its tracer until it ends, so that its end reaches the shell.
+    while (waitpid($tid, 0x40000000) == $tid) { last if ($? & 0x7f) != 0x7f; }
 ' "$JUEGO" "$TRABAJO/retenido" >"$TRABAJO/tracer.log" 2>&1 &
 PIDS+=("$!")
 esperar_que 20 test -f "$TRABAJO/retenido" || fallo "the game's main thread could not be held"
