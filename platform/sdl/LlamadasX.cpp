@@ -13,9 +13,12 @@
 #include <utility>
 #include <vector>
 
+#if defined(SDL_VIDEO_DRIVER_X11) || defined(SDL_VIDEO_DRIVER_WAYLAND)
+#include <fcntl.h>
+#include <poll.h>
+#endif
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/extensions/XInput.h>
-#include <poll.h>
 
 struct _xEvent;  // an event as the X server sends it (the X library converts it)
 #endif
@@ -424,6 +427,39 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
 bool WaylandNativo() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+void VigilarCompositor(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+    static bool vigilado = false;
+    if (vigilado || !v || !WaylandNativo()) return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(v, &info) || info.subsystem != SDL_SYSWM_WAYLAND || !info.info.wl.display) return;
+    // The Wayland library SDL has loaded, borrowed as the X library is.
+    void* biblioteca = SDL_LoadObject("libwayland-client.so.0");
+    void* funcion = biblioteca ? SDL_LoadFunction(biblioteca, "wl_display_get_fd") : nullptr;
+    auto descriptor = reinterpret_cast<int (*)(wl_display*)>(funcion);
+    // A copy of the connection's descriptor: only watched, never read, and still the
+    // connection's if SDL closes its own at the end.
+    const int fd = descriptor ? fcntl(descriptor(info.info.wl.display), F_DUPFD_CLOEXEC, 0) : -1;
+    if (fd < 0) return;
+    vigilado = true;
+    std::thread([fd] {
+        // Asked for no event: poll returns only when the compositor hangs up (or the
+        // connection fails).
+        pollfd p{fd, 0, 0};
+        while (poll(&p, 1, -1) <= 0) {
+        }
+        // Through SDL's queue, as SDL's own request: SDL runs the event watchers under one
+        // lock, so this request and SDL's never run the game's watch at once (one line is said).
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }).detach();
+#else
+    (void)v;
+#endif
 }
 
 bool SobreXWayland(SDL_Window* v) {

@@ -87,6 +87,14 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v);
 // The game runs natively on a Wayland compositor (SDL's Wayland driver), not on X.
 bool WaylandNativo();
 
+// Natively on Wayland, from the first window `v` on: once the compositor closes the game's
+// connection, a quit request is sent (SDL's own word for a display gone) from a thread of
+// its own, whatever the game's loop is doing. SDL sends it only as it reads the events,
+// and a library it calls may never get that far: libdecor 0.1 spins for good when it
+// finds the connection broken with events still queued (seen as mutter stops while the
+// game's window is being set up).
+void VigilarCompositor(SDL_Window* v);
+
 // Window `v` is on an X server that a Wayland compositor runs (XWayland), whose input
 // devices are the compositor's seat.
 bool SobreXWayland(SDL_Window* v);
