@@ -2,7 +2,7 @@
 // together, and the pointer in picture pixels (outside it too, and after a
 // warp the window system refused); the keys a box counts while keys held as it
 // opened are still down; what the X server's answers say of the buttons and keys; the
-// work area the panels leave; an X request refused inside the game's trap, and outside it.
+// work area the panels leave; an X request refused inside the game's trap.
 #include <X11/Xatom.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -185,8 +185,7 @@ TEST(EntradaX, PanelsTakeTheirOwnEdgesOffTheWorkArea) {
 
 // On an X server of its own: a trapped request that the server refuses, the first of its trap,
 // makes the trap say so and goes no further (Xlib's own handler would end the game), while the
-// refusal of a request outside a trap still reaches the handler that was there: the game's own,
-// with the server watched, lets such refusals cost only their requests, each kind told once.
+// refusal of a request outside a trap still reaches the handler that was there.
 TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     int tubo[2];
     ASSERT_EQ(::pipe(tubo), 0);
@@ -204,6 +203,16 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     const platsdl::LlamadasX* x = platsdl::X();
     ASSERT_TRUE(v && x && platsdl::VentanaX(v, d, w)) << SDL_GetError();
     SDL_DestroyWindow(v);  // its number now names no window
+    // With the server watched, refusals outside a trap cost only their requests, each kind told once.
+    static bool perdida = false;
+    platsdl::VigilarServidorX([](bool) { perdida = true; });
+    testing::internal::CaptureStderr();
+    XWindowAttributes atributos;
+    x->atributos(d, w, &atributos), x->atributos(d, w, &atributos);
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::tuple(perdida, dicho.find("X server refused") != std::string::npos,
+                         std::count(dicho.begin(), dicho.end(), '\n')),
+              std::tuple(false, true, 1)) << dicho;
     using Poner = XErrorHandler (*)(XErrorHandler);
     const auto poner = reinterpret_cast<Poner>(SDL_LoadFunction(SDL_LoadObject("libX11.so.6"), "XSetErrorHandler"));
     static int llegados = 0;
@@ -215,14 +224,6 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     XWindowAttributes a;
     const Status fuera = x->atributos(d, w, &a);
     EXPECT_EQ(std::tuple(limpio, dentro, fuera, llegados), std::tuple(false, 0, 0, 1));
-    static bool perdida = false;
-    platsdl::VigilarServidorX([](bool) { perdida = true; });
-    testing::internal::CaptureStderr();
-    x->atributos(d, w, &a), x->atributos(d, w, &a);
-    const std::string dicho = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::tuple(perdida, dicho.find("X server refused") != std::string::npos,
-                         std::count(dicho.begin(), dicho.end(), '\n')),
-              std::tuple(false, true, 1)) << dicho;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
