@@ -92,11 +92,12 @@ TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithThe
     N::Nivel.SueloRGB = {10, 200, 30};
     N::Nivel.matDecoradoFijo_ArchivoID[5] = 0;                                   // no label
     N::Nivel.matDecoradoFijo_ArchivoID[7] = 200;                                 // no such image: nothing
-    N::Nivel.matDecoradoFijo_ArchivoID[6] = 7;                                   // "F6"
+    N::Nivel.matDecoradoFijo_ArchivoID[6] = 134;                                 // "F6", drawn
     N::Nivel.matDecoradoFijo_X[6] = 600;
     N::Nivel.matDecoradoFijo_Y[6] = 450;
     // Tile 0 of a layer of paths 1 and 2, path 2 inactive; the meeting mark of every active path.
-    const uint16_t baldosa = Color565(200, 0, 0), marca = Color565(0, 0, 200);
+    const uint16_t baldosa = Color565(200, 0, 0), marca = Color565(0, 0, 200), decorado = Color565(0, 100, 0);
+    Imagen(SFs::BGObjects[134], 10, 10, decorado);
     Imagen(SFs::BGTiles[50], 10, 10, baldosa);
     Imagen(SFs::BGTiles[1], 10, 10, marca);
     N::Nivel.matCaminos[2].Activo = FALSO;
@@ -107,8 +108,8 @@ TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithThe
     const uint16_t suelo = Color565(10, 200, 30);
     EXPECT_EQ(std::tuple(Fondo(50, 250), Fondo(50, 99), Pantalla(50, 570), Pantalla(618, 462), Pantalla(117, 264)),
               std::tuple(suelo, Color565(0, 0, 255), Color565(0, 255, 255), suelo, suelo));
-    EXPECT_EQ(std::tuple(Fondo(418, 235), Fondo(390, 235), Fondo(340, 335), Fondo(390, 335)),
-              std::tuple(baldosa, marca, suelo, suelo));
+    EXPECT_EQ(std::tuple(Fondo(418, 235), Fondo(390, 235), Fondo(340, 335), Fondo(390, 335), Fondo(609, 459)),
+              std::tuple(baldosa, marca, suelo, suelo, decorado));
     // With the overlay: the fixed slot's tag, vertex 1:2's at (100, 250), none for slot 5 (ID 0),
     // the meeting mark of path 1.
     // The line from vertex 3:0, put at (50, 480), to vertex 3:1 at (0, 450).

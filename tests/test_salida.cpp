@@ -121,6 +121,11 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
             EXPECT_NEAR(5 * (Sube(2.5) - Sube(0.5)), 50, 15) << "step " << k << ", lowest " << *menor << " dB";
         }
     }
+    // A tune replaced (step 5) fades out and the next one follows at once: no 0.1 s of silence between.
+    size_t sordo = 0;
+    for (size_t i = marcas[4] / 2 - 8820, n = 0; i < marcas[5] / 2; i += 2)
+        sordo = std::max(sordo, n = std::abs(s[i]) < 64 && std::abs(s[i + 1]) < 64 ? n + 1 : 0);
+    EXPECT_LT(sordo, 4410u) << "frames of silence between two tunes";
     // A pan lowers the other side alone.
     for (const auto& [k, izquierda, derecha] : {std::tuple{13, 30000, 15036}, {14, 9487, 30000}})
         EXPECT_TRUE(std::abs(Pico(marcas[k] / 2 - 8820, marcas[k] / 2, 2) - izquierda) < 300 &&
