@@ -747,6 +747,5 @@ TEST(CajaDeDesarrollo, LoTecleadoSigueAlTextoYSeQueda) {
         Pasada({abajo}), Pasada({arriba}), Pasada({texto});
     }
     EXPECT_EQ(caja.Text, "012");
-    p.Cerrar();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    p.Cerrar();  // before its server goes; SDL stays open, as the game's ends with it
 }
