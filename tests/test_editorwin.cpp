@@ -742,7 +742,7 @@ TEST(CajaDeDesarrollo, LoTecleadoSigueAlTextoYSeQueda) {
     SDL_Event abajo{SDL_MOUSEBUTTONDOWN}, arriba{SDL_MOUSEBUTTONUP}, texto{SDL_TEXTINPUT};
     abajo.button.button = arriba.button.button = SDL_BUTTON_LEFT, std::strcpy(texto.text.text, "12");
     // A click on the box, "12"; a click beside it, "12" again.
-    for (const auto [x, y] : {std::pair(caja.Left + 100, caja.Top + 8), std::pair(300, 300)}) {
+    for (const auto& [x, y] : {std::pair(caja.Left + 100, caja.Top + 8), std::pair(300, 300)}) {
         SDL_WarpMouseInWindow(v, x, y);
         Pasada({abajo}), Pasada({arriba}), Pasada({texto});
     }
