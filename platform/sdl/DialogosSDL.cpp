@@ -406,12 +406,14 @@ private:
         return true;
     }
 
-    // Hides the box and shows it again, a modal dialog as at first.
+    // Hides the box and shows it again, a modal dialog as at first. (Natively on Wayland
+    // hiding a window ends it there, and the one shown is new: it names its owner anew.)
     void MostrarDeNuevo() {
         SDL_HideWindow(v_);
         HacerModal(v_, duenioV_);
         SoloMover(v_, conCierre_);
         SDL_ShowWindow(v_);
+        NombrarDuenioEnWayland();
         rehecha_ = true;
         enfocada_ = false;
         ticMirar_ = SDL_GetTicks() + 150;
@@ -437,8 +439,13 @@ private:
     // for, so the manager gave it back. Focus (dwm): it gives the keyboard to the window
     // the pointer enters, and then sees no click on it: the pointer going from the box to
     // the game left the box on top, the game with the keyboard. Shown anew (once), the
-    // box comes on the screen above the others and gets the keyboard.
-    bool QuedaConTeclado() const { return !(duenioV_ && SDL_GetKeyboardFocus() == duenioV_ && !rehecha_); }
+    // box comes on the screen above the others and gets the keyboard. Not natively on
+    // Wayland, where a program cannot take the keyboard nor a new window get it that way:
+    // a compositor that leaves it on the full-screen owner (sway) has the owner's keys
+    // handed to the box (LeerEventos), and a box shown anew there lost its place.
+    bool QuedaConTeclado() const {
+        return WaylandNativo() || !(duenioV_ && SDL_GetKeyboardFocus() == duenioV_ && !rehecha_);
+    }
 
     // The box's keyboard focus coming and going does not reach ImGui, which lets go of
     // every key it holds as the focus goes. Focus (dwm): a key the box takes from its owner
