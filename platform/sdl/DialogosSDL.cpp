@@ -303,9 +303,15 @@ public:
         CerrarVentanaPropia("caja", propia_);
         v_ = nullptr;
         SDL_ShowCursor(cursorAntes_);
-        // Full screen (spectrwm, XWayland; i3): the owner that left it for the box, or that
-        // the manager took out of it as the box asked for the keyboard, asks for it again.
-        if (completa && (sinCompleta_ || (completaAlAbrir_ && !CompletaParaElGestor(completa))))
+        // Full screen (spectrwm, XWayland; i3, awesome): the owner that left it for the box
+        // asks for it again, and so does one that the manager took out of it while the box
+        // was open (i3 does for any window activated over a full-screen one, awesome for one
+        // that asks for the state above the others, as the owner did). The state to restore
+        // is the game's own, not what the manager said of it at some moment: with the
+        // manager's answer to the owner's own requests still on its way, a read of the state
+        // as the box opened saw it or not as it happened.
+        if (completa && (sinCompleta_ || (GestorConEstado(completa, "_NET_WM_STATE_FULLSCREEN") &&
+                                          !CompletaParaElGestor(completa))))
             PedirPantallaCompleta(completa, true);
         DevolverTeclado();
         // Layers (Window Maker): a manager that takes the state above the others for a
@@ -359,10 +365,6 @@ private:
         // it once the box is seen to stay under it (QuedaALaVista).
         sinCompleta_ = SobreXWayland(duenioV_);
         if (sinCompleta_) PedirPantallaCompleta(duenioV_, false);
-        // Full screen (i3): a manager may end the owner's full-screen state itself as the
-        // box asks for the keyboard (i3 does, for any window activated over a full-screen
-        // one): the owner asks for it again as the box goes.
-        completaAlAbrir_ = CompletaParaElGestor(duenioV_);
     }
 
     // Stacking (Wayland natively: sway, weston): where windows are kept, the box can
@@ -495,7 +497,6 @@ private:
     int cursorAntes_ = SDL_ENABLE;
     uint32_t sobrePaneles_ = 0;  // the full-screen owner's id (0: the owner is not full screen)
     bool sinCompleta_ = false;   // the owner left its full-screen state for the box
-    bool completaAlAbrir_ = false;
     bool cerrar_ = false;
     uint32_t botonesAbajo_ = 0, botonesPulsados_ = 0;
     bool mostrada_ = false;

@@ -446,4 +446,19 @@ bool TapadaPorOtra(SDL_Window* v) {
 #endif
 }
 
+bool GestorConEstado(SDL_Window* v, const char* estado) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return false;
+    const long buscado = static_cast<long>(X()->atomo(d, estado, False));
+    const std::vector<long> todos = Lista(d, X()->raiz(d), "_NET_SUPPORTED");
+    return std::find(todos.begin(), todos.end(), buscado) != todos.end();
+#else
+    (void)v;
+    (void)estado;
+    return false;
+#endif
+}
+
 }  // namespace platsdl

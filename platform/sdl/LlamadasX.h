@@ -101,4 +101,7 @@ bool EnEstadoDelGestor(SDL_Window* v, const char* estado);
 // False off X.
 bool TapadaPorOtra(SDL_Window* v);
 
+// The window manager names state `estado` ("_NET_WM_STATE_FULLSCREEN") among those it
+// keeps for windows (the root's _NET_SUPPORTED). False off X.
+bool GestorConEstado(SDL_Window* v, const char* estado);
 }  // namespace platsdl

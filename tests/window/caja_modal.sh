@@ -140,6 +140,10 @@ fi
 sleep 1
 PANEL_CON_CAJA=0
 sin_paneles all || fallo "a panel of the desktop stays over the full-screen game after the boxes" "$(captura modal-$MODO-panel.png)"
+# ($ESTADO_COMPLETO) The manager holds the game in its full-screen state again.
+completa_para_el_gestor() { xprop -id "$RENDER" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+[ "${ESTADO_COMPLETO:-0}" = 0 ] || esperar_que 5 completa_para_el_gestor ||
+    fallo "the game is not full screen again after the boxes: $(xprop -id "$RENDER" _NET_WM_STATE)" "$(captura modal-$MODO-no-full.png)"
 sigue_vivo "after the box"
 echo "window modal box test ($MODO) passed"
 exit 0
