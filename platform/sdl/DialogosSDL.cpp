@@ -207,7 +207,7 @@ public:
     // Shows the box once ImGui has laid it out (its second frame), at the size of what
     // it holds; called every frame.
     void Mostrar() {
-        if (mostrada_ || ImGui::GetFrameCount() <= 1) return;
+        if (mostrada_ || ImGui::GetFrameCount() <= 1 || Perdida()) return;
         SoloMover(v_, conCierre_);
         SDL_ShowWindow(v_);
         NombrarDuenioEnWayland();
@@ -282,6 +282,14 @@ public:
         }
     }
 
+    // True once another program has destroyed the box's window (any client on an X display
+    // may): the box ends as if cancelled. Nothing shows, hides or raises a window that is
+    // gone: SDL would wait for good for the window system to say it was mapped or unmapped.
+    bool Perdida() {
+        if (!perdida_ && v_ && !VentanaViva(v_)) perdida_ = true;
+        return perdida_;
+    }
+
     // ---- Putting the owner back ----
 
     // Closes the box and gives its owner back the layer, the full-screen state and the
@@ -289,7 +297,8 @@ public:
     void Cerrar() {
         if (!v_) return;
         QuitarVentana(id_);
-        ImGui_ImplSDLRenderer_Shutdown();
+        if (perdida_) DarPorOculta();
+        SinErroresSiPerdida([&] { ImGui_ImplSDLRenderer_Shutdown(); });
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(ctx_);
         ImGui::SetCurrentContext(anterior_);
@@ -300,7 +309,7 @@ public:
         SDL_Window* const completa = sobrePaneles_ != 0 ? SDL_GetWindowFromID(sobrePaneles_) : nullptr;
         const bool estabaEncima = completa && !sinCompleta_ && EnEstadoDelGestor(completa, "_NET_WM_STATE_ABOVE");
         if (completa) DuenioSobrePaneles(completa, false);
-        CerrarVentanaPropia("caja", propia_);
+        SinErroresSiPerdida([&] { CerrarVentanaPropia("caja", propia_); });
         v_ = nullptr;
         SDL_ShowCursor(cursorAntes_);
         // Full screen (spectrwm, XWayland; i3, awesome): the owner that left it for the box
@@ -411,6 +420,7 @@ private:
     // Hides the box and shows it again, a modal dialog as at first. (Natively on Wayland
     // hiding a window ends it there, and the one shown is new: it names its owner anew.)
     void MostrarDeNuevo() {
+        if (Perdida()) return;
         SDL_HideWindow(v_);
         HacerModal(v_, duenioV_);
         SoloMover(v_, conCierre_);
@@ -467,6 +477,28 @@ private:
         }
     }
 
+    // ---- Putting the owner back (a window another program destroyed) ----
+
+    // SDL still takes the window for shown, and would hide it before it destroys it,
+    // waiting for good for the window system to say it was unmapped: it is told so.
+    void DarPorOculta() {
+        if ((SDL_GetWindowFlags(v_) & SDL_WINDOW_SHOWN) != 0) TomarPorDesmapeada(v_);
+    }
+
+    // Runs `llamadas` to the box's window with the errors a window that is gone causes
+    // trapped (the window system refuses every request to it).
+    void SinErroresSiPerdida(const std::function<void()>& llamadas) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        Display* d = nullptr;
+        Window w = 0;
+        if (perdida_ && VentanaX(v_, d, w)) {
+            SinErroresX(d, llamadas);
+            return;
+        }
+#endif
+        llamadas();
+    }
+
     // ---- Putting the owner back (the keyboard) ----
 
     // The window that had the keyboard before the box gets it back. The window system
@@ -505,6 +537,7 @@ private:
     // When the box's place is looked at (0: not now), once the manager has stacked it.
     uint32_t ticMirar_ = 0;
     bool rehecha_ = false;  // shown again since it was last looked at
+    bool perdida_ = false;  // another program destroyed the box's window
 };
 
 // Runs one modal box: `contenido` draws its widgets every frame and returns how the
@@ -531,6 +564,10 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             retenidas.Ninguna() ? std::nullopt : TeclasDelServidor(v);
         bool traer = false, clic = false;
         caja.LeerEventos(cola, retenidas, servidor, traer, clic);
+        if (caja.Perdida()) {
+            fin = Fin::Cancelar;
+            break;
+        }
         caja.Vigilar(traer, clic);
         // A key pressed and released between two frames would never be seen as
         // pressed: its release waits for the next frame.

@@ -10,6 +10,7 @@
 # Moved aside, the box leaves the game's picture behind it, not its own ghost;
 # minimised, it comes back; a click on the game beside it leaves the box in front
 # with the keyboard, so Return alone answers it, and the game goes on to its menu.
+# Under openbox in a window, a box destroyed by another program ends as if cancelled.
 #
 # Usage: bash caja_modal.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
@@ -136,6 +137,28 @@ if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
     esperar_que 10 foco_en "$CAJA" || fallo "the debug message did not take the keyboard"
     xdotool key Return
     esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the debug message"
+fi
+
+# Under openbox in a window: the debug code's box destroyed by another program (a few
+# lines of Xlib built here) ends as if cancelled ("Invalid Code!"), and the game goes on:
+# the chord opens a box again, and Escape answers it.
+if [ "$GESTOR_PRUEBA" = openbox ] && [ "$MODO" = ventana ]; then
+    printf '%s\n' '#include <X11/Xlib.h>' '#include <stdlib.h>' \
+        'int main(int c, char** v) { Display* d = XOpenDisplay(0); if (!d || c < 2) return 1;' \
+        '  XDestroyWindow(d, strtoul(v[1], 0, 0)); XSync(d, False); return 0; }' >"$TRABAJO/destruir.c"
+    cc -o "$TRABAJO/destruir" "$TRABAJO/destruir.c" -lX11 || fallo "the Xlib destroyer does not build"
+    CAJA=$(acorde) || fallo "the debug chord asked for no code" "$(captura modal-destroy-no-code.png)"
+    "$TRABAJO/destruir" "$CAJA" || fallo "the code box could not be destroyed"
+    CAJA=$(esperar_ventana "^Debug$" 10) ||
+        fallo "no 'Invalid Code!' after the code box was destroyed by another program" "$(captura modal-destroyed.png)"
+    sigue_vivo "after its box was destroyed"
+    xdotool key Return
+    esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the message after the destroyed box"
+    CAJA=$(acorde) || fallo "after a destroyed box the chord opens no box" "$(captura modal-destroy-again.png)"
+    xdotool key Escape
+    CAJA=$(esperar_ventana "^Debug$" 10) || fallo "Escape did not answer the code box after a destroyed one"
+    xdotool key Return
+    esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the last message"
 fi
 sleep 1
 PANEL_CON_CAJA=0
