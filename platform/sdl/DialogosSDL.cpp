@@ -123,6 +123,28 @@ plat::TeclasRetenidas RetenidasAlAbrir(SDL_Window* v) {
     return plat::TeclasRetenidas(std::move(abajo));
 }
 
+// Natively on Wayland, the compositor of box `v` is gone: the display's connection is in
+// error, and no picture may be presented any more (SDL's wait for the compositor's frame
+// spins for good on a connection in error). False elsewhere.
+bool CompositorIdo(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+    if (!WaylandNativo()) return false;
+    using LeerError = int (*)(struct wl_display*);
+    static const LeerError leer = [] {
+        void* biblioteca = SDL_LoadObject("libwayland-client.so.0");
+        return biblioteca ? reinterpret_cast<LeerError>(SDL_LoadFunction(biblioteca, "wl_display_get_error"))
+                          : nullptr;
+    }();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!leer || !SDL_GetWindowWMInfo(v, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return false;
+    return leer(info.info.wl.display) != 0;
+#else
+    (void)v;
+    return false;
+#endif
+}
+
 // A key or a text of the keyboard: true, and `e` now names window `id` as its own.
 bool DeTeclado(SDL_Event& e, uint32_t id) {
     switch (e.type) {
@@ -165,8 +187,11 @@ public:
     bool Abrir(const std::string& textosUtf8) {
         anterior_ = ImGui::GetCurrentContext();
         ElegirDuenio();
+        // Natively on Wayland the box does not wait for the compositor's frame as it presents:
+        // SDL's wait for it spins for good once the compositor is gone (the display's queue
+        // stays in error), where reading the events tells the game its display went away.
         propia_ = AbrirVentanaPropia("caja", titulo_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(kAncho), 140, true, true);
+                                     static_cast<int>(kAncho), 140, true, !WaylandNativo());
         if (!propia_.Ventana) {
             SDL_Log("A message box cannot be opened: %s", SDL_GetError());
             return false;
@@ -276,6 +301,7 @@ public:
                 clic = clic || e.type == SDL_MOUSEBUTTONDOWN;
             }
         }
+        if (CompositorIdo(v_)) return;
         for (uint32_t x : expuestas) {
             const auto r = Repintados().find(x);
             if (r != Repintados().end() && r->second) r->second();
@@ -568,6 +594,16 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
             fin = Fin::Cancelar;
             break;
         }
+        if (CompositorIdo(v)) {
+            // The display went away: SDL tells the game so as it reads the events (a quit
+            // request), or the box tells it, and it ends as if cancelled.
+            SDL_PumpEvents();
+            SDL_Event salir{};
+            salir.type = SDL_QUIT;
+            SDL_PushEvent(&salir);
+            fin = Fin::Cancelar;
+            break;
+        }
         caja.Vigilar(traer, clic);
         // A key pressed and released between two frames would never be seen as
         // pressed: its release waits for the next frame.
@@ -628,7 +664,7 @@ Fin Ejecutar(const std::string& tituloUtf8, const std::function<Fin()>& contenid
         SDL_RenderClear(r);
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
         SDL_RenderPresent(r);
-        SDL_Delay(5);
+        SDL_Delay(WaylandNativo() ? 15 : 5);
     }
     caja.Cerrar();
     return fin;
