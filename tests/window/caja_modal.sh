@@ -121,7 +121,8 @@ esperar_que $PLAZO en_menu || fallo "the game did not go on to its menu" "$(capt
 # typed where the pointer rests, over the middle of the game where the box opens; the
 # pointer then goes to the game and, a moment later, a 0.2 s press there (dwm gives the
 # keyboard to the window the pointer enters and then sees no click on it); the code
-# and Return typed where the pointer is must answer the box.
+# typed where the pointer is, and a Return typed once the pointer has gone from the box
+# onto the game, must answer the box.
 if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
     read -r ANCHO_P ALTO_P <<<"$(xdotool getdisplaygeometry)"
     xdotool mousemove $((ANCHO_P / 2)) $((ALTO_P / 2))
@@ -131,6 +132,10 @@ if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
     sleep 0.5
     foco_en "$CAJA" || fallo "after a press on the game the keyboard stayed with the game, not the code box"
     xdotool type --delay 60 "KRSE$(date +%d%m)"
+    # Return typed once the pointer has gone from the box onto the game: dwm hands the game
+    # the keyboard as the pointer enters it, and the box asks for it back.
+    eval "$(geometria "$CAJA")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 10)) sleep 0.5 mousemove $((IMG_X + 100)) $((IMG_Y + 100)) sleep 0.5
     xdotool key Return
     esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the code box at the menu" "$(captura modal-$MODO-code.png)"
     CAJA=$(esperar_ventana "^Debug$" $PLAZO) || fallo "no message after the debug code"
