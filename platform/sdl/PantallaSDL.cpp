@@ -235,9 +235,10 @@ void PantallaSDL::MoverFormulario(int32_t x, int32_t y, int32_t ancho, int32_t a
     altoPedido_ = h;
     SDL_SetWindowPosition(ventana_, x + left, y + top);
     // With no frame extents published, the manager may take the place for the client's
-    // and put its own frame off the screen: for a while the frame is brought back in.
+    // and put its own frame off the screen: the frame is brought back in until the
+    // manager is done with it (VigiaDelMarco).
     if (left == 0 && top == 0 && right == 0 && bottom == 0) {
-        marcoHasta_ = SDL_GetTicks() + 1500;
+        vigiaMarco_.Colocada(x + left, y + top, SDL_GetTicks());
         ticMarco_ = SDL_GetTicks() - 100;
     }
 }
@@ -443,7 +444,7 @@ void PantallaSDL::CerrarVentanaRender() {
     imguiActivo_ = false;
     modoExclusivo_ = false;
     activadaPorClic_ = false;
-    marcoHasta_ = 0;
+    vigiaMarco_ = VigiaDelMarco{};
 }
 
 int32_t PantallaSDL::MostrarCursor(bool mostrar) {
@@ -800,14 +801,9 @@ void PantallaSDL::DoEvents() {
     if (ventana_ && (SDL_GetMouseState(nullptr, nullptr) & kBotones) != 0) AlinearBotones();
     if (focoPendiente_ && ventana_)
         focoPendiente_ = (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) == 0 && !Enfocar(ventana_);
-    if (marcoHasta_ != 0 && ventana_) {
-        const uint32_t ahora = SDL_GetTicks();
-        if (static_cast<int32_t>(marcoHasta_ - ahora) <= 0) {
-            marcoHasta_ = 0;
-        } else if (ahora - ticMarco_ >= 100) {
-            ticMarco_ = ahora;
-            MarcoEnAreaDeTrabajo(ventana_);
-        }
+    if (vigiaMarco_.Activa() && ventana_ && SDL_GetTicks() - ticMarco_ >= 100) {
+        ticMarco_ = SDL_GetTicks();
+        vigiaMarco_.Seguir(MarcoEnAreaDeTrabajo(ventana_, vigiaMarco_.PedidoX(), vigiaMarco_.PedidoY()), ticMarco_);
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

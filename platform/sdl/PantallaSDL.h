@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/sdl/LlamadasX.h"
 
 struct ImGuiContext;
 typedef struct _TTF_Font TTF_Font;
@@ -98,7 +99,7 @@ private:
     bool activadaPorClic_ = false;  // a press made the window active; its focus event is on the way
     uint32_t ticClic_ = 0;
     bool focoPendiente_ = false;  // the window is still to be given the keyboard as it opens
-    uint32_t marcoHasta_ = 0;         // until this tick, the frame is kept inside the work area
+    VigiaDelMarco vigiaMarco_;        // how long the frame is kept inside the work area
     uint32_t ticMarco_ = 0;           // ... looked at last then
 
     ImGuiContext* imgui_ = nullptr;
