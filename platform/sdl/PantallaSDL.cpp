@@ -111,6 +111,16 @@ void Raton(SDL_Renderer* r, int x, int y) {
 
 }  // namespace
 
+int ModoDeLaLista(const std::vector<plat::ModoPantalla>& lista, int32_t ancho, int32_t alto, int32_t bits) {
+    int elegido = -1;
+    for (size_t i = 0; i < lista.size(); ++i) {
+        if (lista[i].Ancho != ancho || lista[i].Alto != alto) continue;
+        if (lista[i].Bits == bits) return static_cast<int>(i);
+        if (elegido < 0) elegido = static_cast<int>(i);
+    }
+    return elegido;
+}
+
 PantallaSDL::PantallaSDL() {
     // A click that activates a window is a click in it (SDL drops one that comes right
     // after the focus by default).
@@ -271,18 +281,16 @@ bool PantallaSDL::CambiarModoPantalla(int32_t ancho, int32_t alto, int32_t bits)
     plat::ModoPantalla e = Escritorio();
     if (ancho == e.Ancho && alto == e.Alto) return true;  // the desktop keeps its own mode
     if (!ventana_ || !completa_) return false;
-    // The listed mode of that size, at that depth when the display lists it so.
-    SDL_DisplayMode cercano{};
-    bool hay = false;
+    std::vector<plat::ModoPantalla> lista;
     for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
         SDL_DisplayMode m;
-        if (SDL_GetDisplayMode(0, i, &m) != 0 || m.w != ancho || m.h != alto) continue;
-        const bool profundidad = static_cast<int32_t>(SDL_BYTESPERPIXEL(m.format) * 8) == bits;
-        if (!hay || profundidad) cercano = m;
-        hay = true;
-        if (profundidad) break;
+        lista.push_back(SDL_GetDisplayMode(0, i, &m) != 0
+                            ? plat::ModoPantalla{0, 0, 0}
+                            : plat::ModoPantalla{m.w, m.h, static_cast<int32_t>(SDL_BYTESPERPIXEL(m.format) * 8)});
     }
-    if (!hay) return false;
+    SDL_DisplayMode cercano{};
+    const int elegido = ModoDeLaLista(lista, ancho, alto, bits);
+    if (elegido < 0 || SDL_GetDisplayMode(0, elegido, &cercano) != 0) return false;
     SDL_SetWindowFullscreen(ventana_, 0);
     SDL_SetWindowSize(ventana_, ancho, alto);
     if (SDL_SetWindowDisplayMode(ventana_, &cercano) != 0 ||

@@ -17,6 +17,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platsdl {
 
+// Which of the display's listed modes full screen at `ancho` x `alto` takes: the one of
+// that size at `bits` where the display lists one, else the first of that size; -1 when
+// none has that size.
+int ModoDeLaLista(const std::vector<plat::ModoPantalla>& lista, int32_t ancho, int32_t alto, int32_t bits);
+
 class PantallaSDL : public plat::Display {
 public:
     PantallaSDL();
