@@ -2,8 +2,10 @@
 # Real-window start-up test: the choice window on a 1280x1024 screen, a
 # double-click on the window picture opens the 800x600 render window and stores
 # "0", the game keeps running, keys reach the game (the debug chord asks for its
-# code), a second copy is refused with "This game is already running", a close request
-# is refused and the game ends with one line when its X server goes away.
+# code) with no click when the window manager, late, minimised the window before the
+# game could take the keyboard and it is restored later, a second copy is refused with
+# "This game is already running", a close request is refused and the game ends with one
+# line when its X server goes away.
 #
 # Usage: bash arranque.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
@@ -17,8 +19,80 @@ captura choice.png
 eval "$(geometria "$ELECCION")"
 [ "$WIDTH" = 430 ] && [ "$HEIGHT" = 430 ] || fallo "the choice window is ${WIDTH}x${HEIGHT}, not 430x430"
 
-# A double-click on the window picture (client 24,88 to 194,338).
-jugar_en_ventana
+# Answers the code box with Escape (a cancelled code), then closes the "Invalid Code!"
+# message that follows; both boxes come and go by themselves, without explicit focus.
+responder() {
+    local caja="$1" aviso
+    xdotool windowfocus --sync "$caja" 2>/dev/null
+    xdotool key Escape
+    aviso=$(esperar_ventana "^Debug$" 30) || fallo "a cancelled code showed no 'Invalid Code!' message"
+    xdotool windowfocus --sync "$aviso" 2>/dev/null
+    xdotool key Return
+    esperar_que $PLAZO foco_en "$RENDER" || fallo "the debug boxes did not give the keyboard back to the render window"
+    kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the debug boxes"
+}
+
+# A double-click on the window picture (client 24,88 to 194,338) with the window manager
+# stopped as the render window opens, so the window waits for it to be mapped. The
+# manager, let go, maps it and at once minimises it (as it was asked to meanwhile),
+# before the game asks for the keyboard: refused, the game must ask again once the
+# window is restored (openbox gives a restored window no keyboard). SDL opens the
+# window twice (the renderer makes it anew), and the manager is stopped for each.
+# The game is stopped too where it must not run ahead: at the click, until the manager
+# has passed it on (a desktop switch asked after it shows that), and at each map.
+GESTOR_PID=${PIDS[1]}
+escritorio() { [ "$(xdotool get_desktop 2>/dev/null)" = "$1" ]; }
+# The game waits for its window other than $1 to be mapped (one 800 pixels wide not
+# mapped yet, the game asleep on the X server for half a second); sets NUEVA to it.
+espera_mapa() {
+    local id i X Y WIDTH HEIGHT SCREEN WINDOW
+    NUEVA=""
+    for id in $(xdotool search --pid "$JUEGO" 2>/dev/null); do
+        WIDTH=0
+        eval "$(geometria "$id" 2>/dev/null)"
+        [ "$id" != "${1:-}" ] && [ "$WIDTH" = 800 ] && xwininfo -id "$id" 2>/dev/null | grep -q IsUnMapped && NUEVA=$id
+    done
+    [ -n "$NUEVA" ] || return 1
+    for ((i = 0; i < 5; i++)); do
+        [[ "$(cat /proc/$JUEGO/wchan 2>/dev/null)" == *poll* ]] || return 1
+        sleep 0.1
+    done
+}
+mapeada() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+minimizada() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
+titulada() { [ -n "$(xdotool getwindowname "$1" 2>/dev/null)" ]; }
+esperar_eleccion
+kill -STOP "$JUEGO"
+xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
+xdotool set_desktop 1
+esperar_que $PLAZO escritorio 1 || fallo "openbox did not switch to the second desktop"
+kill -STOP "$GESTOR_PID"
+kill -CONT "$JUEGO"
+esperar_que $PLAZO espera_mapa || fallo "the double-click opened no render window"
+PRIMERA_VENTANA=$NUEVA
+kill -STOP "$JUEGO"
+kill -CONT "$GESTOR_PID"
+esperar_que $PLAZO mapeada "$PRIMERA_VENTANA" || fallo "openbox did not map the render window"
+kill -STOP "$GESTOR_PID"
+kill -CONT "$JUEGO"
+esperar_que $PLAZO espera_mapa "$PRIMERA_VENTANA" || fallo "the renderer's window did not wait to be mapped"
+RENDER=$NUEVA
+kill -STOP "$JUEGO"
+xdotool windowminimize "$RENDER"
+kill -CONT "$GESTOR_PID"
+esperar_que $PLAZO minimizada "$RENDER" || fallo "openbox did not minimise the render window"
+kill -CONT "$JUEGO"
+# The game names its window once it goes on from opening it.
+esperar_que $PLAZO titulada "$RENDER" || fallo "the game did not go on after opening its window"
+"$BUILD/tests/otro_cliente_x" "$RENDER" restaurar || fallo "the render window could not be restored"
+esperar_que $PLAZO mapeada "$RENDER" || fallo "openbox did not restore the render window"
+CODIGO=$(acorde) || fallo "a render window restored after a refused keyboard request never got the keys" \
+    "$(captura restored.png)"
+echo "the render window restored took the keyboard with no click"
+responder "$CODIGO"
+xdotool windowmove "$RENDER" 237 181
+esperar_que $PLAZO apartada || fallo "the render window was not moved from the corner (it is at $X,$Y)"
+fijar_imagen "$RENDER"
 grep -q '^LastVideoModeId=0' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=0 was not stored"
 
 # The first click counts: with the keyboard on another window, one press on
@@ -66,19 +140,6 @@ done
 # playfield's left edge, where no button lies.
 xdotool mousemove --window "$RENDER" 3 300 click 1
 esperar_que $PLAZO foco_en "$RENDER" || fallo "a click on the render window did not give it the keyboard"
-
-# Answers the code box with Escape (a cancelled code), then closes the "Invalid Code!"
-# message that follows; both boxes come and go by themselves, without explicit focus.
-responder() {
-    local caja="$1" aviso
-    xdotool windowfocus --sync "$caja" 2>/dev/null
-    xdotool key Escape
-    aviso=$(esperar_ventana "^Debug$" 30) || fallo "a cancelled code showed no 'Invalid Code!' message"
-    xdotool windowfocus --sync "$aviso" 2>/dev/null
-    xdotool key Return
-    esperar_que $PLAZO foco_en "$RENDER" || fallo "the debug boxes did not give the keyboard back to the render window"
-    kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the debug boxes"
-}
 
 # Keys reach the game: the chord asks for the debug code.
 CODIGO=$(acorde) || fallo "the debug chord typed with xdotool did not reach the game"

@@ -36,6 +36,7 @@ limpiar() {
     for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
         p="${PIDS[$i]}"
         kill "$p" 2>/dev/null
+        kill -CONT "$p" 2>/dev/null  # one a test stopped takes the signal now
     done
     for p in "${PIDS[@]}"; do wait "$p" 2>/dev/null; done
     [ -n "$TRABAJO" ] && rm -rf "$TRABAJO"

@@ -1,8 +1,9 @@
 /* Another program on the game's X display, doing to window VENTANA what the desktop's
  * other programs can: `arrastre` drags over it (XdndEnter naming three types that are no
  * atoms, then XdndPosition), `respuesta` waits up to 60 s for the game to answer a ping
- * sent after all that (fails as soon as the window goes), `destruir` destroys it.
- * Usage: otro_cliente_x VENTANA arrastre|respuesta|destruir... */
+ * sent after all that (fails as soon as the window goes), `destruir` destroys it, `restaurar`
+ * brings it back from minimised, as a task bar does, through the window manager.
+ * Usage: otro_cliente_x VENTANA arrastre|respuesta|destruir|restaurar... */
 #include <X11/Xlib.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
             if (Respuesta() != 0) return 1;
         } else if (strcmp(argv[i], "destruir") == 0) {
             XDestroyWindow(d, ventana);
+        } else if (strcmp(argv[i], "restaurar") == 0) {
+            XEvent e = {.xclient = {.type = ClientMessage, .window = ventana, .format = 32}};
+            e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+            e.xclient.data.l[1] = (long)XInternAtom(d, "_NET_WM_STATE_HIDDEN", False);  /* l[0] 0: remove */
+            e.xclient.data.l[3] = 2;  /* asked by a pager or task bar */
+            XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
         } else {
             return fprintf(stderr, "unknown action %s\n", argv[i]), 2;
         }
