@@ -252,9 +252,11 @@ TEST_F(Boton, SonidoDelBotonSeAcotaYSigueAlVolumenMaestro) {
     EXPECT_EQ(std::tuple(v, pan), std::tuple(100, -100));
     const auto& d = fakes::Sonido().Datos(b.Buffer());
     EXPECT_EQ(std::tuple(d.Volumen, d.Pan, d.Hercios, d.Sonando), std::tuple(0, -10000, 11025, true));
+    const int32_t primera = b.Buffer();  // each play a new copy, the last one let go: hovering piles none up
     mKRSO::Volumen = 50;
     b.SoPlayBoton(SPs::Prototipos[0].Sonidos[1], 100, 0, 100);
-    EXPECT_EQ(fakes::Sonido().Datos(b.Buffer()).Volumen, -5000);
+    EXPECT_EQ(std::tuple(fakes::Sonido().Datos(b.Buffer()).Volumen, b.Buffer() != primera, d.Liberado),
+              std::tuple(-5000, true, true));
     b.SoStopBoton();
     EXPECT_FALSE(fakes::Sonido().Datos(b.Buffer()).Sonando);
 

@@ -2,11 +2,16 @@
 // buttons of the render window, the design log, the batch tools over the 75 level
 // files, and the editor windows as the view receives them.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <csignal>
+#include <cstring>
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +30,7 @@
 #include "platform/TecladoCaja.h"
 #include "platform/sdl/EditorUISDL.h"
 #include "platform/sdl/FuentesSDL.h"
+#include "platform/sdl/PantallaSDL.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/ayuda_juego.h"
 #include "tests/fakes/FakeEditorUI.h"
@@ -92,11 +98,12 @@ TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithThe
     N::Nivel.SueloRGB = {10, 200, 30};
     N::Nivel.matDecoradoFijo_ArchivoID[5] = 0;                                   // no label
     N::Nivel.matDecoradoFijo_ArchivoID[7] = 200;                                 // no such image: nothing
-    N::Nivel.matDecoradoFijo_ArchivoID[6] = 7;                                   // "F6"
+    N::Nivel.matDecoradoFijo_ArchivoID[6] = 134;                                 // "F6", drawn
     N::Nivel.matDecoradoFijo_X[6] = 600;
     N::Nivel.matDecoradoFijo_Y[6] = 450;
     // Tile 0 of a layer of paths 1 and 2, path 2 inactive; the meeting mark of every active path.
-    const uint16_t baldosa = Color565(200, 0, 0), marca = Color565(0, 0, 200);
+    const uint16_t baldosa = Color565(200, 0, 0), marca = Color565(0, 0, 200), decorado = Color565(0, 100, 0);
+    Imagen(SFs::BGObjects[134], 10, 10, decorado);
     Imagen(SFs::BGTiles[50], 10, 10, baldosa);
     Imagen(SFs::BGTiles[1], 10, 10, marca);
     N::Nivel.matCaminos[2].Activo = FALSO;
@@ -107,8 +114,8 @@ TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithThe
     const uint16_t suelo = Color565(10, 200, 30);
     EXPECT_EQ(std::tuple(Fondo(50, 250), Fondo(50, 99), Pantalla(50, 570), Pantalla(618, 462), Pantalla(117, 264)),
               std::tuple(suelo, Color565(0, 0, 255), Color565(0, 255, 255), suelo, suelo));
-    EXPECT_EQ(std::tuple(Fondo(418, 235), Fondo(390, 235), Fondo(340, 335), Fondo(390, 335)),
-              std::tuple(baldosa, marca, suelo, suelo));
+    EXPECT_EQ(std::tuple(Fondo(418, 235), Fondo(390, 235), Fondo(340, 335), Fondo(390, 335), Fondo(609, 459)),
+              std::tuple(baldosa, marca, suelo, suelo, decorado));
     // With the overlay: the fixed slot's tag, vertex 1:2's at (100, 250), none for slot 5 (ID 0),
     // the meeting mark of path 1.
     // The line from vertex 3:0, put at (50, 480), to vertex 3:1 at (0, 450).
@@ -703,3 +710,42 @@ TEST(FuenteDeVentanas, LiberationSansWithTheLettersItLacksFromTheSystemsFonts) {
 }
 
 }  // namespace
+
+// A developer text box over the real render window, on an X server of its own: what is typed
+// after a click on it follows its text, and the game keeps it once the box lets go.
+TEST(CajaDeDesarrollo, LoTecleadoSigueAlTextoYSeQueda) {
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t xvfb = ::fork();
+    if (xvfb == 0) ::_exit(::execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(tubo[1]).c_str(), nullptr));
+    const std::shared_ptr<void> fin(nullptr, [xvfb](void*) { ::kill(xvfb, SIGTERM), ::waitpid(xvfb, nullptr, 0); });
+    char n[16] = {};
+    ::close(tubo[1]);
+    ASSERT_GT(::read(tubo[0], n, sizeof n - 1), 0) << "Xvfb did not start";
+    ::setenv("DISPLAY", (":" + std::string(n, std::strcspn(n, "\n"))).c_str(), 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    platsdl::PantallaSDL p;
+    p.MostrarVentanaRender(false);
+    plat::ControlSuperpuesto caja = frmKRSEWindow::txtTempMapa;
+    caja.Visible = VERDADERO, caja.Text = "0";
+    p.FijarControles({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &caja});  // seventh, as in the game
+    p.FijarManejador([&](const plat::Evento& e) { if (e.Tipo == plat::TipoEvento::TextoControl && e.Control == 6) caja.Text = e.Texto; });
+    SDL_Window* v = SDL_GetWindowFromID(1);
+    const std::vector<uint16_t> imagen(800 * 600);
+    const auto Pasada = [&](std::vector<SDL_Event> eventos) {
+        for (SDL_Event& e : eventos) e.window.windowID = SDL_GetWindowID(v), SDL_PushEvent(&e);
+        for (int i = 0; i < 2; ++i) p.DoEvents(), p.Presentar(imagen.data(), 800, 600);
+    };
+    // The keys are the window's once the server says so; a frame draws the box first.
+    for (int i = 0; i < 1000 && SDL_GetKeyboardFocus() != v; ++i) Pasada({}), SDL_Delay(10);
+    SDL_Event abajo{SDL_MOUSEBUTTONDOWN}, arriba{SDL_MOUSEBUTTONUP}, texto{SDL_TEXTINPUT};
+    abajo.button.button = arriba.button.button = SDL_BUTTON_LEFT, std::strcpy(texto.text.text, "12");
+    // A click on the box, "12"; a click beside it, "12" again.
+    for (const auto& [x, y] : {std::pair(caja.Left + 100, caja.Top + 8), std::pair(300, 300)}) {
+        SDL_WarpMouseInWindow(v, x, y);
+        Pasada({abajo}), Pasada({arriba}), Pasada({texto});
+    }
+    EXPECT_EQ(caja.Text, "012");
+    p.Cerrar();  // before its server goes; SDL stays open, as the game's ends with it
+}

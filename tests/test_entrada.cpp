@@ -203,6 +203,16 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     const platsdl::LlamadasX* x = platsdl::X();
     ASSERT_TRUE(v && x && platsdl::VentanaX(v, d, w)) << SDL_GetError();
     SDL_DestroyWindow(v);  // its number now names no window
+    // With the server watched, refusals outside a trap cost only their requests, each kind told once.
+    static bool perdida = false;
+    platsdl::VigilarServidorX([](bool) { perdida = true; });
+    testing::internal::CaptureStderr();
+    XWindowAttributes atributos;
+    x->atributos(d, w, &atributos), x->atributos(d, w, &atributos);
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::tuple(perdida, dicho.find("X server refused") != std::string::npos,
+                         std::count(dicho.begin(), dicho.end(), '\n')),
+              std::tuple(false, true, 1)) << dicho;
     using Poner = XErrorHandler (*)(XErrorHandler);
     const auto poner = reinterpret_cast<Poner>(SDL_LoadFunction(SDL_LoadObject("libX11.so.6"), "XSetErrorHandler"));
     static int llegados = 0;

@@ -82,7 +82,7 @@ TEST_F(Generadores, FlattenAndBendsFollowTheirProfiles) {
     N::Nivel.matCaminos[2].Activo = FALSO;
     ed.cmdConCaminosNumCamino_Click(2);
     EXPECT_EQ(ed.txtConCaminos[0], "2");
-    N::Nivel.matCaminos[2].matVertices[5].Y = 111;
+    for (int i : {0, 5, 10}) N::Nivel.matCaminos[2].matVertices[i].Y = 111;  // both ends and the middle
     using Y = std::vector<int16_t>;
     const Y abajo = {300, 300, 310, 315, 318, 320, 318, 315, 310, 300, 300};  // bending down twice stays
     clsMenuDelEditor& editor = ed;  // a local: GCC 12's sanitizer misreads a call through a reference member
@@ -141,19 +141,21 @@ TEST_F(Generadores, VertexMovers) {
     ed.cmdConCaminosMover_Click(1);
     EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[49].X, 1995);
 
+    // One vertex, each way (right, up, left, down), through the list's field, which shows the result.
     ed.chkConCaminosMoverTodos.Valor = 0;
     ed.txtConCaminosInc = "5";
-    ed.cmdConCaminosMover_Click(1);
-    EXPECT_EQ(std::tuple(ed.lstConCaminos.ListIndex, ed.txtConCaminos[2], N::Nivel.matCaminos[1].matVertices[3].X),
-              std::tuple(2, "200", 200));
-    ed.cmdConCaminosMover_Click(0);
-    EXPECT_EQ(N::Nivel.matCaminos[1].matVertices[3].Y, 300);
+    const tVertice& v = N::Nivel.matCaminos[1].matVertices[3];
+    for (auto [boton, lista, x, y] : {std::tuple(1, 2, 200, 305), {0, 3, 200, 300}, {3, 2, 195, 300}, {2, 3, 195, 305}}) {
+        ed.cmdConCaminosMover_Click(static_cast<int16_t>(boton));
+        EXPECT_EQ(std::tuple(ed.lstConCaminos.ListIndex, ed.txtConCaminos[2], v.X, v.Y),
+                  std::tuple(lista, std::to_string(lista == 2 ? x : y), x, y)) << boton;
+    }
 
     // A vertex outside the path or a move past 16 bits changes nothing.
     tNivel copia = N::Nivel;
     ed.txtConCaminos[1] = "50";
     ed.cmdConCaminosMover_Click(1);
-    EXPECT_EQ(ed.txtConCaminos[2], "300");
+    EXPECT_EQ(ed.txtConCaminos[2], "305");
     ed.txtConCaminos[1] = "3";
     ed.txtConCaminosInc = "40000";
     ed.chkConCaminosMoverTodos.Valor = 1;

@@ -331,6 +331,10 @@ TEST_F(Imagenes, SystemTextGoesToTheFontAndEmptyTextOnlySetsTheColour) {
     mKRIM::DibujarTextoGDI("Rat\xF3n", 400, 10, 255);
     ASSERT_EQ(fakes::Fuente().Dibujados.size(), 1u);
     EXPECT_EQ(std::tuple(fakes::Fuente().Dibujados[0].Cadena, P(400, 10)), std::tuple("Rat\xF3n", plat::ColorA565(255)));
+    // The real font is the size of Arial 10 bold: an overlay line's capitals 9 rows high, 158 pixels of it.
+    SetUp();
+    platsdl::FuenteSDL().Dibujar(*mKRSE::BackBuffer.Superficie, "FormularioEsActivo: True", 400, 10, 255);
+    EXPECT_EQ(Cubierto(), (RECT{401, 13, 559, 22}));
 }
 
 }  // namespace

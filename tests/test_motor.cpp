@@ -8,6 +8,7 @@
 
 #include "tests/Limpio.h"
 #include "tests/fakes/FakeMusicDevice.h"
+#include "tests/fakes/FakeSoundDevice.h"
 
 namespace {
 
@@ -255,7 +256,8 @@ TEST_F(Motor, UnModoImposibleDiceErrorYElArranqueSigueYElMotorTerminaPorLaSalida
         EXPECT_EQ(std::tuple(fakes::CodigoSalida(), fakes::VecesSalida(), fakes::Pantalla().ModoCambiado()),
                   std::tuple(std::optional<int>(0), 1, false));
         EXPECT_GE(fakes::Pantalla().CuentaCursor(), 1);
-        EXPECT_EQ(fakes::Musica().Finalizada(), conSonido);  // the music device is shut
+        // The music device is shut, and so is the sound device it played through.
+        EXPECT_EQ(std::tuple(fakes::Musica().Finalizada(), fakes::Sonido().Abierto()), std::tuple(conSonido, false));
     }
 }
 

@@ -76,12 +76,15 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
     };
     // No sample at full scale, no run of one loud value, no jump: the tones' own steps reach 130 (the
     // tunes), 470 and 390 (the effects), 990 together; a gain set at once or a sound cut jumps thousands.
-    int salto = 0, igual = 0;
-    for (size_t i = 2, n = 0; i < s.size(); ++i) {
+    // A tune replaced (step 5) fades out and the next one follows at once: no 0.1 s of silence between.
+    int salto = 0, igual = 0, sordo = 0;
+    for (size_t i = 2, n = 0, m = 0; i < s.size(); ++i) {
         salto = std::max(salto, std::abs(s[i] - s[i - 2]));
         igual = std::max(igual, static_cast<int>(n = s[i] == s[i - 2] && std::abs(s[i]) > 16000 ? n + 1 : 0));
+        sordo = std::max(sordo, static_cast<int>(m = i * 2 + 17640 > marcas[4] && i * 2 < marcas[5] && std::abs(s[i]) < 64 ? m + 1 : 0));
     }
-    EXPECT_TRUE(salto < 1200 && igual < 3 && Pico(0, s.size()) < 32767) << salto << " jump, " << igual << " repeats";
+    EXPECT_TRUE(salto < 1200 && igual < 3 && sordo < 8820 && Pico(0, s.size()) < 32767)
+        << salto << " jump, " << igual << " repeats, " << sordo / 2 << " silent frames";
     // The peak of each step's last 0.1 s, down to -50 and -70 dB; -1 where the effects together
     // would pass full scale: 0.1 dB under it.
     const double esperado[] = {16000, 0, 3000, 30000, 16000, 8000, 30000 * 0.00316, 30000 * 0.000316,

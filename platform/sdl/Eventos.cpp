@@ -21,6 +21,8 @@ void RegistrarVentana(uint32_t idVentana, ManejadorSDL manejador) { Tabla()[idVe
 
 void QuitarVentana(uint32_t idVentana) { Tabla().erase(idVentana); }
 
+bool ConManejador(uint32_t idVentana) { return Tabla().count(idVentana) != 0; }
+
 uint32_t VentanaDelEvento(const SDL_Event& e) {
     switch (e.type) {
         case SDL_WINDOWEVENT: return e.window.windowID;

@@ -20,6 +20,8 @@ using ManejadorSDL = std::function<void(const SDL_Event&)>;
 
 void RegistrarVentana(uint32_t idVentana, ManejadorSDL manejador);
 void QuitarVentana(uint32_t idVentana);
+// Window `idVentana` has a handler of its own (a box, a tool window of the editor).
+bool ConManejador(uint32_t idVentana);
 // Hands the event to the window it belongs to, when that window registered a
 // handler; true when it did.
 bool Despachar(const SDL_Event& e);

@@ -1,15 +1,26 @@
 #include "platform/sdl/LlamadasX.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#if defined(SDL_VIDEO_DRIVER_X11) || defined(SDL_VIDEO_DRIVER_WAYLAND)
+#include <fcntl.h>
+#include <poll.h>
+#endif
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/extensions/XInput.h>
-#include <poll.h>
+
+struct _xEvent;  // an event as the X server sends it (the X library converts it)
 #endif
 
 namespace platsdl {
@@ -119,9 +130,40 @@ bool SinErroresX(Display* d, const std::function<void()>& llamadas) {
 
 namespace {
 
-void (*alPerderseX)() = nullptr;
+// What the watch over the server and over the game's windows needs of the X library, beyond
+// what the trap loads.
+struct Vigia {
+    using Convertidor = Bool (*)(Display*, XEvent*, _xEvent*);
+    Convertidor (*fijarConvertidor)(Display*, int, Convertidor) = nullptr;
+    Display* (*abrir)(const char*) = nullptr;
+    int (*cerrar)(Display*) = nullptr;
+};
+Vigia vigia;
+
+bool CargarVigia() {
+    static const bool cargada = [] {
+        void* biblioteca = SDL_LoadObject("libX11.so.6");
+        if (!biblioteca) return false;
+        auto cargar = [&](auto& f, const char* nombre) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_LoadFunction(biblioteca, nombre));
+            return f != nullptr;
+        };
+        return cargar(vigia.fijarConvertidor, "XESetWireToEvent") && cargar(vigia.abrir, "XOpenDisplay") &&
+               cargar(vigia.cerrar, "XCloseDisplay");
+    }();
+    return cargada;
+}
+
+void (*alPerderseX)(bool) = nullptr;
 // The kinds of refusal (error, request) already told of on stderr.
 std::vector<std::pair<int, int>> refusalesContadas;
+
+// The windows of the game the server last told destroyed, as the X library reads the news
+// (before any refusal of a request about them that came after it).
+std::array<Window, 32> destruidas{};
+size_t siguienteDestruida = 0;
+
+bool Destruida(XID w) { return w != 0 && std::find(destruidas.begin(), destruidas.end(), w) != destruidas.end(); }
 
 // The X server has closed the game's connection. A server that goes away may first
 // refuse a request of a window it has already let go: its close follows within moments.
@@ -130,11 +172,36 @@ bool ServidorIdo(Display* d) {
     return poll(&p, 1, 1000) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
+// A new connection to the display of `d` opens: the server is still there. Tried aside for
+// a second at most (a display on another machine that went away may never refuse).
+bool PantallaSigue(Display* d) {
+    if (!CargarVigia()) return false;
+    struct Prueba {
+        std::mutex m;
+        std::condition_variable hecha;
+        bool terminada = false, abierta = false;
+    };
+    auto prueba = std::make_shared<Prueba>();
+    std::thread([prueba, nombre = std::string(DisplayString(d))] {
+        Display* otra = vigia.abrir(nombre.c_str());
+        if (otra) vigia.cerrar(otra);
+        std::lock_guard<std::mutex> l(prueba->m);
+        prueba->terminada = true;
+        prueba->abierta = otra != nullptr;
+        prueba->hecha.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> l(prueba->m);
+    prueba->hecha.wait_for(l, std::chrono::seconds(1), [&] { return prueba->terminada; });
+    return prueba->abierta;
+}
+
 // With the server still there, a refusal no trap caught costs its one request, never the
 // game (Xlib's default handler would end it, and the player's session with it): each kind
-// is told once on stderr and the game goes on.
+// is told once on stderr and the game goes on. A refusal about a window another program
+// destroyed tells nothing more than the destruction, which is told on its own.
 int AlErrorSuelto(Display* d, XErrorEvent* e) {
-    if (ServidorIdo(d)) alPerderseX();
+    if (Destruida(e->resourceid)) return 0;
+    if (ServidorIdo(d)) alPerderseX(PantallaSigue(d));
     const std::pair<int, int> clase{e->error_code, e->request_code};
     if (std::find(refusalesContadas.begin(), refusalesContadas.end(), clase) == refusalesContadas.end()) {
         refusalesContadas.push_back(clase);
@@ -144,18 +211,76 @@ int AlErrorSuelto(Display* d, XErrorEvent* e) {
     return 0;
 }
 
-int AlPerderConexion(Display*) {
-    alPerderseX();
+int AlPerderConexion(Display* d) {
+    alPerderseX(PantallaSigue(d));
     return 0;
 }
 
 }  // namespace
 
-void VigilarServidorX(void (*alPerderse)()) {
+void VigilarServidorX(void (*alPerderse)(bool)) {
     if (!X() || !alPerderse) return;
     alPerderseX = alPerderse;
     trampas.manejadorPerdida(AlPerderConexion);
     trampas.manejador(AlErrorSuelto);
+}
+
+namespace {
+
+Vigia::Convertidor mensajeOriginal = nullptr, destruccionOriginal = nullptr;
+std::array<Atom, 6> arrastre{};  // the drag-and-drop messages
+void (*alDestruirseX)(SDL_Window*) = nullptr;
+uint32_t mayorVentana = 0;  // the highest SDL window id seen
+
+// The X library's reading of each message sent to a window of the game: a drag-and-drop
+// one goes no further (False keeps it out of the event queue).
+Bool AlLeerMensaje(Display* d, XEvent* e, _xEvent* crudo) {
+    return mensajeOriginal(d, e, crudo) &&
+           std::find(arrastre.begin(), arrastre.end(), e->xclient.message_type) == arrastre.end();
+}
+
+Bool AlLeerDestruccion(Display* d, XEvent* e, _xEvent* crudo) {
+    if (!destruccionOriginal(d, e, crudo)) return False;
+    destruidas[siguienteDestruida++ % destruidas.size()] = e->xdestroywindow.window;
+    return True;
+}
+
+// Every X event SDL reads comes here first, as a window-system event that goes no further.
+// A window SDL still holds when the news of its destruction is read was destroyed by
+// another program: the game's own closing lets go of the window before.
+int AlFiltrar(void*, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT) mayorVentana = std::max(mayorVentana, e->window.windowID);
+    if (e->type != SDL_SYSWMEVENT) return 1;
+    const SDL_SysWMmsg* m = e->syswm.msg;
+    if (m && m->subsystem == SDL_SYSWM_X11 && m->msg.x11.event.type == DestroyNotify)
+        for (uint32_t id = 1; id <= mayorVentana; ++id) {
+            SDL_Window* v = SDL_GetWindowFromID(id);
+            Display* d = nullptr;
+            Window w = 0;
+            if (v && VentanaX(v, d, w) && w == m->msg.x11.event.xdestroywindow.window) alDestruirseX(v);
+        }
+    return 0;
+}
+
+}  // namespace
+
+void VigilarVentanasX(void (*alDestruirse)(SDL_Window*)) {
+    if (!X() || !CargarVigia() || !alDestruirse || alDestruirseX) return;
+    // SDL names its X connection only through a window: a hidden one, made and let go at
+    // once, before any window of the game is there to be sent a message.
+    SDL_Window* v = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    Display* d = nullptr;
+    Window w = 0;
+    const bool enX = v && VentanaX(v, d, w);
+    if (v) SDL_DestroyWindow(v);
+    if (!enX) return;
+    const char* nombres[] = {"XdndEnter", "XdndPosition", "XdndStatus", "XdndLeave", "XdndDrop", "XdndFinished"};
+    for (size_t i = 0; i < arrastre.size(); ++i) arrastre[i] = X()->atomo(d, nombres[i], False);
+    mensajeOriginal = vigia.fijarConvertidor(d, ClientMessage, AlLeerMensaje);
+    destruccionOriginal = vigia.fijarConvertidor(d, DestroyNotify, AlLeerDestruccion);
+    alDestruirseX = alDestruirse;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_SetEventFilter(AlFiltrar, nullptr);
 }
 
 namespace {
@@ -302,6 +427,39 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
 bool WaylandNativo() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+void VigilarCompositor(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+    static bool vigilado = false;
+    if (vigilado || !v || !WaylandNativo()) return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(v, &info) || info.subsystem != SDL_SYSWM_WAYLAND || !info.info.wl.display) return;
+    // The Wayland library SDL has loaded, borrowed as the X library is.
+    void* biblioteca = SDL_LoadObject("libwayland-client.so.0");
+    void* funcion = biblioteca ? SDL_LoadFunction(biblioteca, "wl_display_get_fd") : nullptr;
+    auto descriptor = reinterpret_cast<int (*)(wl_display*)>(funcion);
+    // A copy of the connection's descriptor: only watched, never read, and still the
+    // connection's if SDL closes its own at the end.
+    const int fd = descriptor ? fcntl(descriptor(info.info.wl.display), F_DUPFD_CLOEXEC, 0) : -1;
+    if (fd < 0) return;
+    vigilado = true;
+    std::thread([fd] {
+        // Asked for no event: poll returns only when the compositor hangs up (or the
+        // connection fails).
+        pollfd p{fd, 0, 0};
+        while (poll(&p, 1, -1) <= 0) {
+        }
+        // Through SDL's queue, as SDL's own request: SDL runs the event watchers under one
+        // lock, so this request and SDL's never run the game's watch at once (one line is said).
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }).detach();
+#else
+    (void)v;
+#endif
 }
 
 bool SobreXWayland(SDL_Window* v) {

@@ -52,12 +52,24 @@ bool VentanaX(SDL_Window* v, Display*& d, Window& w);
 // that was there. True when the server refused none of them.
 bool SinErroresX(Display* d, const std::function<void()>& llamadas);
 
-// From now on, when the X server goes away under the game (its session ends, the server
-// stops or crashes) `alPerderse` runs, and must end the game, where the X library would
-// print its own report of the broken connection (or of a request the server refused as it
-// went) and end the process. Any other error, the server still there, costs only its
-// request: each kind is told once on stderr and the game goes on.
-void VigilarServidorX(void (*alPerderse)());
+// From now on, when the game's connection to the X server breaks `alPerderse` runs, and
+// must end the game, where the X library would print its own report of the broken
+// connection (or of a request the server refused as it went) and end the process. It is
+// told whether the display still answers a new connection: false when the server went
+// away (its session ended, the server stopped or crashed), true when only the game's
+// connection was cut (another program did it, as xkill does). Any other error, the server
+// still there, costs only its request: each kind is told once on stderr and the game goes
+// on, but for those about a window another program destroyed (that is told by
+// VigilarVentanasX's callback, or the box that window was ends).
+void VigilarServidorX(void (*alPerderse)(bool pantallaSigue));
+
+// Guards the windows the game will make on the X display from what other programs send or
+// do to them; call it once the display is open, before any window is made (nothing off X).
+// No drag-and-drop message reaches SDL: the game takes no drops, and SDL reads the names of
+// the types a drag offers with no check (a type that is no atom crashes it). And when
+// another program destroys one of the game's SDL windows, `alDestruirse` runs with it as
+// SDL reads the news (the game's own closing of a window never calls it).
+void VigilarVentanasX(void (*alDestruirse)(SDL_Window* v));
 #endif
 
 
@@ -74,6 +86,14 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v);
 
 // The game runs natively on a Wayland compositor (SDL's Wayland driver), not on X.
 bool WaylandNativo();
+
+// Natively on Wayland, from the first window `v` on: once the compositor closes the game's
+// connection, a quit request is sent (SDL's own word for a display gone) from a thread of
+// its own, whatever the game's loop is doing. SDL sends it only as it reads the events,
+// and a library it calls may never get that far: libdecor 0.1 spins for good when it
+// finds the connection broken with events still queued (seen as mutter stops while the
+// game's window is being set up).
+void VigilarCompositor(SDL_Window* v);
 
 // Window `v` is on an X server that a Wayland compositor runs (XWayland), whose input
 // devices are the compositor's seat.

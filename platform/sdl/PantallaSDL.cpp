@@ -159,6 +159,7 @@ void PantallaSDL::MostrarVentanaRender(bool pantallaCompleta) {
     }
     anchoPedido_ = w;
     altoPedido_ = h;
+    VigilarCompositor(ventana_);
     renderer_ = CrearRenderer(ventana_);
     visual_ = {0, 0, 800, 600};
     render_ = {0, 0, 800, 600};
@@ -528,6 +529,7 @@ void PantallaSDL::MostrarVentanaModo(const plat::DescripcionVentanaModo& d) {
             SDL_Log("The video mode window cannot be opened: %s", SDL_GetError());
             return;
         }
+        VigilarCompositor(ventanaModo_);
         rendererModo_ = CrearRenderer(ventanaModo_);
         SDL_ShowWindow(ventanaModo_);
         if (!TTF_WasInit()) TTF_Init();

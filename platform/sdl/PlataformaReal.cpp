@@ -8,6 +8,7 @@
 
 #include "platform/Plataforma.h"
 #include "platform/sdl/DialogosSDL.h"
+#include "platform/sdl/Eventos.h"
 #include "platform/sdl/LlamadasX.h"
 #include "platform/sdl/PantallaSDL.h"
 #include "platform/sdl/RealesSDL.h"
@@ -50,23 +51,46 @@ void FijarHints() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 }
 
-// The desktop's display went away under the game (its session ended, its compositor or
-// X server stopped): nothing can be shown any more, and nothing is lost, as the saves are
-// written as they change. One line says so and the game ends at once, with no call to a
-// display that no longer answers.
-[[noreturn]] void PantallaPerdida() {
+// The name of the display the game shows on, as "DISPLAY=:0".
+std::string NombrePantalla() {
     const bool wayland = platsdl::WaylandNativo();
     const char* nombre = SDL_getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
-    std::fprintf(stderr, "Fennowick: the desktop's display went away (%s=%s): the game ends\n",
-                 wayland ? "WAYLAND_DISPLAY" : "DISPLAY", nombre ? nombre : (wayland ? "wayland-0" : ""));
+    return std::string(wayland ? "WAYLAND_DISPLAY=" : "DISPLAY=") + (nombre ? nombre : (wayland ? "wayland-0" : ""));
+}
+
+// The desktop's display went away under the game (its session ended, its compositor or
+// X server stopped), or, with the display still there, another program cut the game's
+// connection to it: nothing can be shown any more, and nothing is lost, as the saves are
+// written as they change. One line says which and the game ends at once, with no call to
+// a display that no longer answers.
+[[noreturn]] void PantallaPerdida(bool pantallaSigue) {
+    if (pantallaSigue)
+        std::fprintf(stderr,
+                     "Fennowick: another program cut the game's connection to the desktop's display (%s), "
+                     "which is still there: the game ends\n",
+                     NombrePantalla().c_str());
+    else
+        std::fprintf(stderr, "Fennowick: the desktop's display went away (%s): the game ends\n",
+                     NombrePantalla().c_str());
     std::_Exit(1);
 }
 
 // SDL tells of a Wayland display gone as a quit request, read by whichever loop reads
 // the events (a box's own loop among them).
 int AlSalir(void*, SDL_Event* e) {
-    if (e->type == SDL_QUIT) PantallaPerdida();
+    if (e->type == SDL_QUIT) PantallaPerdida(false);
     return 1;
+}
+
+// Another program destroyed one of the game's windows. One of its own (the render window,
+// the video-mode window) leaves the game nothing to show in: one line says so and the game
+// ends at once, as when its display goes, with no call to the display about the window
+// gone. A box's or the editor's window ends only that box or window.
+void AlDestruirse(SDL_Window* v) {
+    if (ConManejador(SDL_GetWindowID(v))) return;
+    std::fprintf(stderr, "Fennowick: the game's window was closed by another program (%s): the game ends\n",
+                 NombrePantalla().c_str());
+    std::_Exit(1);
 }
 
 // Opens SDL on the desktop's display. Without a display SDL would carry on with one of
@@ -130,8 +154,13 @@ void InstalarPlataformaReal() {
         std::exit(1);
     }
     SDL_AddEventWatch(AlSalir, nullptr);
+    // The game takes no drops: its windows offer themselves to none (SDL marks a window as a
+    // place to drop on only while drop events are wanted).
+    for (const Uint32 tipo : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
+        SDL_EventState(tipo, SDL_DISABLE);
 #if defined(SDL_VIDEO_DRIVER_X11)
     VigilarServidorX(PantallaPerdida);
+    if (!WaylandNativo()) VigilarVentanasX(AlDestruirse);
 #endif
     pantalla = new PantallaSDL();
 

@@ -2,10 +2,10 @@
 #
 # A test sources this file and calls preparar_entorno with the game and the build
 # folder it was given (or sets EXE and BUILD before): it gets its own Xvfb (1280x1024
-# or $TAMANO_PANTALLA, on a display it picks, with a window manager unless
-# GESTOR=ninguno; key auto-repeat off unless REPETIR_TECLAS=1), a copy of the game
-# with its Data/ in a temporary folder ($TRABAJO) whose Data/Save starts empty, and
-# a trap that ends everything it started. The build's own Data/Save is never used.
+# or $TAMANO_PANTALLA, at 100 dots per inch or $PUNTOS_PULGADA, on a display it picks,
+# with a window manager unless GESTOR=ninguno; key auto-repeat off unless
+# REPETIR_TECLAS=1), a copy of the game with its Data/ in a temporary folder
+# ($TRABAJO) whose Data/Save starts empty, and a trap that ends everything it started. The build's own Data/Save is never used.
 # empezar_prueba does the same and gives the game the settings the build ships.
 set -u
 
@@ -53,9 +53,13 @@ iniciar_xvfb() {
     # Without key repeat, as a rule: the tests hold keys until the game shows it saw
     # them. A test of what a held key does on a desktop asks for the repeat.
     [ "${REPETIR_TECLAS:-0}" = 1 ] && repeticion=r
+    # A screen of $PUNTOS_PULGADA dots per inch (100 unless a test says otherwise). Xvfb's
+    # RandR output has no size in millimetres, so SDL is told to read the screen's.
+    local ppp=()
+    [ -n "${PUNTOS_PULGADA:-}" ] && ppp=(-dpi "$PUNTOS_PULGADA") && export SDL_VIDEO_X11_XRANDR=0
     # -noreset: a server that resets as its last client goes refuses the next one for
     # a moment (the window manager, just after the readiness check has left).
-    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" -nolisten tcp -noreset "$repeticion" \
+    Xvfb -displayfd 3 -screen 0 "${TAMANO_PANTALLA:-1280x1024}x24" "${ppp[@]}" -nolisten tcp -noreset "$repeticion" \
         3>"$TRABAJO/display.fifo" >"$TRABAJO/xvfb.log" 2>&1 &
     pid=$!
     PIDS+=("$pid")

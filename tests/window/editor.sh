@@ -13,7 +13,9 @@
 # fields changed, and the file list, wheeled past its chosen row, brings that row
 # back to its top as the new file moves it down. The game runs from a folder whose name
 # has an accent and a blank, as a home folder often has; the new name has an accent
-# too, and a level named in Japanese loads from the list.
+# too, and a level named in Japanese loads from the list. With PUNTOS_PULGADA set (a
+# screen of that many dots per inch) the window must be scaled up, and the test ends
+# once the scaled window has loaded a level and changed its ground.
 #
 # Usage: bash editor.sh <path-to-fennowick> <build-dir>
 set -u
@@ -160,6 +162,10 @@ ED_X=$X
 ED_Y=$Y
 S=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 584 }')
 echo "editor window at $ED_X,$ED_Y, ${WIDTH}x${HEIGHT} (scale $S)"
+# On a screen of many dots per inch ($PUNTOS_PULGADA) the window is larger, as far as
+# the screen lets it.
+[ -z "${PUNTOS_PULGADA:-}" ] || awk -v s="$S" 'BEGIN { exit !(s >= 1.25) }' ||
+    fallo "the editor window keeps its 96-dpi size (scale $S) at $PUNTOS_PULGADA dots per inch"
 # The window is drawn once it shows more than a few colours, the same in two grabs.
 editor_dibujado() {
     local a
@@ -265,14 +271,23 @@ esperar_que $PLAZO en_pantalla mucho_de "$ROJO" "$SUELO_G" "$SUELO_B" ||
 poco_de "$TRABAJO/vista.ppm" "$SUELO_R" "$SUELO_G" "$SUELO_B" ||
     fallo "the preview still shows much of the old ground after the change"
 captura editor-changed.png
+# Scaled, its list rows, buttons and boxes were where the scaled layout puts them: the
+# rest of the test reads captions cut at the 96-dpi size.
+if [ -n "${PUNTOS_PULGADA:-}" ]; then
+    sigue_vivo "after the change at $PUNTOS_PULGADA dots per inch"
+    echo "editor window test passed at $PUNTOS_PULGADA dots per inch"
+    exit 0
+fi
 
 # ---- A list row chosen by the editor's code ----
 # The arrows "<" and ">" of "Caminos" (path 0, vertex 0, step 5) choose the X row of
 # its list (176 x 56 at 4, 136), the third and in sight whole, then move that
 # vertex there and back: the list stays as it was (its first two rows keep their
-# picture). The release of ">" shows after the list has drawn the choice.
+# picture, down to the middle of the second). The release of ">" shows after the list
+# has drawn the choice.
 read -r CX CY <<<"$(punto 8 138)"
-CAMINOS="$CX $CY $(awk -v s="$S" 'BEGIN { printf "%d %d", 150 * s, 28 * s }')"
+read -r _ FY <<<"$(fila 4 136 1)"
+CAMINOS="$CX $CY $(awk -v s="$S" 'BEGIN { printf "%d", 150 * s }') $((FY - CY))"
 CAMINOS_ANTES=$(recorte $CAMINOS)
 clic_en 194 206 suelta
 clic_en 238 206 suelta

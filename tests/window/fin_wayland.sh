@@ -3,7 +3,9 @@
 # has started (the loading screen, where the game asks for the pointer at a place of
 # its own) the pointer leaves the game window freely, weston's own cursor drawn over
 # its desktop; and when weston goes away under the game, the game ends within 5 s
-# with one line saying the desktop's display went away, naming its WAYLAND_DISPLAY.
+# with one line saying the desktop's display went away, naming its WAYLAND_DISPLAY. It
+# ends so as well with its loop held in a call that never returns (its main thread
+# stopped by a tracer, as a library that spins for good holds it), at the video-mode window.
 #
 # Usage: bash fin_wayland.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
@@ -54,5 +56,27 @@ sigue_vivo "with the pointer outside its window"
 termina_con_su_pantalla "$JUEGO" "$TRABAJO/wayland.log" weston "$WESTON"
 grep -q "display went away (WAYLAND_DISPLAY=$WAYLAND_SOCKET)" "$TRABAJO/wayland.log" ||
     fallo "the line of the display gone does not name WAYLAND_DISPLAY=$WAYLAND_SOCKET"
+
+# A weston anew, and the game's main thread held once the video-mode window shows: the
+# holder writes $TRABAJO/retenido when the thread has stopped, and stays its tracer until
+# the game ends.
+rm -rf "$RUNTIME_WAYLAND"
+iniciar_weston
+WESTON=${PIDS[-1]}
+arrancar_juego_wayland retenido
+esperar_que $PLAZO eleccion || fallo "the video-mode window did not show on the second weston"
+perl -e '
+    my ($tid, $marca) = ($ARGV[0] + 0, $ARGV[1]);
+    # ptrace(2) on x86-64: seize the thread, then stop it.
+    syscall(101, 0x4206, $tid, 0, 0) == 0 && syscall(101, 0x4207, $tid, 0, 0) == 0 or die "ptrace refused: $!\n";
+    waitpid($tid, 0x40000000);
+    open(my $f, ">", $marca) or die;
+    close $f;
+    # Its tracer until it ends, so that its end reaches the shell.
+    while (waitpid($tid, 0x40000000) == $tid) { last if ($? & 0x7f) != 0x7f; }
+' "$JUEGO" "$TRABAJO/retenido" >"$TRABAJO/tracer.log" 2>&1 &
+PIDS+=("$!")
+esperar_que 20 test -f "$TRABAJO/retenido" || fallo "the game's main thread could not be held"
+termina_con_su_pantalla "$JUEGO" "$TRABAJO/retenido.log" weston "$WESTON"
 echo "window native Wayland pointer and end test passed"
 exit 0
