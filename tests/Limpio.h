@@ -2,6 +2,9 @@
 // the modules back to their start values, plus the screen and sound a loader needs.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "app/mKRUS.h"
 #include "engine/mKRBASS.h"
 #include "engine/mKRIM.h"
@@ -55,6 +58,21 @@ inline void PantallaYSonido() {
     plat::S().pantalla->MostrarVentanaRender(false);
     mKRSE::AudioDisponible = mKRSO::AbrirDispositivo();
     mKRSO::CrearCanales(32);
+}
+
+// The headless host's program folder as a new player's game finds it (false without built data):
+// the pictures, sounds, music and levels of the build `obra` linked in, and in Data/Save, unless
+// `guardado` is false, the settings and table it ships (Original/Save/, never a player's Data/Save/).
+inline bool CarpetaConDatos(const std::string& obra, bool guardado = true) {
+    namespace fs = std::filesystem;
+    const fs::path origen = fs::path(obra) / "Data", destino = fs::path(fakes::CarpetaTemporal()) / "Data";
+    if (obra.empty() || !fs::exists(origen / "Levels" / "E14L04.lvl")) return false;
+    fs::create_directories(destino / "Save");
+    for (const char* d : {"Image", "Sound", "Music", "Levels"})
+        fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
+    for (const char* f : {"Game.ini", "HighScores.dat"})
+        if (guardado) fs::copy_file(fs::path(obra) / "Original" / "Save" / f, destino / "Save" / f);
+    return true;
 }
 
 }  // namespace limpio

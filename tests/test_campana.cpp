@@ -63,16 +63,8 @@ protected:
         ReiniciarTodo();
         mEstFinalJuego::Reiniciar();
         const char* datos = std::getenv("FENNOWICK_DATA");
-        const fs::path origen = fs::path(datos ? datos : "") / "Data";
-        if (!datos || !fs::exists(origen / "Levels" / "E14L04.lvl"))
+        if (!limpio::CarpetaConDatos(datos ? datos : "", GetParam()))
             GTEST_SKIP() << "the generated data (with the level files) is not there";
-        const fs::path destino = fs::path(fakes::CarpetaTemporal()) / "Data";
-        fs::create_directories(destino / "Save");
-        for (const char* d : {"Image", "Sound", "Music", "Levels"})
-            if (fs::exists(origen / d)) fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
-        if (GetParam())
-            for (const char* f : {"Game.ini", "HighScores.dat"})
-                fs::copy_file(origen / "Save" / f, destino / "Save" / f);
         fakes::Reloj().FijarTick(1000);
         fakes::Reloj().FijarFechaHora(plat::FechaHora{2024, 5, 17, 0, 0, 0});
         frmKRSEWindow::Reiniciar();

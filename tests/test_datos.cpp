@@ -482,7 +482,7 @@ TEST_F(Datos, SoundsAreEightBitMonoAtTheSharedRateAndTheMenuTuneLoopsSmoothly) {
 }
 
 TEST_F(Datos, ShippedSettingsNameTheGameAndTurnTheSoundOn) {
-    std::vector<uint8_t> v = Leer(Ruta("Save/Game.ini"));
+    std::vector<uint8_t> v = Leer(raiz_ / "Original" / "Save" / "Game.ini");
     std::string ini(v.begin(), v.end());
     for (const char* k : {"[Game]", "Name=Fennowick", "Version=", "[VideoMode]", "LastVideoModeId=0", "[Player]",
                           "LastPlayerId=0", "[Audio]", "FXVolume=100", "MusicVolume=100"})
@@ -491,19 +491,33 @@ TEST_F(Datos, ShippedSettingsNameTheGameAndTurnTheSoundOn) {
 
 // Into a folder where an older build left files: a whole run removes what it no longer makes, a
 // run of one theme removes nothing (and cuts its sheet into review pages), and neither generator
-// touches the other's files nor the player's.
+// touches the other's files, nor what a player or a designer made: the settings and the table
+// in Data/Save, the levels in NivelesTemp (the raw ones are put there only where none are),
+// links to files and folders outside the build, and the levels of a folder that Data/Levels
+// links to. All of it lives in the headless host's folder, which goes whatever the outcome.
 TEST_F(Datos, TheGeneratorsGiveTheSameBytesEveryRunAndLeaveNothingOld) {
     fs::path gen = raiz_ / "tools" / "datagen" / "fennowick_datagen";
     fs::path niveles = raiz_ / "tools" / "levelbuilder" / "fennowick_levelbuilder";
     if (!fs::exists(gen) || !fs::exists(niveles)) GTEST_SKIP() << "generators not built here";
-    fs::path otra = fs::temp_directory_path() / ("fennowick-datagen-" + std::to_string(::getpid()));
-    fs::remove_all(otra);
+    fakes::InstalarHeadless();
+    const fs::path propia = fakes::CarpetaTemporal(), otra = propia / "obra", fuera = propia / "fuera";
     const std::vector<std::string> viejos = {"Image/GUI/Old.vki", "Sound/Game/Old.vks.tmp", "Image/Old/x.vki",
-                                             "Levels/E15L00.lvl", "Levels/E00L00.lvl.tmp", "Save/Players.dat"};
-    for (const std::string& v : viejos) {
-        fs::create_directories((otra / "Data" / v).parent_path());
-        std::ofstream(otra / "Data" / v) << "old";
-    }
+                                             "Levels/E15L00.lvl", "Levels/Old.lvl.tmp", "Save/Players.dat"};
+    std::map<fs::path, std::string> propios;  // made by a player or a designer: kept byte for byte
+    auto poner = [&](const fs::path& p, const std::string& texto, bool propio = true) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << texto;
+        if (propio) propios[p] = texto;
+    };
+    for (const std::string& v : viejos) poner(otra / "Data" / v, "old", false);
+    poner(otra / "Data" / "Save" / "HighScores.dat", "mine");
+    for (const char* n : {"NivelBase.lvl", "E01L00.lvl", "Mine.lvl"}) poner(otra / "NivelesTemp" / n, n);
+    for (const char* n : {"Nota.txt", "Carpeta/x.vki", "Cursor.vki", "Niveles/Mine.lvl", "Niveles/E01L00.lvl"})
+        poner(fuera / n, n);
+    const std::map<std::string, std::string> enlaces = {{"Nota.txt", "Nota.txt"}, {"Extra", "Carpeta"},
+                                                        {"Image/GUI/Cursor.vki", "Cursor.vki"}};
+    for (const auto& [enlace, a] : enlaces)
+        fs::create_directories((otra / "Data" / enlace).parent_path()), fs::create_symlink(fuera / a, otra / "Data" / enlace);
     auto correr = [&](const fs::path& programa, const std::string& argumentos) {
         return std::system(("\"" + programa.string() + "\" " + argumentos + " > /dev/null").c_str());
     };
@@ -512,22 +526,40 @@ TEST_F(Datos, TheGeneratorsGiveTheSameBytesEveryRunAndLeaveNothingOld) {
         for (const std::string& v : viejos) r += fs::exists(otra / "Data" / v) ? "1" : "0";
         return r + (fs::exists(otra / "Data" / "Image" / "Old") ? "1" : "0");
     };
+    auto cambiados = [&] {
+        std::string r;
+        for (const auto& [p, t] : propios)
+            if (Leer(p) != std::vector<uint8_t>(t.begin(), t.end())) r += p.lexically_relative(otra.parent_path()).string() + " ";
+        for (const auto& [enlace, a] : enlaces) r += fs::is_symlink(otra / "Data" / enlace) ? "" : enlace + " (the link) ";
+        return r;
+    };
     ASSERT_EQ(correr(gen, "\"" + otra.string() + "\" --only settings --pages \"" + (otra / "hojas").string() + "\""), 0);
     EXPECT_EQ(std::tuple(quedan(), fs::exists(otra / "hojas" / "hoja-00-1.png")), std::tuple("1111111", true));
+    EXPECT_EQ(Leer(otra / "Data" / "Save" / "Game.ini"), Leer(otra / "Original" / "Save" / "Game.ini"));
+    poner(otra / "Data" / "Save" / "Game.ini", "[Audio]\nFXVolume=55\nMusicVolume=44\n");
     ASSERT_EQ(correr(gen, "\"" + otra.string() + "\""), 0);
     EXPECT_EQ(quedan(), "0001110");
     ASSERT_EQ(correr(niveles, "\"" + (otra / "Data" / "Levels").string() + "\""), 0);
     EXPECT_EQ(quedan(), "0000010");
+    EXPECT_EQ(Leer(otra / "NivelesTemp" / "E00L00.lvl"), Leer(otra / "Original" / "NivelesTemp" / "E00L00.lvl"));
     int comparados = 0;
-    for (const auto& e : fs::recursive_directory_iterator(otra / "Data")) {
-        fs::path rel = fs::relative(e.path(), otra);
-        if (!e.is_regular_file() || (rel.parent_path() == "Data/Save" && rel.filename() != "Game.ini")) continue;
-        ASSERT_TRUE(fs::exists(raiz_ / rel)) << rel;
-        EXPECT_EQ(Leer(e.path()), Leer(raiz_ / rel)) << rel << " differs between two runs";
-        ++comparados;
-    }
-    EXPECT_GT(comparados, 250 + 75);
-    fs::remove_all(otra);
+    for (const char* arbol : {"Data", "Original"})
+        for (const auto& e : fs::recursive_directory_iterator(otra / arbol)) {
+            fs::path rel = fs::relative(e.path(), otra);
+            if (e.is_symlink() || !e.is_regular_file() || rel.parent_path() == "Data/Save" || propios.count(e.path()))
+                continue;
+            ASSERT_TRUE(fs::exists(raiz_ / rel)) << rel;
+            EXPECT_EQ(Leer(e.path()), Leer(raiz_ / rel)) << rel << " differs between two runs";
+            ++comparados;
+        }
+    EXPECT_GT(comparados, 250 + 75 + 78);
+    // Data/Levels a link to a designer's folder: the builder replaces and removes nothing there,
+    // and it fills no folder of the editor's.
+    fs::remove_all(otra / "Data" / "Levels");
+    fs::create_directory_symlink(fuera / "Niveles", otra / "Data" / "Levels");
+    ASSERT_EQ(correr(niveles, "\"" + (otra / "Data" / "Levels").string() + "\" 20050101 \"" + otra.string() + "\""), 0);
+    EXPECT_NE(correr(niveles, "\"" + (otra / "NivelesTemp").string() + "\" 1 \"" + otra.string() + "\" 2> /dev/null"), 0);
+    EXPECT_EQ(cambiados(), "");
 }
 
 }  // namespace

@@ -19,10 +19,8 @@ class DibujoJugando : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* datos = std::getenv("FENNOWICK_DATA");
-        if (!datos || !plat::ExisteArchivo(std::string(datos) + "/Data/Image/Game/Crown.vki"))
-            GTEST_SKIP() << "no generated data";
         prueba::Arrancar();
-        plat::FijarCarpetaPrograma(std::string(datos) + "/");
+        if (!limpio::CarpetaConDatos(datos ? datos : "")) GTEST_SKIP() << "no generated data";
         // The start-up loading (fonts, panel pieces), then the pictures of play.
         mKRSE::CambiarEstado(EST_CARGANDO_DATOS_BASICOS, 0);
         for (int i = 0; i < 300 && mKRSE::EstadoActual != EST_INTRO_QUENORLI; ++i) mKRSE::PasoLogico();

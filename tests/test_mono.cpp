@@ -161,7 +161,8 @@ protected:
         origen_ = fs::path(datos ? datos : "") / "Data";
         if (!datos || !fs::exists(origen_ / "Levels" / "E14L04.lvl"))
             GTEST_SKIP() << "the generated data (with the level files) is not there";
-        for (const char* f : {"Game.ini", "HighScores.dat"}) guardado_[f] = LeerFichero((origen_ / "Save" / f).string());
+        for (const char* f : {"Game.ini", "HighScores.dat"})  // as shipped, not as a player left them
+            guardado_[f] = LeerFichero((fs::path(datos) / "Original" / "Save" / f).string());
         Arrancar();
     }
     void TearDown() override { frmKRSEWindow::Reiniciar(); }

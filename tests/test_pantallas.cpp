@@ -242,8 +242,7 @@ TEST_F(Pantallas, SiTerminaEnElMismoPasoYNoVuelveAlEstadoDeRetorno) {
 // digests to paste.
 TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
     const char* datos = std::getenv("FENNOWICK_DATA");
-    if (!datos || !plat::ExisteArchivo(std::string(datos) + "/Data/Image/Game/Crown.vki")) GTEST_SKIP() << "no data";
-    plat::FijarCarpetaPrograma(std::string(datos) + "/");
+    if (!limpio::CarpetaConDatos(datos ? datos : "")) GTEST_SKIP() << "no data";
     Entrar(EST_CARGANDO_DATOS_BASICOS);
     ASSERT_TRUE(PasosHasta(EST_INTRO_QUENORLI, 300));
     for (mEstCargandoDatos::Paso = 25; mEstCargandoDatos::Paso <= 95; mEstCargandoDatos::Paso += 5)

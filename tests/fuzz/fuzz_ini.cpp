@@ -30,7 +30,7 @@ std::vector<std::vector<uint8_t>> fuzz::Semillas() {
     // The shipped file; the same with a comment line that takes it just past the bound; and a
     // file a byte under it whose empty volume the write takes a byte past (a byte shorter, the
     // write lands on the bound).
-    std::vector<std::vector<uint8_t>> s = fuzz::Enviados("Data/Save", "Game.ini");
+    std::vector<std::vector<uint8_t>> s = fuzz::Enviados("Original/Save", "Game.ini");
     const std::string vacio = "[Audio]\nFXVolume=\n";
     s.push_back(s.empty() ? std::vector<uint8_t>{} : s[0]), s.push_back({vacio.begin(), vacio.end()});
     for (const size_t k : {s.size() - 2, s.size() - 1})

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
 }
 
 std::vector<std::vector<uint8_t>> fuzz::Semillas() {
-    std::vector<std::vector<uint8_t>> s = fuzz::Enviados("Data/Save", "HighScores.dat");  // and one past the bound
+    std::vector<std::vector<uint8_t>> s = fuzz::Enviados("Original/Save", "HighScores.dat");  // and one past the bound
     if (!s.empty()) s.push_back(fuzz::ConColaLarga(s[0], 297));
     return s;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's data and pictures are the ones a person last looked at: every file the data
-# generator and the level builder wrote into Data/ (the player's Save/ aside), and the back
+# generator and the level builder wrote into Data/ (the player's Save/ aside) and Original/
+# (the shipped settings and table, the editor's template and raw base levels), and the back
 # buffer of every screen and of play on three levels as the screenshot tool shoots them,
 # each against its SHA-256 in huellas.txt beside this script. A picture, a sound, a level or
 # a screen that changes, a file that goes missing and one that was not there before all fail.
@@ -29,7 +30,7 @@ done
 ahora=$(mktemp)
 trap 'rm -f "$ahora"' EXIT
 {
-    (cd "$obra" && find Data -path Data/Save -prune -o -type f ! -name '.*' -print)
+    (cd "$obra" && find Data Original -path Data/Save -prune -o -type f ! -name '.*' -print)
     (cd "$obra" && find huellas -type f)
 } | LC_ALL=C sort | (cd "$obra" && xargs -d '\n' sha256sum) > "$ahora"
 

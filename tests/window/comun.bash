@@ -131,7 +131,7 @@ preparar_entorno() {
 
 # The settings file the build ships, as a fresh installation has it.
 copiar_ajustes() {
-    [ -f "$BUILD/Data/Save/Game.ini" ] && cp "$BUILD/Data/Save/Game.ini" "$GUARDADO/Game.ini"
+    [ -f "$BUILD/Original/Save/Game.ini" ] && cp "$BUILD/Original/Save/Game.ini" "$GUARDADO/Game.ini"
 }
 empezar_prueba() { preparar_entorno "$@" && copiar_ajustes; }
 

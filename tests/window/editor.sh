@@ -38,11 +38,12 @@ mkdir "$CARPETA"
 mv "$TRABAJO/fennowick" "$TRABAJO/Data" "$CARPETA/"
 ln -s "$CARPETA/fennowick" "$TRABAJO/fennowick"
 ln -s "$CARPETA/Data" "$TRABAJO/Data"
-# The editor works on the levels of NivelesTemp/ beside the game.
-[ -f "$BUILD/NivelesTemp/E00L00.lvl" ] || fallo "no NivelesTemp/E00L00.lvl in $BUILD"
+# The editor works on the levels of NivelesTemp/ beside the game; this one starts with the raw
+# base level the build makes (never a designer's own of build/NivelesTemp).
+[ -f "$BUILD/Original/NivelesTemp/E00L00.lvl" ] || fallo "no Original/NivelesTemp/E00L00.lvl in $BUILD"
 NIVELES="$CARPETA/NivelesTemp"
 mkdir "$NIVELES"
-cp "$BUILD/NivelesTemp/E00L00.lvl" "$NIVELES/"
+cp "$BUILD/Original/NivelesTemp/E00L00.lvl" "$NIVELES/"
 ORIGEN="$NIVELES/E00L00.lvl"
 [ "$(stat -c %s "$ORIGEN")" = 36014 ] || fallo "E00L00.lvl of the build is not 36,014 bytes"
 entero_de() { od -An -td2 -j "$2" -N2 "$1" | tr -d ' '; }

@@ -17,9 +17,9 @@ ANCHO_P=${TAM%x*}
 ALTO_P=${TAM#*x}
 preparar_entorno "$@"
 # The shipped settings, full screen used last time, no last player.
-if [ -f "$BUILD/Data/Save/Game.ini" ]; then
+if [ -f "$BUILD/Original/Save/Game.ini" ]; then
     sed -e 's/^LastVideoModeId=.*/LastVideoModeId=1/' -e '/^\[Player\]/,/^$/d' \
-        "$BUILD/Data/Save/Game.ini" >"$GUARDADO/Game.ini"
+        "$BUILD/Original/Save/Game.ini" >"$GUARDADO/Game.ini"
 else
     printf '[VideoMode]\nLastVideoModeId=1\n' >"$GUARDADO/Game.ini"
 fi

@@ -264,13 +264,8 @@ int main(int argc, char** argv) {
 
     // The game as it starts, its data linked under the headless program folder.
     apoyo::ReiniciarTodo();
-    const fs::path destino = fs::path(fakes::CarpetaTemporal()) / "Data";
-    fs::create_directories(destino / "Save");
-    for (const char* d : {"Image", "Sound", "Music", "Levels"})
-        if (fs::exists(origen / d)) fs::create_directory_symlink(fs::absolute(origen / d), destino / d);
     // The shipped settings and first high-score table, as a new player's game finds them.
-    for (const char* f : {"Game.ini", "HighScores.dat"})
-        if (fs::exists(origen / "Save" / f)) fs::copy_file(origen / "Save" / f, destino / "Save" / f);
+    if (!limpio::CarpetaConDatos(argv[1])) return Fallar("no generated data in " + origen.string());
     frmKRSEWindow::Reiniciar();
     frmKRSEWindow::Cargar();
     fakes::Reloj().FijarTick(1000);

@@ -23,6 +23,23 @@ void Poner32(std::vector<uint8_t>& v, uint32_t x) {
     Poner16(v, x >> 16);
 }
 
+// Where a file really is, every link followed (a link that leads nowhere: where it points;
+// a ring of links is followed no further than the system would).
+fs::path Real(const fs::path& p, int saltos = 0) {
+    std::error_code ec;
+    if (saltos < 40 && fs::is_symlink(fs::symlink_status(p, ec))) {
+        const fs::path destino = fs::read_symlink(p, ec);
+        return Real(destino.is_absolute() ? destino : p.parent_path() / destino, saltos + 1);
+    }
+    const fs::path r = fs::weakly_canonical(p, ec);
+    return ec ? fs::absolute(p).lexically_normal() : r;
+}
+
+bool Hay(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
 // The face of the contact sheet's labels.
 void ElegirLetraHoja(cairo_t* cr) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -99,10 +116,17 @@ std::vector<uint8_t> CodificarWAV(const std::vector<float>& muestras, int frecue
 
 Datos::Datos(std::string raiz) : raiz_(std::move(raiz)) {}
 
+bool Datos::Fuera(const fs::path& p) const {
+    const fs::path r = Real(p), c = Real(raiz_);
+    return std::mismatch(c.begin(), c.end(), r.begin(), r.end()).first != c.end();
+}
+
 void Datos::Escribir(const std::string& rutaRelativa, const std::vector<uint8_t>& bytes) {
     fs::path ruta = fs::path(raiz_) / rutaRelativa;
     fs::create_directories(ruta.parent_path());
     escritas_.insert(fs::path(rutaRelativa).lexically_normal().generic_string());
+    // A file reached through a link to somewhere outside the build is someone else's.
+    if (Hay(ruta) && Fuera(ruta)) return;
     // Leave an identical file alone, so steps that read the data only rerun on real changes.
     {
         std::ifstream viejo(ruta, std::ios::binary);
@@ -144,6 +168,18 @@ void Datos::GuardarTexto(const std::string& rutaRelativa, const std::string& con
     Escribir(rutaRelativa, std::vector<uint8_t>(contenido.begin(), contenido.end()));
 }
 
+void Datos::PonerSiFalta(const std::string& desde, const std::string& hasta) {
+    const fs::path destino = fs::path(raiz_) / hasta;
+    if (Hay(destino)) return;
+    std::error_code ec;
+    fs::create_directories(destino.parent_path(), ec);
+    if (!fs::copy_file(fs::path(raiz_) / desde, destino, ec)) {
+        std::fprintf(stderr, "datagen: cannot write %s: %s\n", destino.string().c_str(), ec.message().c_str());
+        std::exit(1);
+    }
+    ++escritos_;
+}
+
 void Datos::Carpeta(const std::string& rutaRelativa) {
     fs::create_directories(fs::path(raiz_) / rutaRelativa);
     escritas_.insert(fs::path(rutaRelativa).lexically_normal().generic_string());
@@ -162,7 +198,7 @@ void Datos::QuitarLoDemas() const {
     // What a folder held comes after it in the walk: backwards, a folder is emptied before it
     // is looked at.
     for (auto p = vistas.rbegin(); !ec && p != vistas.rend(); ++p) {
-        if (escritas_.count("Data/" + p->lexically_relative(datos).generic_string())) continue;
+        if (escritas_.count("Data/" + p->lexically_relative(datos).generic_string()) || Fuera(*p)) continue;
         if (!fs::is_directory(fs::symlink_status(*p)) || fs::is_empty(*p, ec)) fs::remove(*p, ec);
     }
     if (ec) {

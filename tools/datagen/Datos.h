@@ -3,6 +3,7 @@
 
 #include "Lienzo.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,11 +23,16 @@ public:
     // A tune: PCM, mono, 16-bit, at the given rate. Samples in [-1, 1].
     void GuardarMusica(const std::string& rutaRelativa, const std::vector<float>& muestras, int frecuencia);
     void GuardarTexto(const std::string& rutaRelativa, const std::string& contenido);
+    // A copy of the file `desde` at `hasta`, only where there is no file of that name: what a
+    // player keeps there (the settings in Data/Save) is never replaced.
+    void PonerSiFalta(const std::string& desde, const std::string& hasta);
     // A folder the game expects even when nothing is written into it.
     void Carpeta(const std::string& rutaRelativa);
     // Removes from Data/ every file and empty folder that this run did not write, so nothing an
     // older generator made outlives it. Data/Levels (the level builder's), Data/Save (the
-    // player's) and the build's stamp are left alone. Only for a run that wrote everything.
+    // player's), the build's stamp and whatever really lies outside the build folder (reached
+    // through a link, the link itself included) are left alone. Only for a run that wrote
+    // everything.
     void QuitarLoDemas() const;
     // One PNG with every picture on a checkerboard, each labelled with its file name.
     void HojaDeContactos(const std::string& rutaRelativa, const std::string& paginas = "") const;
@@ -36,7 +42,11 @@ public:
     int Escritos() const { return escritos_; }
 
 private:
+    // A file that really lies outside the build folder (reached through a link) is written
+    // only where there is none: one there already is left as it is.
     void Escribir(const std::string& rutaRelativa, const std::vector<uint8_t>& bytes);
+    // `p`, every link followed, lies outside the build folder.
+    bool Fuera(const std::filesystem::path& p) const;
     std::string raiz_;
     struct Hecha {
         std::string nombre;

@@ -114,9 +114,9 @@ std::vector<float> Jingle() {
     // A final bell chord.
     for (int k : {72, 76, 79, 84}) Campana(p, 4 * tramo + 1.8, Nota(k), 3.5, 0.12);
     Normalizar(p, 0.75);
-    // Fade the last second to silence.
+    // Fade the last second to silence (checked indices: a slip past the tune stops the build).
     const size_t n = p.m.size(), f = FS;
-    for (size_t i = 0; i < f; ++i) p.m[n - f + i] *= static_cast<float>(1.0 - static_cast<double>(i) / f);
+    for (size_t i = 0; i < f; ++i) p.m.at(n - f + i) *= static_cast<float>(1.0 - static_cast<double>(i) / f);
     return p.m;
 }
 

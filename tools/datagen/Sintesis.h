@@ -22,7 +22,7 @@ struct Pista {
         } else if (i < 0 || i >= static_cast<long>(m.size())) {
             return;
         }
-        m[static_cast<size_t>(i)] += static_cast<float>(v);
+        m.at(static_cast<size_t>(i)) += static_cast<float>(v);  // checked: a slip stops the build
     }
 };
 

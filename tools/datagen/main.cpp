@@ -1,8 +1,10 @@
 // fennowick_datagen <build-dir> [--pages <dir>] [--only <theme>]
 //
 // Draws and composes the game's data into <build-dir>/Data/ and writes the contact sheet
-// <build-dir>/Data/contact-sheet.png. The output depends only on these sources: fixed seeds,
-// no time stamps. A whole run leaves in Data/ only what it wrote, beside Data/Levels and Data/Save.
+// <build-dir>/Data/contact-sheet.png; the shipped settings go to <build-dir>/Original/Save/,
+// and into Data/Save/ only where it has none. The output depends only on these sources: fixed
+// seeds, no time stamps. A whole run leaves in Data/ only what it wrote, beside Data/Levels,
+// Data/Save and what really lies outside the build folder.
 #include "Generadores.h"
 
 #include <chrono>
