@@ -604,4 +604,56 @@ bool TapadaPorOtra(SDL_Window* v) {
 #endif
 }
 
+bool GestorConEstado(SDL_Window* v, const char* estado) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return false;
+    const long buscado = static_cast<long>(X()->atomo(d, estado, False));
+    const std::vector<long> todos = Lista(d, X()->raiz(d), "_NET_SUPPORTED");
+    return std::find(todos.begin(), todos.end(), buscado) != todos.end();
+#else
+    (void)v;
+    (void)estado;
+    return false;
+#endif
+}
+
+bool VentanaViva(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return true;
+    bool conocida = false;
+    XWindowAttributes a{};
+    return SinErroresX(d, [&] { conocida = X()->atributos(d, w, &a) != 0; }) && conocida;
+#else
+    (void)v;
+    return true;
+#endif
+}
+
+void TomarPorDesmapeada(SDL_Window* v) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Window w = 0;
+    if (!VentanaX(v, d, w)) return;
+    using Devolver = int (*)(Display*, XEvent*);
+    static const Devolver devolver = [] {
+        void* biblioteca = SDL_LoadObject("libX11.so.6");
+        return biblioteca ? reinterpret_cast<Devolver>(SDL_LoadFunction(biblioteca, "XPutBackEvent")) : nullptr;
+    }();
+    if (!devolver) return;
+    XEvent e{};
+    e.xunmap.type = UnmapNotify;
+    e.xunmap.display = d;
+    e.xunmap.event = w;
+    e.xunmap.window = w;
+    devolver(d, &e);
+    SDL_PumpEvents();
+#else
+    (void)v;
+#endif
+}
+
 }  // namespace platsdl

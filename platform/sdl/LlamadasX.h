@@ -121,4 +121,14 @@ bool EnEstadoDelGestor(SDL_Window* v, const char* estado);
 // False off X.
 bool TapadaPorOtra(SDL_Window* v);
 
+// The window manager names state `estado` ("_NET_WM_STATE_FULLSCREEN") among those it
+// keeps for windows (the root's _NET_SUPPORTED). False off X.
+bool GestorConEstado(SDL_Window* v, const char* estado);
+// The window system still knows window `v`: false once another program has destroyed
+// it on X. True off X.
+bool VentanaViva(SDL_Window* v);
+// SDL takes window `v`, which another program destroyed, for unmapped, as the window
+// system does (it never told SDL so), and so neither hides it nor waits for that as it
+// destroys it. Nothing off X.
+void TomarPorDesmapeada(SDL_Window* v);
 }  // namespace platsdl

@@ -10,6 +10,7 @@
 # Moved aside, the box leaves the game's picture behind it, not its own ghost;
 # minimised, it comes back; a click on the game beside it leaves the box in front
 # with the keyboard, so Return alone answers it, and the game goes on to its menu.
+# Under openbox in a window, a box destroyed by another program ends as if cancelled.
 #
 # Usage: bash caja_modal.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
@@ -120,7 +121,8 @@ esperar_que $PLAZO en_menu || fallo "the game did not go on to its menu" "$(capt
 # typed where the pointer rests, over the middle of the game where the box opens; the
 # pointer then goes to the game and, a moment later, a 0.2 s press there (dwm gives the
 # keyboard to the window the pointer enters and then sees no click on it); the code
-# and Return typed where the pointer is must answer the box.
+# typed where the pointer is, and a Return typed once the pointer has gone from the box
+# onto the game, must answer the box.
 if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
     read -r ANCHO_P ALTO_P <<<"$(xdotool getdisplaygeometry)"
     xdotool mousemove $((ANCHO_P / 2)) $((ALTO_P / 2))
@@ -130,6 +132,10 @@ if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
     sleep 0.5
     foco_en "$CAJA" || fallo "after a press on the game the keyboard stayed with the game, not the code box"
     xdotool type --delay 60 "KRSE$(date +%d%m)"
+    # Return typed once the pointer has gone from the box onto the game: dwm hands the game
+    # the keyboard as the pointer enters it, and the box asks for it back.
+    eval "$(geometria "$CAJA")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 10)) sleep 0.5 mousemove $((IMG_X + 100)) $((IMG_Y + 100)) sleep 0.5
     xdotool key Return
     esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the code box at the menu" "$(captura modal-$MODO-code.png)"
     CAJA=$(esperar_ventana "^Debug$" $PLAZO) || fallo "no message after the debug code"
@@ -137,9 +143,35 @@ if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
     xdotool key Return
     esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the debug message"
 fi
+
+# Under openbox in a window: the debug code's box destroyed by another program (a few
+# lines of Xlib built here) ends as if cancelled ("Invalid Code!"), and the game goes on:
+# the chord opens a box again, and Escape answers it.
+if [ "$GESTOR_PRUEBA" = openbox ] && [ "$MODO" = ventana ]; then
+    printf '%s\n' '#include <X11/Xlib.h>' '#include <stdlib.h>' \
+        'int main(int c, char** v) { Display* d = XOpenDisplay(0); if (!d || c < 2) return 1;' \
+        '  XDestroyWindow(d, strtoul(v[1], 0, 0)); XSync(d, False); return 0; }' >"$TRABAJO/destruir.c"
+    cc -o "$TRABAJO/destruir" "$TRABAJO/destruir.c" -lX11 || fallo "the Xlib destroyer does not build"
+    CAJA=$(acorde) || fallo "the debug chord asked for no code" "$(captura modal-destroy-no-code.png)"
+    "$TRABAJO/destruir" "$CAJA" || fallo "the code box could not be destroyed"
+    CAJA=$(esperar_ventana "^Debug$" 10) ||
+        fallo "no 'Invalid Code!' after the code box was destroyed by another program" "$(captura modal-destroyed.png)"
+    sigue_vivo "after its box was destroyed"
+    xdotool key Return
+    esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the message after the destroyed box"
+    CAJA=$(acorde) || fallo "after a destroyed box the chord opens no box" "$(captura modal-destroy-again.png)"
+    xdotool key Escape
+    CAJA=$(esperar_ventana "^Debug$" 10) || fallo "Escape did not answer the code box after a destroyed one"
+    xdotool key Return
+    esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the last message"
+fi
 sleep 1
 PANEL_CON_CAJA=0
 sin_paneles all || fallo "a panel of the desktop stays over the full-screen game after the boxes" "$(captura modal-$MODO-panel.png)"
+# ($ESTADO_COMPLETO) The manager holds the game in its full-screen state again.
+completa_para_el_gestor() { xprop -id "$RENDER" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+[ "${ESTADO_COMPLETO:-0}" = 0 ] || esperar_que 5 completa_para_el_gestor ||
+    fallo "the game is not full screen again after the boxes: $(xprop -id "$RENDER" _NET_WM_STATE)" "$(captura modal-$MODO-no-full.png)"
 sigue_vivo "after the box"
 echo "window modal box test ($MODO) passed"
 exit 0

@@ -99,6 +99,8 @@ iniciar_gestor() {
             ;;
         # Its defaults as a new user's, written under the test's folder (~/GNUstep).
         wmaker) HOME="$TRABAJO" wmaker >"$TRABAJO/gestor.log" 2>&1 & ;;
+        # Debian's settings, as a new user's (a HOME of the test's own, with none of its own).
+        awesome) HOME="$TRABAJO" awesome >"$TRABAJO/gestor.log" 2>&1 & ;;
         *) "$gestor" >"$TRABAJO/gestor.log" 2>&1 & ;;
     esac
     PIDS+=("$!")

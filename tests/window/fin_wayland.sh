@@ -2,10 +2,11 @@
 # Real-window test natively on Wayland (weston, no X display for the game): once play
 # has started (the loading screen, where the game asks for the pointer at a place of
 # its own) the pointer leaves the game window freely, weston's own cursor drawn over
-# its desktop; and when weston goes away under the game, the game ends within 5 s
-# with one line saying the desktop's display went away, naming its WAYLAND_DISPLAY. It
-# ends so as well with its loop held in a call that never returns (its main thread
-# stopped by a tracer, as a library that spins for good holds it), at the video-mode window.
+# its desktop; and when weston goes away under the game, a box open, the game ends
+# within 5 s with one line saying the desktop's display went away, naming its
+# WAYLAND_DISPLAY. It ends so as well with its loop held in a call that never returns
+# (its main thread stopped by a tracer, as a library that spins for good holds it), at
+# the video-mode window.
 #
 # Usage: bash fin_wayland.sh <path-to-fennowick> <build-dir>
 source "$(dirname "$0")/comun.bash"
@@ -52,7 +53,18 @@ hacia 110
 captura wayland-puntero-fuera.png
 sigue_vivo "with the pointer outside its window"
 
-# weston goes away under the game.
+# weston goes away under the game while a box is open (the debug code's, drawn): no
+# loop of a box may outlive its display.
+de_codigo() { local c; c=$(mancha_de_color 240,240,240 20000 400 440) && read -r _ H _ _ <<<"$c" && ((H > 110)); }
+codigo_pedido() {
+    sigue_vivo "as the code box was asked for"
+    xdotool keydown ctrl shift b u g
+    esperar_que 5 de_codigo
+    local r=$?
+    xdotool keyup g u b shift ctrl
+    return $r
+}
+esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no box" "$(captura wayland-sin-caja.png)"
 termina_con_su_pantalla "$JUEGO" "$TRABAJO/wayland.log" weston "$WESTON"
 grep -q "display went away (WAYLAND_DISPLAY=$WAYLAND_SOCKET)" "$TRABAJO/wayland.log" ||
     fallo "the line of the display gone does not name WAYLAND_DISPLAY=$WAYLAND_SOCKET"
