@@ -1,8 +1,8 @@
 // Input actions: repeat timing, a click between two steps, keys and buttons
 // together, and the pointer in picture pixels (outside it too, and after a
 // warp the window system refused); the keys a box counts while keys held as it
-// opened are still down; what the X server's answers say of the buttons and keys; the
-// work area the panels leave; an X request refused inside the game's trap.
+// opened are still down; what the X server's answers say of buttons and keys; the panels' work area and
+// the frame's watch; on an X server, a refused request, the covered game and its frame; full screen's mode.
 #include <X11/Xatom.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,6 +20,7 @@
 #include "platform/TecladoCaja.h"
 #include "platform/sdl/Eventos.h"
 #include "platform/sdl/LlamadasX.h"
+#include "platform/sdl/PantallaSDL.h"
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
@@ -174,19 +175,33 @@ TEST(EntradaX, ServerButtonsAndKeySymbols) {
 }
 
 // The work area a manager that publishes none leaves between its panels: each edge's own
-// reserve taken off; the whole screen where the panels would leave no row or column.
-TEST(EntradaX, PanelsTakeTheirOwnEdgesOffTheWorkArea) {
+// reserve taken off; the whole screen where the panels would leave no row or column. The frame
+// is watched until it has held still, framed where it was asked, over 1.5 s of looks; a window
+// not yet where it was asked, until 20 s after its placement.
+TEST(EntradaX, TheFrameKeepsToTheAreaThePanelsLeaveUntilItHoldsStillInPlace) {
     using A = std::array<long, 4>;
     EXPECT_EQ(platsdl::AreaSinPaneles(1024, 768, {10, 20, 30, 40}), (A{10, 30, 994, 698}));
     EXPECT_EQ(platsdl::AreaSinPaneles(1024, 768, {0, 0, 400, 367}), (A{0, 400, 1024, 1}));
     EXPECT_EQ(platsdl::AreaSinPaneles(1024, 768, {0, 0, 400, 368}), (A{0, 0, 1024, 768}));
     EXPECT_EQ(platsdl::AreaSinPaneles(1024, 768, {1000, 24, 0, 0}), (A{0, 0, 1024, 768}));
+    const platsdl::VistaDelMarco q{true, true}, f{true};
+    auto miradas = [](std::initializer_list<std::pair<const platsdl::VistaDelMarco*, uint32_t>> serie) {
+        platsdl::VigiaDelMarco vigia;
+        vigia.Colocada(0, 0, 0);
+        std::string r;
+        for (const auto& [vista, t] : serie) r += vigia.Seguir(*vista, t) ? '1' : '0';
+        return r;
+    };
+    EXPECT_EQ(miradas({{&q, 100}, {&q, 1500}, {&q, 1600}}), "110");
+    EXPECT_EQ(miradas({{&f, 100}, {&f, 10000}, {&f, 19900}, {&f, 20000}}), "1110");
 }
 
 // On an X server of its own: a trapped request that the server refuses, the first of its trap,
 // makes the trap say so and goes no further (Xlib's own handler would end the game), while the
-// refusal of a request outside a trap still reaches the handler that was there.
-TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
+// refusal of a request outside a trap still reaches the handler that was there. Stacked as made: a
+// window below the game over its corner does not cover it, one on top of the stack does. The game in
+// a frame on the last of two desktops, whose work area starts 40 rows down, is asked 40 rows lower.
+TEST(EntradaX, ARefusedFirstRequestStaysInItsTrapOnlyAWindowAboveCoversAndTheFrameKeepsToItsDesktop) {
     int tubo[2];
     ASSERT_EQ(::pipe(tubo), 0);
     const pid_t xvfb = ::fork();
@@ -199,7 +214,7 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_Window* v = SDL_InitSubSystem(SDL_INIT_VIDEO) ? nullptr : SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN);
     Display* d = nullptr;
-    Window w = 0;
+    Window w = 0, m = 0;
     const platsdl::LlamadasX* x = platsdl::X();
     ASSERT_TRUE(v && x && platsdl::VentanaX(v, d, w)) << SDL_GetError();
     SDL_DestroyWindow(v);  // its number now names no window
@@ -213,8 +228,9 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     EXPECT_EQ(std::tuple(perdida, dicho.find("X server refused") != std::string::npos,
                          std::count(dicho.begin(), dicho.end(), '\n')),
               std::tuple(false, true, 1)) << dicho;
+    void* const libreria = SDL_LoadObject("libX11.so.6");
     using Poner = XErrorHandler (*)(XErrorHandler);
-    const auto poner = reinterpret_cast<Poner>(SDL_LoadFunction(SDL_LoadObject("libX11.so.6"), "XSetErrorHandler"));
+    const auto poner = reinterpret_cast<Poner>(SDL_LoadFunction(libreria, "XSetErrorHandler"));
     static int llegados = 0;
     poner([](Display*, XErrorEvent*) { return ++llegados, 0; });
     const unsigned char letra = 'x';
@@ -224,7 +240,31 @@ TEST(EntradaX, ARefusedFirstRequestStaysInItsTrap) {
     XWindowAttributes a;
     const Status fuera = x->atributos(d, w, &a);
     EXPECT_EQ(std::tuple(limpio, dentro, fuera, llegados), std::tuple(false, 0, 0, 1));
+    SDL_Window* marco = SDL_CreateWindow("", 0, 0, 40, 40, SDL_WINDOW_SHOWN);  // the game's frame later
+    SDL_Window* juego = SDL_CreateWindow("", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
+    const bool debajo = platsdl::TapadaPorOtra(juego);
+    SDL_CreateWindow("", 90, 90, 20, 20, SDL_WINDOW_SHOWN);
+    EXPECT_EQ(std::pair(debajo, platsdl::TapadaPorOtra(juego)), std::pair(false, true));
+    ASSERT_TRUE(platsdl::VentanaX(juego, d, w) && platsdl::VentanaX(marco, d, m));
+    const auto reparentar = reinterpret_cast<int (*)(Display*, Window, Window, int, int)>(
+        SDL_LoadFunction(libreria, "XReparentWindow"));
+    const long areas[9] = {0, 0, 1280, 1024, 0, 40, 1280, 984, 1};  // two desktops', the second shown
+    reparentar(d, w, m, 10, 10);
+    for (const char* p : {"_NET_WORKAREA", "_NET_CURRENT_DESKTOP"})
+        x->cambiar(d, x->raiz(d), x->atomo(d, p, False), XA_CARDINAL, 32, PropModeReplace,
+                   reinterpret_cast<const unsigned char*>(areas + (p[5] == 'W' ? 0 : 8)), p[5] == 'W' ? 8 : 1);
+    const platsdl::VistaDelMarco r = platsdl::MarcoEnAreaDeTrabajo(juego, 10, 10);
+    EXPECT_EQ(std::tuple(r.enmarcada, r.enSuSitio, r.movida, r.pedidoX, r.pedidoY),
+              std::tuple(true, true, true, 10, 50));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Full screen takes the listed mode of its size at its depth, else the first of its size.
+TEST(EntradaX, FullScreenTakesTheListedModeOfItsSizeAtItsDepth) {
+    using L = std::vector<plat::ModoPantalla>;
+    EXPECT_EQ(platsdl::ModoDeLaLista(L{{800, 600, 32}, {800, 600, 16}, {800, 600, 24}}, 800, 600, 16), 1);
+    EXPECT_EQ(platsdl::ModoDeLaLista(L{{640, 480, 16}, {800, 600, 32}, {800, 600, 24}}, 800, 600, 16), 1);
+    EXPECT_EQ(platsdl::ModoDeLaLista(L{{800, 480, 16}, {640, 600, 16}}, 800, 600, 16), -1);
 }
 
 }  // namespace

@@ -364,24 +364,43 @@ std::array<long, 4> AreaSinPaneles(long ancho, long alto, const std::array<long,
     return {reservado[0], reservado[2], ancho - reservado[0] - reservado[1], alto - reservado[2] - reservado[3]};
 }
 
-void MarcoEnAreaDeTrabajo(SDL_Window* v) {
+VistaDelMarco MarcoEnAreaDeTrabajo(SDL_Window* v, int pedidoX, int pedidoY) {
+    VistaDelMarco vista;
+    vista.pedidoX = pedidoX;
+    vista.pedidoY = pedidoY;
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* d = nullptr;
     Window w = 0;
-    if (!VentanaX(v, d, w) || !Mapeada(d, w)) return;
+    if (!VentanaX(v, d, w) || !Mapeada(d, w)) return vista;
     const Window raiz = X()->raiz(d);
     const Window marco = Cima(d, w);
-    if (marco == 0 || marco == w) return;  // no frame (yet)
+    if (marco == 0 || marco == w) return vista;  // no frame (yet)
     int mx = 0, my = 0, cero = 0;
-    unsigned int mw = 0, mh = 0, borde = 0, prof = 0, sw = 0, sh = 0, nada = 0;
+    unsigned int mw = 0, mh = 0, borde = 0, prof = 0, sw = 0, sh = 0, cw = 0, ch = 0, nada = 0;
+    long cx = 0, cy = 0;  // the window's client area on the screen, as the server has it now
     Window r = 0;
     bool leido = false;
     if (!SinErroresX(d, [&] {
             leido = X()->geometria(d, marco, &r, &mx, &my, &mw, &mh, &borde, &prof) != 0 &&
                     X()->geometria(d, raiz, &r, &cero, &cero, &sw, &sh, &nada, &nada) != 0;
+            // From the window up to its frame, each one's place inside the one holding it.
+            for (Window k = w; leido; ) {
+                int x = 0, y = 0;
+                unsigned int kw = 0, kh = 0, kb = 0;
+                Window padre = 0, *hijas = nullptr;
+                unsigned int n = 0;
+                leido = X()->geometria(d, k, &r, &x, &y, &kw, &kh, &kb, &nada) != 0;
+                if (k == w) cw = kw, ch = kh;
+                cx += x + static_cast<long>(kb);
+                cy += y + static_cast<long>(kb);
+                if (!leido || k == marco) break;
+                leido = X()->arbol(d, k, &r, &padre, &hijas, &n) != 0;
+                if (hijas) X()->liberar(hijas);
+                k = padre;
+            }
         }) ||
         !leido)
-        return;
+        return vista;
     // The work area of the desktop shown now; where the manager publishes none, the
     // screen less what the panels reserve along its edges (herbstluftwm's own panel does).
     long area[4] = {0, 0, static_cast<long>(sw), static_cast<long>(sh)};
@@ -406,6 +425,9 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
         const std::array<long, 4> libre = AreaSinPaneles(area[2], area[3], reservado);
         std::copy(libre.begin(), libre.end(), area);
     }
+    vista.enmarcada = mx + static_cast<long>(borde) != cx || my + static_cast<long>(borde) != cy || mw != cw || mh != ch;
+    vista.enSuSitio = cx == pedidoX && cy == pedidoY;
+    vista.lugar = {mx, my, static_cast<long>(mw), static_cast<long>(mh), area[0], area[1], area[2], area[3]};
     // How far a span must move to lie inside the area's (its start first, where it cannot).
     auto hacia = [](long inicio, long largo, long a0, long alargo) {
         if (inicio < a0) return a0 - inicio;
@@ -415,13 +437,44 @@ void MarcoEnAreaDeTrabajo(SDL_Window* v) {
     const long dx = hacia(mx, static_cast<long>(mw + 2 * borde), area[0], area[2]);
     const long dy = hacia(my, static_cast<long>(mh + 2 * borde), area[1], area[3]);
     if (dx != 0 || dy != 0) {
-        int x = 0, y = 0;
-        SDL_GetWindowPosition(v, &x, &y);
-        SDL_SetWindowPosition(v, x + static_cast<int>(dx), y + static_cast<int>(dy));
+        // From where the server has the window, and asked of the server itself: SDL takes a
+        // window that the manager has not moved yet for moved where it was asked, so that a
+        // move from there would go too far, and it would not ask for that place again.
+        vista.movida = true;
+        vista.pedidoX = static_cast<int>(cx + dx);
+        vista.pedidoY = static_cast<int>(cy + dy);
+        static const auto mover = reinterpret_cast<int (*)(Display*, Window, int, int)>(
+            SDL_LoadFunction(SDL_LoadObject("libX11.so.6"), "XMoveWindow"));
+        if (mover)
+            SinErroresX(d, [&] { mover(d, w, vista.pedidoX, vista.pedidoY); });
+        else
+            SDL_SetWindowPosition(v, vista.pedidoX, vista.pedidoY);
     }
 #else
     (void)v;
 #endif
+    return vista;
+}
+
+void VigiaDelMarco::Colocada(int x, int y, uint32_t ahora) {
+    *this = VigiaDelMarco{};
+    activa_ = true;
+    x_ = x;
+    y_ = y;
+    desde_ = cambio_ = ahora;
+}
+
+bool VigiaDelMarco::Seguir(const VistaDelMarco& vista, uint32_t ahora) {
+    if (!activa_) return false;
+    x_ = vista.pedidoX;
+    y_ = vista.pedidoY;
+    colocada_ = colocada_ || vista.enSuSitio;
+    const bool quieta = vista.enmarcada && !vista.movida && colocada_ && visto_ && vista.lugar == ultimo_;
+    if (!quieta) cambio_ = ahora;
+    visto_ = true;
+    ultimo_ = vista.lugar;
+    if (ahora - desde_ >= kMaximo || (quieta && ahora - cambio_ >= kQuieto)) activa_ = false;
+    return activa_;
 }
 
 bool WaylandNativo() {

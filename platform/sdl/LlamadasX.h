@@ -8,6 +8,7 @@
 #include <SDL_syswm.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace platsdl {
@@ -78,11 +79,48 @@ void VigilarVentanasX(void (*alDestruirse)(SDL_Window* v));
 // where they would leave nothing.
 std::array<long, 4> AreaSinPaneles(long ancho, long alto, const std::array<long, 4>& reservado);
 
-// A window whose window manager publishes no frame extents, once the manager's
-// frame around it is on the screen, is moved (by as much as needed, and no more) so
-// that the frame lies on the screen and inside the desktop's work area, out of its
-// panels. Nothing while there is no frame to see yet: the caller asks again for a while.
-void MarcoEnAreaDeTrabajo(SDL_Window* v);
+// What one look at a window's frame saw (MarcoEnAreaDeTrabajo).
+struct VistaDelMarco {
+    bool enmarcada = false;  // the manager's frame is on the screen and adds something around the window
+    bool enSuSitio = false;  // the window is where it was last asked to be
+    bool movida = false;     // the look asked for the window elsewhere, to bring its frame in
+    int pedidoX = 0, pedidoY = 0;  // where the window is asked to be after the look
+    std::array<long, 8> lugar{};   // the frame's place and size, then the work area's
+};
+
+// A window whose window manager publishes no frame extents, once the manager's frame
+// around it is on the screen, is asked to move (by as much as needed, and no more, from
+// where the X server has it) so that the frame lies on the screen and inside the
+// desktop's work area, out of its panels. (`pedidoX`, `pedidoY`) is where the window's
+// client area was last asked to be. Nothing moves while there is no frame to see yet.
+VistaDelMarco MarcoEnAreaDeTrabajo(SDL_Window* v, int pedidoX, int pedidoY);
+
+// How long the frame of a window just placed is looked at (MarcoEnAreaDeTrabajo, once
+// every pass of the loop or so): until the manager has framed the window and put it
+// where it was asked, and the frame and the work area have then held still, in place,
+// over a moment of looks; at most a while after the placement. A manager whose start-up
+// still runs as the game's window opens (herbstluftwm's autostart on a busy machine)
+// puts its title bar, its borders and its panel's room around the frame one after
+// another, seconds apart; the game's own passes may be as far apart.
+class VigiaDelMarco {
+public:
+    static constexpr uint32_t kQuieto = 1500, kMaximo = 20000;  // ms
+    // The window was asked to be at (x, y) at tick `ahora`: the watch starts anew.
+    void Colocada(int x, int y, uint32_t ahora);
+    // After a look at tick `ahora` that saw `vista`: whether to look again.
+    bool Seguir(const VistaDelMarco& vista, uint32_t ahora);
+    bool Activa() const { return activa_; }
+    int PedidoX() const { return x_; }
+    int PedidoY() const { return y_; }
+
+private:
+    bool activa_ = false;
+    bool colocada_ = false;  // the window has been seen where it was asked
+    bool visto_ = false;     // `ultimo_` holds what a look saw
+    int x_ = 0, y_ = 0;
+    uint32_t desde_ = 0, cambio_ = 0;
+    std::array<long, 8> ultimo_{};
+};
 
 // The game runs natively on a Wayland compositor (SDL's Wayland driver), not on X.
 bool WaylandNativo();

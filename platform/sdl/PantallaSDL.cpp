@@ -111,6 +111,16 @@ void Raton(SDL_Renderer* r, int x, int y) {
 
 }  // namespace
 
+int ModoDeLaLista(const std::vector<plat::ModoPantalla>& lista, int32_t ancho, int32_t alto, int32_t bits) {
+    int elegido = -1;
+    for (size_t i = 0; i < lista.size(); ++i) {
+        if (lista[i].Ancho != ancho || lista[i].Alto != alto) continue;
+        if (lista[i].Bits == bits) return static_cast<int>(i);
+        if (elegido < 0) elegido = static_cast<int>(i);
+    }
+    return elegido;
+}
+
 PantallaSDL::PantallaSDL() {
     // A click that activates a window is a click in it (SDL drops one that comes right
     // after the focus by default).
@@ -236,9 +246,10 @@ void PantallaSDL::MoverFormulario(int32_t x, int32_t y, int32_t ancho, int32_t a
     altoPedido_ = h;
     SDL_SetWindowPosition(ventana_, x + left, y + top);
     // With no frame extents published, the manager may take the place for the client's
-    // and put its own frame off the screen: for a while the frame is brought back in.
+    // and put its own frame off the screen: the frame is brought back in until the
+    // manager is done with it (VigiaDelMarco).
     if (left == 0 && top == 0 && right == 0 && bottom == 0) {
-        marcoHasta_ = SDL_GetTicks() + 1500;
+        vigiaMarco_.Colocada(x + left, y + top, SDL_GetTicks());
         ticMarco_ = SDL_GetTicks() - 100;
     }
 }
@@ -271,18 +282,16 @@ bool PantallaSDL::CambiarModoPantalla(int32_t ancho, int32_t alto, int32_t bits)
     plat::ModoPantalla e = Escritorio();
     if (ancho == e.Ancho && alto == e.Alto) return true;  // the desktop keeps its own mode
     if (!ventana_ || !completa_) return false;
-    // The listed mode of that size, at that depth when the display lists it so.
-    SDL_DisplayMode cercano{};
-    bool hay = false;
+    std::vector<plat::ModoPantalla> lista;
     for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
         SDL_DisplayMode m;
-        if (SDL_GetDisplayMode(0, i, &m) != 0 || m.w != ancho || m.h != alto) continue;
-        const bool profundidad = static_cast<int32_t>(SDL_BYTESPERPIXEL(m.format) * 8) == bits;
-        if (!hay || profundidad) cercano = m;
-        hay = true;
-        if (profundidad) break;
+        lista.push_back(SDL_GetDisplayMode(0, i, &m) != 0
+                            ? plat::ModoPantalla{0, 0, 0}
+                            : plat::ModoPantalla{m.w, m.h, static_cast<int32_t>(SDL_BYTESPERPIXEL(m.format) * 8)});
     }
-    if (!hay) return false;
+    SDL_DisplayMode cercano{};
+    const int elegido = ModoDeLaLista(lista, ancho, alto, bits);
+    if (elegido < 0 || SDL_GetDisplayMode(0, elegido, &cercano) != 0) return false;
     SDL_SetWindowFullscreen(ventana_, 0);
     SDL_SetWindowSize(ventana_, ancho, alto);
     if (SDL_SetWindowDisplayMode(ventana_, &cercano) != 0 ||
@@ -444,7 +453,7 @@ void PantallaSDL::CerrarVentanaRender() {
     imguiActivo_ = false;
     modoExclusivo_ = false;
     activadaPorClic_ = false;
-    marcoHasta_ = 0;
+    vigiaMarco_ = VigiaDelMarco{};
 }
 
 int32_t PantallaSDL::MostrarCursor(bool mostrar) {
@@ -802,14 +811,9 @@ void PantallaSDL::DoEvents() {
     if (ventana_ && (SDL_GetMouseState(nullptr, nullptr) & kBotones) != 0) AlinearBotones();
     if (focoPendiente_ && ventana_)
         focoPendiente_ = (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) == 0 && !Enfocar(ventana_);
-    if (marcoHasta_ != 0 && ventana_) {
-        const uint32_t ahora = SDL_GetTicks();
-        if (static_cast<int32_t>(marcoHasta_ - ahora) <= 0) {
-            marcoHasta_ = 0;
-        } else if (ahora - ticMarco_ >= 100) {
-            ticMarco_ = ahora;
-            MarcoEnAreaDeTrabajo(ventana_);
-        }
+    if (vigiaMarco_.Activa() && ventana_ && SDL_GetTicks() - ticMarco_ >= 100) {
+        ticMarco_ = SDL_GetTicks();
+        vigiaMarco_.Seguir(MarcoEnAreaDeTrabajo(ventana_, vigiaMarco_.PedidoX(), vigiaMarco_.PedidoY()), ticMarco_);
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

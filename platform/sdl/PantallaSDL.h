@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/sdl/LlamadasX.h"
 
 struct ImGuiContext;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platsdl {
+
+// Which of the display's listed modes full screen at `ancho` x `alto` takes: the one of
+// that size at `bits` where the display lists one, else the first of that size; -1 when
+// none has that size.
+int ModoDeLaLista(const std::vector<plat::ModoPantalla>& lista, int32_t ancho, int32_t alto, int32_t bits);
 
 class PantallaSDL : public plat::Display {
 public:
@@ -98,7 +104,7 @@ private:
     bool activadaPorClic_ = false;  // a press made the window active; its focus event is on the way
     uint32_t ticClic_ = 0;
     bool focoPendiente_ = false;  // the window is still to be given the keyboard as it opens
-    uint32_t marcoHasta_ = 0;         // until this tick, the frame is kept inside the work area
+    VigiaDelMarco vigiaMarco_;        // how long the frame is kept inside the work area
     uint32_t ticMarco_ = 0;           // ... looked at last then
 
     ImGuiContext* imgui_ = nullptr;

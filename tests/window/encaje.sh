@@ -14,8 +14,10 @@ source "$(dirname "$0")/comun.bash"
 
 MODO=${MODO:-ventana}
 GESTOR_PRUEBA=${GESTOR:-matchbox-window-manager}
-# twm names itself nowhere: it is ready once it has made its own windows.
-if [ "$GESTOR_PRUEBA" = twm ]; then export GESTOR=ninguno; else export GESTOR=$GESTOR_PRUEBA; fi
+# twm names itself nowhere: it is ready once it has made its own windows. herbstluftwm
+# starts with its own settings but for its theme and its panel, which come once the
+# game's window is placed (encaje_herbstluftwm.sh).
+case "$GESTOR_PRUEBA" in twm | herbstluftwm) export GESTOR=ninguno ;; *) export GESTOR=$GESTOR_PRUEBA ;; esac
 empezar_prueba "$@"
 if [ "$GESTOR_PRUEBA" = twm ]; then
     command -v twm >/dev/null 2>&1 || fallo "twm is not installed"
@@ -24,6 +26,16 @@ if [ "$GESTOR_PRUEBA" = twm ]; then
     con_hijas() { xwininfo -root -children 2>/dev/null | grep -q '^ *0x'; }
     esperar_que 60 con_hijas || fallo "twm did not start"
     echo "window manager: twm"
+elif [ "$GESTOR_PRUEBA" = herbstluftwm ]; then
+    command -v herbstluftwm >/dev/null 2>&1 || fallo "herbstluftwm is not installed"
+    awk '/^# theme/ { t = 1 } /^# rules/ { t = 0 } /^# find the panel/ { exit } !t' \
+        /etc/xdg/herbstluftwm/autostart >"$TRABAJO/autostart"
+    chmod +x "$TRABAJO/autostart"
+    herbstluftwm --autostart "$TRABAJO/autostart" >"$TRABAJO/gestor.log" 2>&1 &
+    PIDS+=("$!")
+    reglas() { herbstclient list_rules 2>/dev/null | grep -q fixedsize; }
+    esperar_que 60 reglas || fallo "herbstluftwm did not start"
+    echo "window manager: herbstluftwm, with no theme and no panel yet"
 fi
 [ "$MODO" = completa ] && id=1 || id=0
 sed -i "s/^LastVideoModeId=.*/LastVideoModeId=$id/" "$GUARDADO/Game.ini"
@@ -44,6 +56,17 @@ con_titulo() {
     return 1
 }
 RENDER=$(esperar_que 60 con_titulo) || fallo "no render window after the double-click"
+# As herbstluftwm's start-up does on a busy machine, after the game's window is placed
+# and past the moment the game would look at it for, its title bar, the title's depth and
+# its borders come around the frame one after another, then the panel.
+if [ "$GESTOR_PRUEBA" = herbstluftwm ]; then
+    for a in title_height=15 title_depth=3 border_width=3 floating.border_width=4 floating.outer_width=1; do
+        sleep 0.4
+        herbstclient attr "theme.${a%=*}" "${a#*=}" || fallo "herbstluftwm took no theme.$a"
+    done
+    /etc/xdg/herbstluftwm/panel.sh 0 >"$TRABAJO/panel.log" 2>&1 &
+    PIDS+=("$!")
+fi
 eval "$(geometria "$RENDER")"
 echo "$GESTOR_PRUEBA, $MODO: the client area is ${WIDTH}x${HEIGHT} at $X,$Y"
 ((WIDTH >= 800 && HEIGHT >= 600)) || fallo "the window is smaller than the picture"
@@ -65,6 +88,8 @@ marco_en_pantalla() {
     done
     eval "$(geometria "$id")"
     echo "frame at $X,$Y, panels reserve $arriba rows at the top"
+    # The whole theme around the window and the panel in, under herbstluftwm.
+    [ "$GESTOR_PRUEBA" != herbstluftwm ] || ((arriba > 0 && WIDTH == 808)) || return 1
     ((X >= 0 && Y >= arriba))
 }
 if [ "$MODO" = ventana ] && [ "$GESTOR_PRUEBA" != matchbox-window-manager ]; then
