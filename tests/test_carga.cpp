@@ -300,7 +300,9 @@ TEST_F(Carga, DatosDeJuegoPorLotesYJugarSoloAlFinal) {
     EXPECT_EQ(std::tuple(SFs::BGTiles[7].Descripcion.lWidth, SFs::BGTiles[11].Descripcion.lWidth,
                          SFs::BGObjects[101].Descripcion.lWidth, SFs::BGObjects[0].Descripcion.lWidth),
               std::tuple(5, 50, 30, 5));
-    EXPECT_TRUE(J::Sonidos[0] != 0 && J::Sonidos[49] != 0 && J::Sonidos[5] == 0);
+    // Every sound of play is loaded; the slots no sound uses stay empty.
+    for (size_t i = 0; i < J::Sonidos.size(); ++i) EXPECT_EQ(J::Sonidos[i] != 0, i < 2 || i >= 10) << i;
+    EXPECT_TRUE(J::SonidoBonusOut != 0 && J::SonidoBonusGot != 0 && J::SonidoObjetivo != 0);
     // Every other picture of play is there, with its hot-spot.
     using namespace SFs;
     const std::tuple<const tImagen*, int, int> imagenes[] = {{&GameGUI_Back, 0, 0},

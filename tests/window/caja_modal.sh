@@ -140,7 +140,23 @@ if [ "${ACORDE_EN_MENU:-0}" = 1 ]; then
     esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the code box at the menu" "$(captura modal-$MODO-code.png)"
     CAJA=$(esperar_ventana "^Debug$" $PLAZO) || fallo "no message after the debug code"
     esperar_que 10 foco_en "$CAJA" || fallo "the debug message did not take the keyboard"
+    # ($GESTOR_LENTO) A manager late to answer as the box closes: stopped as the last
+    # Return goes to the box (which holds the keyboard) and going on a tenth of a second
+    # after the box has gone, the "above" state it gave the game still set meanwhile. The
+    # game asks for full screen anew once the manager has dropped that state, not before.
+    TARDE=""
+    if [ "${GESTOR_LENTO:-0}" = 1 ]; then
+        # Window Maker's own process, the one its first one starts and watches.
+        for p in "${PIDS[@]}"; do LENTO=$(pgrep -P "$p" -f -- --for-real) && break; done
+        [ -n "${LENTO:-}" ] || fallo "no Window Maker process of the test's to stop"
+        trap 'kill -CONT "$LENTO" 2>/dev/null; limpiar' EXIT
+        "$BUILD/tests/otro_cliente_x" "$RENDER" tarde "$LENTO" "$CAJA" >"$TRABAJO/tarde.log" 2>&1 &
+        TARDE=$!
+        esperar_que 10 grep -q stopped "$TRABAJO/tarde.log" || fallo "Window Maker could not be stopped"
+    fi
     xdotool key Return
+    [ -z "$TARDE" ] || wait "$TARDE" ||
+        fallo "with Window Maker late as the box closed: $(grep -v stopped "$TRABAJO/tarde.log")"
     esperar_que 10 ventana_oculta "$CAJA" || fallo "Return did not answer the debug message"
 fi
 

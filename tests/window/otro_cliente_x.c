@@ -1,14 +1,17 @@
 /* Another program on the game's X display, doing to window VENTANA what the desktop's
  * other programs can: `arrastre` drags over it (XdndEnter naming three types that are no
  * atoms, then XdndPosition), `respuesta` waits up to 60 s for the game to answer a ping
- * sent after all that (fails as soon as the window goes), `destruir` destroys it, `restaurar`
- * brings it back from minimised, as a task bar does, through the window manager.
- * Usage: otro_cliente_x VENTANA arrastre|respuesta|destruir|restaurar... */
+ * sent after all that (fails as soon as the window goes), `destruir` destroys it; `tarde
+ * PID CAJA` makes the window manager (process PID) late as box CAJA closes (Tarde);
+ * `restaurar` brings it back from minimised, as a task bar does, through the window manager.
+ * Usage: otro_cliente_x VENTANA arrastre|respuesta|destruir|tarde PID CAJA|restaurar... */
 #include <X11/Xlib.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/select.h>
+#include <sys/time.h>
 
 static Display* d;
 static Window ventana, propia;
@@ -47,6 +50,55 @@ static int Respuesta(void) {
     return fprintf(stderr, "no answer to the ping\n"), 1;
 }
 
+static int SinError(Display* x, XErrorEvent* e) { return (void)x, (void)e, 0; }
+static double Ahora(void) {
+    struct timeval t;
+    gettimeofday(&t, NULL);
+    return t.tv_sec + t.tv_usec / 1e6;
+}
+
+/* Stops the manager and says "stopped"; once box CAJA has gone it lets the manager go on
+ * a tenth of a second later, or at once when the game asks for full screen for the window
+ * first. Fails unless the manager changed the window's state before any such request (the
+ * state the game reads until then is the one it had with the box). */
+static int Tarde(pid_t gestor, Window caja) {
+    const Atom estado = XInternAtom(d, "_NET_WM_STATE", False);
+    const Atom completa = XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+    XSetErrorHandler(SinError);
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSelectInput(d, ventana, PropertyChangeMask);
+    XSelectInput(d, caja, StructureNotifyMask);
+    XSync(d, False);
+    if (kill(gestor, SIGSTOP) != 0) return fprintf(stderr, "no manager process %d\n", (int)gestor), 1;
+    printf("stopped\n");
+    fflush(stdout);
+    double seguir = 0;
+    int r = -1;
+    for (const double fin = Ahora() + 30; r < 0 && Ahora() < fin;) {
+        if (seguir > 0 && Ahora() >= seguir) kill(gestor, SIGCONT), seguir = -1;
+        XEvent e;
+        if (!XPending(d)) {
+            fd_set f;
+            FD_ZERO(&f);
+            FD_SET(ConnectionNumber(d), &f);
+            struct timeval t = {0, 5000};
+            select(ConnectionNumber(d) + 1, &f, NULL, NULL, &t);
+            continue;
+        }
+        XNextEvent(d, &e);
+        if ((e.type == UnmapNotify || e.type == DestroyNotify) && e.xany.window == caja && seguir == 0)
+            seguir = Ahora() + 0.1;
+        else if (e.type == PropertyNotify && e.xproperty.window == ventana && e.xproperty.atom == estado)
+            r = 0;
+        else if (e.type == ClientMessage && e.xclient.window == ventana && e.xclient.message_type == estado &&
+                 (e.xclient.data.l[1] == (long)completa || e.xclient.data.l[2] == (long)completa))
+            r = 1, fprintf(stderr, "full screen asked for before the manager changed the window's state\n");
+    }
+    kill(gestor, SIGCONT);
+    if (r < 0) fprintf(stderr, "%s\n", seguir == 0 ? "the box did not go" : "the manager left the window's state as it was");
+    return r != 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 3 || !(d = XOpenDisplay(NULL))) return fprintf(stderr, "usage: %s WINDOW ACTION...\n", argv[0]), 2;
     ventana = strtoul(argv[1], NULL, 0);
@@ -57,6 +109,9 @@ int main(int argc, char** argv) {
             Mensaje("XdndPosition", (long)propia, 0, (100 << 16) | 100, CurrentTime, XInternAtom(d, "XdndActionCopy", False));
         } else if (strcmp(argv[i], "respuesta") == 0) {
             if (Respuesta() != 0) return 1;
+        } else if (strcmp(argv[i], "tarde") == 0 && i + 2 < argc) {
+            if (Tarde((pid_t)atoi(argv[i + 1]), strtoul(argv[i + 2], NULL, 0)) != 0) return 1;
+            i += 2;
         } else if (strcmp(argv[i], "destruir") == 0) {
             XDestroyWindow(d, ventana);
         } else if (strcmp(argv[i], "restaurar") == 0) {
