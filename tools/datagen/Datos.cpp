@@ -8,7 +8,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "tools/Rutas.h"
+
 namespace fs = std::filesystem;
+using rutas::Hay;
 
 namespace dg {
 
@@ -21,23 +24,6 @@ void Poner16(std::vector<uint8_t>& v, uint32_t x) {
 void Poner32(std::vector<uint8_t>& v, uint32_t x) {
     Poner16(v, x & 0xFFFF);
     Poner16(v, x >> 16);
-}
-
-// Where a file really is, every link followed (a link that leads nowhere: where it points;
-// a ring of links is followed no further than the system would).
-fs::path Real(const fs::path& p, int saltos = 0) {
-    std::error_code ec;
-    if (saltos < 40 && fs::is_symlink(fs::symlink_status(p, ec))) {
-        const fs::path destino = fs::read_symlink(p, ec);
-        return Real(destino.is_absolute() ? destino : p.parent_path() / destino, saltos + 1);
-    }
-    const fs::path r = fs::weakly_canonical(p, ec);
-    return ec ? fs::absolute(p).lexically_normal() : r;
-}
-
-bool Hay(const fs::path& p) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
 }
 
 // The face of the contact sheet's labels.
@@ -116,10 +102,7 @@ std::vector<uint8_t> CodificarWAV(const std::vector<float>& muestras, int frecue
 
 Datos::Datos(std::string raiz) : raiz_(std::move(raiz)) {}
 
-bool Datos::Fuera(const fs::path& p) const {
-    const fs::path r = Real(p), c = Real(raiz_);
-    return std::mismatch(c.begin(), c.end(), r.begin(), r.end()).first != c.end();
-}
+bool Datos::Fuera(const fs::path& p) const { return !rutas::Dentro(p, raiz_); }
 
 void Datos::Escribir(const std::string& rutaRelativa, const std::vector<uint8_t>& bytes) {
     fs::path ruta = fs::path(raiz_) / rutaRelativa;

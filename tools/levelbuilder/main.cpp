@@ -33,6 +33,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "tests/fakes/HeadlessHost.h"
+#include "tools/Rutas.h"
 
 namespace {
 
@@ -50,28 +51,8 @@ std::string ConBarra(std::string carpeta) {
 
 namespace fs = std::filesystem;
 
-// Where a file really is, every link followed (a link that leads nowhere: where it points;
-// a ring of links is followed no further than the system would).
-fs::path Real(const fs::path& p, int saltos = 0) {
-    std::error_code ec;
-    if (saltos < 40 && fs::is_symlink(fs::symlink_status(p, ec))) {
-        const fs::path destino = fs::read_symlink(p, ec);
-        return Real(destino.is_absolute() ? destino : p.parent_path() / destino, saltos + 1);
-    }
-    const fs::path r = fs::weakly_canonical(p, ec);
-    return ec ? fs::absolute(p).lexically_normal() : r;
-}
-
-// The file really lies inside `carpeta` (or is it).
-bool Dentro(const fs::path& p, const fs::path& carpeta) {
-    const fs::path r = Real(p), c = Real(carpeta);
-    return std::mismatch(c.begin(), c.end(), r.begin(), r.end()).first == c.end();
-}
-
-bool Hay(const fs::path& p) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
-}
+using rutas::Dentro;
+using rutas::Hay;
 
 // A copy of `desde` at `hasta` where there is no file of that name; what is there stays.
 bool PonerSiFalta(const fs::path& desde, const fs::path& hasta) {
