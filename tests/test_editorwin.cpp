@@ -34,6 +34,7 @@
 #include "tests/ApoyoPantallas.h"
 #include "tests/ayuda_juego.h"
 #include "tests/fakes/FakeEditorUI.h"
+#include "tests/XvfbPropio.h"
 
 using plat::RespuestaMensaje;
 
@@ -714,16 +715,8 @@ TEST(FuenteDeVentanas, LiberationSansWithTheLettersItLacksFromTheSystemsFonts) {
 // A developer text box over the real render window, on an X server of its own: what is typed
 // after a click on it follows its text, and the game keeps it once the box lets go.
 TEST(CajaDeDesarrollo, LoTecleadoSigueAlTextoYSeQueda) {
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t xvfb = ::fork();
-    if (xvfb == 0) ::_exit(::execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(tubo[1]).c_str(), nullptr));
-    const std::shared_ptr<void> fin(nullptr, [xvfb](void*) { ::kill(xvfb, SIGTERM), ::waitpid(xvfb, nullptr, 0); });
-    char n[16] = {};
-    ::close(tubo[1]);
-    ASSERT_GT(::read(tubo[0], n, sizeof n - 1), 0) << "Xvfb did not start";
-    ::setenv("DISPLAY", (":" + std::string(n, std::strcspn(n, "\n"))).c_str(), 1);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const std::shared_ptr<void> fin = XvfbPropio();
+    ASSERT_TRUE(fin) << "Xvfb did not start";
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     platsdl::PantallaSDL p;
     p.MostrarVentanaRender(false);

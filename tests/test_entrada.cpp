@@ -22,6 +22,7 @@
 #include "platform/sdl/LlamadasX.h"
 #include "platform/sdl/PantallaSDL.h"
 #include "tests/fakes/HeadlessHost.h"
+#include "tests/XvfbPropio.h"
 
 namespace {
 
@@ -202,16 +203,8 @@ TEST(EntradaX, TheFrameKeepsToTheAreaThePanelsLeaveUntilItHoldsStillInPlace) {
 // window below the game over its corner does not cover it, one on top of the stack does. The game in
 // a frame on the last of two desktops, whose work area starts 40 rows down, is asked 40 rows lower.
 TEST(EntradaX, ARefusedFirstRequestStaysInItsTrapOnlyAWindowAboveCoversAndTheFrameKeepsToItsDesktop) {
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t xvfb = ::fork();
-    if (xvfb == 0) ::_exit(::execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(tubo[1]).c_str(), nullptr));
-    const std::shared_ptr<void> fin(nullptr, [xvfb](void*) { ::kill(xvfb, SIGTERM), ::waitpid(xvfb, nullptr, 0); });
-    char n[16] = {};
-    ::close(tubo[1]);
-    ASSERT_GT(::read(tubo[0], n, sizeof n - 1), 0) << "Xvfb did not start";
-    ::setenv("DISPLAY", (":" + std::string(n, std::strcspn(n, "\n"))).c_str(), 1);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const std::shared_ptr<void> fin = XvfbPropio();
+    ASSERT_TRUE(fin) << "Xvfb did not start";
     SDL_Window* v = SDL_InitSubSystem(SDL_INIT_VIDEO) ? nullptr : SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN);
     Display* d = nullptr;
     Window w = 0, m = 0;
