@@ -60,20 +60,8 @@ ventanas_sway() {
 completa() { ventanas_sway | grep -q '^con|Fennowick.*|true|1|1280x1024$'; }
 esperar_que $PLAZO completa || fallo "the game is not full screen: $(ventanas_sway)" "$(captura sway-no-full.png)"
 
-# A box: its light grey client area, as wide as the game's boxes ("WIDTH HEIGHT X Y"
-# in CAJA); the code's box is taller than a message of one line. Sway floats it in sight.
-caja() { CAJA=$(mancha_de_color 240,240,240 20000 400 440); }
-de_codigo() { caja && read -r W H X Y <<<"$CAJA" && ((H > 110)); }
-mensaje() { sigue_vivo "as a message was awaited"; caja && read -r W H X Y <<<"$CAJA" && ((H < 110)); }
+# Sway floats a box in sight.
 flotando() { ventanas_sway | grep -q "^floating_con|$1|true|"; }
-codigo_pedido() {
-    sigue_vivo "as the code box was asked for"
-    xdotool keydown ctrl shift b u g
-    esperar_que 5 de_codigo
-    local r=$?
-    xdotool keyup g u b shift ctrl
-    return $r
-}
 # Round $1: the chord, code $2 and Return, and Return for the message.
 ronda() {
     esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no box in sight ($1): $(ventanas_sway)" "$(captura sway-no-code-$1.png)"

@@ -19,21 +19,7 @@ arrancar_juego_wayland wayland
 
 elegir_ventana_wayland wayland-eleccion.png
 
-# A box: its light grey client area, as wide as the game's boxes ("WIDTH HEIGHT X Y"
-# in CAJA); the code's box is taller than a message of one line.
-caja() { CAJA=$(mancha_de_color 240,240,240 20000 400 440); }
 sin_caja() { ! caja; }
-de_codigo() { caja && read -r W H X Y <<<"$CAJA" && ((H > 110)); }
-mensaje() { sigue_vivo "as a message was awaited"; caja && read -r W H X Y <<<"$CAJA" && ((H < 110)); }
-# The debug chord, held in the render window until the box asking for the code shows.
-codigo_pedido() {
-    sigue_vivo "as the code box was asked for"
-    xdotool keydown ctrl shift b u g
-    esperar_que 5 de_codigo
-    local r=$?
-    xdotool keyup g u b shift ctrl
-    return $r
-}
 # A click on the render window, below its title bar (the frame's own, drawn by the
 # game: black while the window has the keyboard, grey without), gives it the keyboard
 # again: weston gives it back to no window when a box goes.

@@ -535,6 +535,22 @@ mancha_de_color() {
         awk -v a="$3" -v b="$4" '$NF == "srgb(255,255,255)" { split($2, g, /[x+]/); if (g[1] >= a && g[1] <= b) { print g[1], g[2], g[3], g[4]; exit } }' | grep .
 }
 
+# A box found on the screen alone (natively on Wayland): its light grey client area, as wide
+# as the game's boxes ("WIDTH HEIGHT X Y" in CAJA); the code's box is taller than a message of
+# one line.
+caja() { CAJA=$(mancha_de_color 240,240,240 20000 400 440); }
+de_codigo() { caja && read -r W H X Y <<<"$CAJA" && ((H > 110)); }
+mensaje() { sigue_vivo "as a message was awaited"; caja && read -r W H X Y <<<"$CAJA" && ((H < 110)); }
+# The debug chord, held in the game's window until the box asking for the code shows.
+codigo_pedido() {
+    sigue_vivo "as the code box was asked for"
+    xdotool keydown ctrl shift b u g
+    esperar_que 5 de_codigo
+    local r=$?
+    xdotool keyup g u b shift ctrl
+    return $r
+}
+
 # A click at screen point ($1, $2), with $3 clicks: weston's X11 backend may miss a
 # single warp of the pointer, so a device-level move follows it.
 clic() {

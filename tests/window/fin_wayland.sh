@@ -55,15 +55,6 @@ sigue_vivo "with the pointer outside its window"
 
 # weston goes away under the game while a box is open (the debug code's, drawn): no
 # loop of a box may outlive its display.
-de_codigo() { local c; c=$(mancha_de_color 240,240,240 20000 400 440) && read -r _ H _ _ <<<"$c" && ((H > 110)); }
-codigo_pedido() {
-    sigue_vivo "as the code box was asked for"
-    xdotool keydown ctrl shift b u g
-    esperar_que 5 de_codigo
-    local r=$?
-    xdotool keyup g u b shift ctrl
-    return $r
-}
 esperar_que $PLAZO codigo_pedido || fallo "the debug chord showed no box" "$(captura wayland-sin-caja.png)"
 termina_con_su_pantalla "$JUEGO" "$TRABAJO/wayland.log" weston "$WESTON"
 grep -q "display went away (WAYLAND_DISPLAY=$WAYLAND_SOCKET)" "$TRABAJO/wayland.log" ||
