@@ -348,12 +348,23 @@ en_menu() { pantalla_con 395,320=106,177,255 460,95=82,214,148 470,505=90,218,14
 en_dialogo_perfil() { pantalla_con 350,465=82,214,148 300,410=106,181,255 250,300=255,185,98 320,40=255,177,90; }
 
 # Pixel ($2, $3) of the grab $1 as "R G B".
-leer_pixel() {
-    local f="$1" x="$2" y="$3" ancho alto max largo
-    read -r _ ancho alto max <<<"$(head -c 32 "$f" | tr -s ' \n\t' ' ' | cut -d' ' -f1-4)"
-    [ "${max:-0}" = 255 ] || return 1
-    largo=$(printf 'P6\n%s %s\n255\n' "$ancho" "$alto" | wc -c)
-    od -An -tu1 -j $((largo + (y * ancho + x) * 3)) -N3 "$f" | tr -s ' ' | sed 's/^ //'
+leer_pixel() { pixeles '' "$@"; }
+# The pixels of the grab $2 at the points ($3, $4), ($5, $6)... as "R G B", each
+# followed by $1 but the last one alone (one process for them all: on a busy machine
+# each process started costs more than the reading).
+pixeles() {
+    perl -e 'my ($sep, $f, @p) = @ARGV;
+        open(my $h, "<:raw", $f) or exit 1;
+        read($h, my $cab, 32);
+        $cab =~ /^P6\s+(\d+)\s+\d+\s+255\s/ or exit 1;
+        my ($ancho, $largo) = ($1, $+[0]);
+        my @v;
+        while (my ($x, $y) = splice(@p, 0, 2)) {
+            my ($o, $px, $b) = ($largo + ($y * $ancho + $x) * 3, "");
+            $px = join(" ", unpack("C3", $b)) if $o >= 0 && seek($h, $o, 0) && read($h, $b, 3) == 3;
+            push @v, $px;
+        }
+        print join($sep, @v), ($sep ne "" && @v ? $sep : "");' "$@"
 }
 
 # True when every channel of "R G B" $1 is at most $2 (es_oscuro) or at least $2
@@ -363,10 +374,11 @@ es_claro() { local r g b; read -r r g b <<<"$1"; [ "$r" -ge "$2" ] && [ "$g" -ge
 
 # Sixteen pixels spread over the playfield: enough to tell one screen from the next.
 firma() {
-    local f="$1" x y
+    local x y p=()
     for y in 90 240 390 530; do
-        for x in 110 290 470 650; do printf '%s;' "$(leer_pixel "$f" $((IMG_X + x)) $((IMG_Y + y)))"; done
+        for x in 110 290 470 650; do p+=($((IMG_X + x)) $((IMG_Y + y))); done
     done
+    pixeles ';' "$1" "${p[@]}"
 }
 
 # Waits up to $PLAZO seconds for the playfield to differ from signature $1 in at

@@ -142,32 +142,32 @@ for p in 150,498 580,95 400,315 150,500 725,565 150,500; do
 done
 # The first level's fairies wear red or orange; the dresses (no blue in them) in
 # the band of the path around the pointer at (650, 330), each as its middle column
-# and its colour, R or N.
-vestidos() {
-    import -window root -crop "120x40+$((IMG_X + 590))+$((IMG_Y + 310))" -depth 8 txt:- 2>/dev/null |
-        awk -F'[:,() ]+' 'NR > 1 && $5 < 40 && $3 >= 150 {
-            if ($4 < 40) r[$1]++; else if ($4 >= 100 && $4 <= 180) n[$1]++ }
-        END {
+# and its colour, R or N. True once, in one of eight grabs made back to back by one
+# import, a dress shows another colour than it did in the grab before, having moved
+# less than half a fairy's spacing (60 pixels) between the two. Grabs made one by one
+# come too far apart on a busy machine: a fairy then walks farther than that between
+# two of them.
+cambio_de_color() {
+    import -window root -crop "120x40+$((IMG_X + 590))+$((IMG_Y + 310))" -snaps 8 -depth 8 txt:- 2>/dev/null |
+        awk -F'[:,() ]+' '
+        function vestidos(   x, c, ult, ini, fin, k) {
+            n = 0; ult = ""
             for (x = 0; x <= 120; x++) {
-                c = r[x] >= 3 ? "R" : n[x] >= 3 ? "N" : ""
+                c = r[x] >= 3 ? "R" : o[x] >= 3 ? "N" : ""
                 if (c != "" && c == ult) { fin = x; continue }
-                if (ult != "" && fin - ini >= 15) print int((ini + fin) / 2), ult
+                if (ult != "" && fin - ini >= 15) { n++; vx[n] = int((ini + fin) / 2); vc[n] = ult }
                 ult = c; ini = x; fin = x
             }
-        }'
-}
-# True once one dress shows another colour than it did in the grab before, having
-# moved less than half a fairy's spacing (60 pixels) the while.
-VESTIDOS=""
-cambio_de_color() {
-    local antes="$VESTIDOS" x c x0 c0
-    VESTIDOS=$(vestidos)
-    while read -r x c; do
-        while read -r x0 c0; do
-            [ -n "$x" ] && [ -n "$x0" ] && ((x <= x0 + 2 && x >= x0 - 30)) && [ "$c" != "$c0" ] && return 0
-        done <<<"$antes"
-    done <<<"$VESTIDOS"
-    return 1
+            for (k = 1; k <= n; k++)
+                for (j = 1; j <= n0; j++)
+                    if (vx[k] <= ax[j] + 2 && vx[k] >= ax[j] - 30 && vc[k] != ac[j]) cambio = 1
+            n0 = n
+            for (k = 1; k <= n; k++) { ax[k] = vx[k]; ac[k] = vc[k] }
+            delete r; delete o
+        }
+        /^#/ { if (NR > 1) vestidos(); next }
+        $5 < 40 && $3 >= 150 { if ($4 < 40) r[$1]++; else if ($4 >= 100 && $4 <= 180) o[$1]++ }
+        END { vestidos(); exit !cambio }'
 }
 mover 650 330
 xdotool mousedown 3
