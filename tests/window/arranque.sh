@@ -32,67 +32,72 @@ responder() {
     kill -0 "$PRIMERA" 2>/dev/null || fallo "the game ended after the debug boxes"
 }
 
-# A double-click on the window picture (client 24,88 to 194,338) with the window manager
-# stopped as the render window opens, so the window waits for it to be mapped. The
-# manager, let go, maps it and at once minimises it (as it was asked to meanwhile),
-# before the game asks for the keyboard: refused, the game must ask again once the
-# window is restored (openbox gives a restored window no keyboard). SDL opens the
-# window twice (the renderer makes it anew), and the manager is stopped for each.
-# The game is stopped too where it must not run ahead: at the click, until the manager
-# has passed it on (a desktop switch asked after it shows that), and at each map.
-GESTOR_PID=${PIDS[1]}
-escritorio() { [ "$(xdotool get_desktop 2>/dev/null)" = "$1" ]; }
-# The game waits for its window other than $1 to be mapped (one 800 pixels wide not
-# mapped yet, the game asleep on the X server for half a second); sets NUEVA to it.
-espera_mapa() {
-    local id i X Y WIDTH HEIGHT SCREEN WINDOW
-    NUEVA=""
-    for id in $(xdotool search --pid "$JUEGO" 2>/dev/null); do
-        WIDTH=0
-        eval "$(geometria "$id" 2>/dev/null)"
-        [ "$id" != "${1:-}" ] && [ "$WIDTH" = 800 ] && xwininfo -id "$id" 2>/dev/null | grep -q IsUnMapped && NUEVA=$id
-    done
-    [ -n "$NUEVA" ] || return 1
-    for ((i = 0; i < 5; i++)); do
-        [[ "$(cat /proc/$JUEGO/wchan 2>/dev/null)" == *poll* ]] || return 1
-        sleep 0.1
-    done
-}
-mapeada() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-minimizada() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
-titulada() { [ -n "$(xdotool getwindowname "$1" 2>/dev/null)" ]; }
-esperar_eleccion
-kill -STOP "$JUEGO"
-xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
-xdotool set_desktop 1
-esperar_que $PLAZO escritorio 1 || fallo "openbox did not switch to the second desktop"
-kill -STOP "$GESTOR_PID"
-kill -CONT "$JUEGO"
-esperar_que $PLAZO espera_mapa || fallo "the double-click opened no render window"
-PRIMERA_VENTANA=$NUEVA
-kill -STOP "$JUEGO"
-kill -CONT "$GESTOR_PID"
-esperar_que $PLAZO mapeada "$PRIMERA_VENTANA" || fallo "openbox did not map the render window"
-kill -STOP "$GESTOR_PID"
-kill -CONT "$JUEGO"
-esperar_que $PLAZO espera_mapa "$PRIMERA_VENTANA" || fallo "the renderer's window did not wait to be mapped"
-RENDER=$NUEVA
-kill -STOP "$JUEGO"
-xdotool windowminimize "$RENDER"
-kill -CONT "$GESTOR_PID"
-esperar_que $PLAZO minimizada "$RENDER" || fallo "openbox did not minimise the render window"
-kill -CONT "$JUEGO"
-# The game names its window once it goes on from opening it.
-esperar_que $PLAZO titulada "$RENDER" || fallo "the game did not go on after opening its window"
-"$BUILD/tests/otro_cliente_x" "$RENDER" restaurar || fallo "the render window could not be restored"
-esperar_que $PLAZO mapeada "$RENDER" || fallo "openbox did not restore the render window"
-CODIGO=$(acorde) || fallo "a render window restored after a refused keyboard request never got the keys" \
-    "$(captura restored.png)"
-echo "the render window restored took the keyboard with no click"
-responder "$CODIGO"
-xdotool windowmove "$RENDER" 237 181
-esperar_que $PLAZO apartada || fallo "the render window was not moved from the corner (it is at $X,$Y)"
-fijar_imagen "$RENDER"
+# With no window manager (arranque_sin_gestor) there is none to stop: the double-click alone.
+if [ "${GESTOR:-openbox}" = ninguno ]; then
+    jugar_en_ventana
+else
+    # A double-click on the window picture (client 24,88 to 194,338) with the window manager
+    # stopped as the render window opens, so the window waits for it to be mapped. The
+    # manager, let go, maps it and at once minimises it (as it was asked to meanwhile),
+    # before the game asks for the keyboard: refused, the game must ask again once the
+    # window is restored (openbox gives a restored window no keyboard). SDL opens the
+    # window twice (the renderer makes it anew), and the manager is stopped for each.
+    # The game is stopped too where it must not run ahead: at the click, until the manager
+    # has passed it on (a desktop switch asked after it shows that), and at each map.
+    GESTOR_PID=${PIDS[1]}
+    escritorio() { [ "$(xdotool get_desktop 2>/dev/null)" = "$1" ]; }
+    # The game waits for its window other than $1 to be mapped (one 800 pixels wide not
+    # mapped yet, the game asleep on the X server for half a second); sets NUEVA to it.
+    espera_mapa() {
+        local id i X Y WIDTH HEIGHT SCREEN WINDOW
+        NUEVA=""
+        for id in $(xdotool search --pid "$JUEGO" 2>/dev/null); do
+            WIDTH=0
+            eval "$(geometria "$id" 2>/dev/null)"
+            [ "$id" != "${1:-}" ] && [ "$WIDTH" = 800 ] && xwininfo -id "$id" 2>/dev/null | grep -q IsUnMapped && NUEVA=$id
+        done
+        [ -n "$NUEVA" ] || return 1
+        for ((i = 0; i < 5; i++)); do
+            [[ "$(cat /proc/$JUEGO/wchan 2>/dev/null)" == *poll* ]] || return 1
+            sleep 0.1
+        done
+    }
+    mapeada() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+    minimizada() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
+    titulada() { [ -n "$(xdotool getwindowname "$1" 2>/dev/null)" ]; }
+    esperar_eleccion
+    kill -STOP "$JUEGO"
+    xdotool mousemove --window "$ELECCION" 110 210 click --repeat 2 --delay 60 1
+    xdotool set_desktop 1
+    esperar_que $PLAZO escritorio 1 || fallo "openbox did not switch to the second desktop"
+    kill -STOP "$GESTOR_PID"
+    kill -CONT "$JUEGO"
+    esperar_que $PLAZO espera_mapa || fallo "the double-click opened no render window"
+    PRIMERA_VENTANA=$NUEVA
+    kill -STOP "$JUEGO"
+    kill -CONT "$GESTOR_PID"
+    esperar_que $PLAZO mapeada "$PRIMERA_VENTANA" || fallo "openbox did not map the render window"
+    kill -STOP "$GESTOR_PID"
+    kill -CONT "$JUEGO"
+    esperar_que $PLAZO espera_mapa "$PRIMERA_VENTANA" || fallo "the renderer's window did not wait to be mapped"
+    RENDER=$NUEVA
+    kill -STOP "$JUEGO"
+    xdotool windowminimize "$RENDER"
+    kill -CONT "$GESTOR_PID"
+    esperar_que $PLAZO minimizada "$RENDER" || fallo "openbox did not minimise the render window"
+    kill -CONT "$JUEGO"
+    # The game names its window once it goes on from opening it.
+    esperar_que $PLAZO titulada "$RENDER" || fallo "the game did not go on after opening its window"
+    "$BUILD/tests/otro_cliente_x" "$RENDER" restaurar || fallo "the render window could not be restored"
+    esperar_que $PLAZO mapeada "$RENDER" || fallo "openbox did not restore the render window"
+    CODIGO=$(acorde) || fallo "a render window restored after a refused keyboard request never got the keys" \
+        "$(captura restored.png)"
+    echo "the render window restored took the keyboard with no click"
+    responder "$CODIGO"
+    xdotool windowmove "$RENDER" 237 181
+    esperar_que $PLAZO apartada || fallo "the render window was not moved from the corner (it is at $X,$Y)"
+    fijar_imagen "$RENDER"
+fi
 grep -q '^LastVideoModeId=0' "$GUARDADO/Game.ini" || fallo "LastVideoModeId=0 was not stored"
 
 # The first click counts: with the keyboard on another window, one press on
