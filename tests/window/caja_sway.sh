@@ -3,7 +3,9 @@
 # the debug code's box is drawn in sight over the game, floating (not tiled beside it nor
 # hidden), and answers a wrong code and Return with its message, which Return answers;
 # the keys are then the game's again: the chord opens the box anew, the code and Return
-# answer it, and so does Return its message. Sway runs on the test's X display (its X11
+# answer it, and so does Return its message; and they move through a menu: F2 (the code
+# has turned debug mode on) opens the debug screen, and Down and Return press its first
+# button, which leaves it. Sway runs on the test's X display (its X11
 # backend, whose seat is that display's keyboard and pointer, so xdotool drives it and a
 # grab of the X screen shows it) as an unprivileged user, as it refuses root, with
 # Debian's settings for its screen size and no XWayland (run by root, the test runs it as
@@ -78,5 +80,15 @@ ronda() {
 ronda wrong wrong
 ronda code "KRSE$(date +%d%m)"
 sigue_vivo "after the boxes"
+
+# The debug screen's yellow, left and right of its buttons (the picture in the middle of the screen, unscaled).
+en_debug() { pantalla_con 340,712=255,255,100 940,312=255,255,100; }
+xdotool mousemove 5 5
+xdotool key F2
+esperar_que 10 en_debug || fallo "F2 after the boxes did not open the debug screen" "$(captura sway-no-debug.png)"
+xdotool key Down
+sleep 0.5
+xdotool key Return
+esperar_que 10 eval '! en_debug' || fallo "Down and Return did not press the debug screen's first button" "$(captura sway-debug.png)"
 echo "window sway box test passed"
 exit 0
