@@ -36,9 +36,8 @@ void Vigilante() {
     int32_t r = vb::Int(plat::Rnd() * 25.0f);
     if (r != 0) return;
     for (int i = 24; i >= 1; --i) J::HistorialFPS[i] = J::HistorialFPS[i - 1];
-    int32_t fps = mKRSE::FPS;
+    int32_t fps = mKRSE::FPS;  // a count of frames, never below 0
     if (fps > 32767) fps = 32767;
-    if (fps < -32768) fps = -32768;
     J::HistorialFPS[0] = static_cast<int16_t>(fps);
     int32_t suma = 0;
     for (int16_t h : J::HistorialFPS) suma += h;

@@ -78,8 +78,8 @@ TEST_F(Ganchos, F2AbreElEstadoDeDepuracionSoloEnModoDepuracionYFueraDeEl) {
     EXPECT_EQ(mKRSE::CuentaCambio, -1);
     mKRSE::ModoDebug = VERDADERO;
     mKRSE::Teclas[113] = 2;  // pressed and released between two steps
-    mKRSE::PasoLogico();
-    EXPECT_EQ(std::tuple(J::EstadoRetorno, mKRSE::EstadoFuturo), std::tuple(kSinPantalla, EST_DEBUG));
+    mKRSE::PasoLogico();  // asked for with no wait: the overlay's counter reads 0
+    EXPECT_EQ(std::tuple(J::EstadoRetorno, mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::tuple(kSinPantalla, EST_DEBUG, 0));
     mKRSE::PasoLogico();
     EXPECT_EQ(mKRSE::EstadoActual, EST_DEBUG);
     mKRSE::Teclas[113] = 1;  // already there: nothing asked for

@@ -261,6 +261,13 @@ TEST_F(Imagenes, EveryOpacityFollowsThePerChannelRuleAndLeavesTheKeyOut) {
         for (int i = 1; i <= 9; ++i)  // nine more opacities before the same ones again
             mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, im, 1, 1, static_cast<float>(i) / 100.0f);
     }
+    for (int16_t k : {0, 255}) {  // a key at either end of the range, black or white, is left out too
+        mKRIM::CrearImagenVacia(im, 20, 1, k, k, k, 0, 0);
+        im.Superficie->Rellenar(nullptr, static_cast<uint16_t>(mKRIM::RGBAPixel(k, k, k)));
+        mKRSE::BackBuffer.Superficie->Rellenar(nullptr, 0xFFE1);
+        mKRIM::DibujarImagen(mKRSE::BackBuffer, 0, 0, RECT{}, im, 1, 1, 0.5f);
+        EXPECT_EQ(std::tuple(P(2, 0), P(18, 0)), std::tuple(0xFFE1, 0xFFE1)) << k;
+    }
 }
 
 TEST_F(Imagenes, FontCellsDefaultTo16By16AndTextWidthAndAlignmentsAreWrittenBack) {

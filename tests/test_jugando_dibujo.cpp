@@ -105,7 +105,7 @@ TEST_F(DibujoJugando, LaPantallaDeJuegoSeDibujaComoSiempre) {
     prueba::CadaHada([](tHada& h) { h.Activa = FALSO; });
     J::EfectosActivos = 0, J::EstrellaTipoBonus = 1;
     std::string digestos;
-    for (auto [agua, estrella] : {std::pair(1, -1), std::pair(20, 400), std::pair(0, 460)}) {
+    for (auto [agua, estrella] : {std::pair(1, -1), std::pair(20, 400), std::pair(0, 460), std::pair(0, 410)}) {
         prueba::Poner(0, 1, 0, 365, 2).Cara = 1, prueba::Poner(1, 1, 0, 435, 2).Cara = 1;
         J::Hadas[0][1][0].Estado = J::Hadas[1][1][0].Estado = 20;
         prueba::Poner(1, 2, 0, 600, 1, 1);
@@ -114,7 +114,7 @@ TEST_F(DibujoJugando, LaPantallaDeJuegoSeDibujaComoSiempre) {
         for (uint16_t p : Pixeles(mEstJugando::Dibujar)) h = (h ^ p) * 16777619u;
         digestos += std::to_string(h) + " ";
     }
-    EXPECT_EQ(digestos, "3807666520 1784705432 952255742 ");
+    EXPECT_EQ(digestos, "3807666520 1784705432 952255742 1236668360 ");
 }
 
 }  // namespace

@@ -219,10 +219,15 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     EXPECT_EQ(clic(), std::pair(1, 0));
     frmKRSEWindow::Command1.Visible = VERDADERO;
     EXPECT_EQ(clic(), std::pair(0, 1));
-    // Next to the control the picture answers again.
-    d.Raton(plat::BOTON_IZQUIERDO, true, 600, 5);
-    d.DoEvents();
-    EXPECT_EQ(mKRSE::Raton[1], 1);
+    // Next to the control, and just past a shown text box's right edge, the picture answers again.
+    frmKRSEWindow::txtTempMapa.Visible = VERDADERO;
+    for (const auto& [x, y, juego] : {std::tuple(600, 5, 1), std::tuple(552, 20, 0), std::tuple(553, 20, 1)}) {
+        mKRSE::Raton[1] = 0;
+        d.Raton(plat::BOTON_IZQUIERDO, true, x, y);
+        d.DoEvents();
+        EXPECT_EQ(mKRSE::Raton[1], juego) << x;
+        d.Raton(plat::BOTON_IZQUIERDO, false, x, y), d.DoEvents();
+    }
     // Text boxes keep what was typed into them.
     d.EditarControl(6, "12");
     d.DoEvents();
