@@ -122,6 +122,7 @@ TEST_F(Ganchos, LaCapaDeDepuracionSusLineasSuCursorYLosBotonesDeDesarrolloEnVent
     // Drawn after the states line, each 12 pixels below the one before; the empty ones not at all.
     const auto& d = fakes::Fuente().Dibujados;
     ASSERT_EQ(d.size(), 9u);
+    EXPECT_EQ(std::tuple(d[0].Cadena, d[0].X, d[0].Y), std::tuple("Actual: 303 Futuro: 0 Contador: -1", 0, 400));
     for (int i = 0; i < 8; ++i) EXPECT_EQ(std::tuple(d[i + 1].Cadena, d[i + 1].X, d[i + 1].Y), std::tuple(esperadas[i], 2, 12 * i));
     for (Boolean capa : {VERDADERO, FALSO}) {
         J::MostrarDepuracion = capa;
