@@ -162,9 +162,9 @@ TEST_F(Ventanas, TypedCharactersReachTheNameOnlyWhileTheFieldHasFocus) {
     frmKRSEWindow::Cargar();
     for (bool activo : {false, true}) {
         campoActivo = activo ? VERDADERO : FALSO;
-        for (int c : {int('a'), int('b'), int(' '), int('1'), int('!'), 0xF1, 13}) d.Caracter(c);
+        for (char c : std::string("ab 1!\xF1\rZz09@[`{/:")) d.Caracter(static_cast<unsigned char>(c));
         d.DoEvents();
-        EXPECT_EQ(nombre, activo ? "AB 1" : "");
+        EXPECT_EQ(nombre, activo ? "AB 1ZZ09" : "");
     }
     EXPECT_EQ(mKRSE::Teclas['A'], 0);  // typing never touches the key table
 }
