@@ -233,7 +233,7 @@ TEST_F(Motor, UnModoImposibleDiceErrorYElArranqueSigueYElMotorTerminaPorLaSalida
     mKRSE::InicializarEngine();
     ASSERT_EQ(Cajas(), 1u);
     EXPECT_EQ(std::tuple(mKRSE::AnchoPantalla, mKRSE::AltoPantalla), std::tuple(800, 600));
-    EXPECT_EQ(fakes::Dialogos().UltimoTexto().rfind("Error: ", 0), 0u);
+    EXPECT_EQ(fakes::Dialogos().UltimoTexto(), "Error: -2005532082");  // the mode change refused
     EXPECT_TRUE(mKRSE::BackBuffer.Superficie);
     // A possible mode starts without a box, with or without sound, and ends through the exit.
     for (bool conSonido : {true, false}) {

@@ -219,9 +219,11 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     EXPECT_EQ(clic(), std::pair(1, 0));
     frmKRSEWindow::Command1.Visible = VERDADERO;
     EXPECT_EQ(clic(), std::pair(0, 1));
-    // Next to the control, and just past a shown text box's right edge, the picture answers again.
-    frmKRSEWindow::txtTempMapa.Visible = VERDADERO;
-    for (const auto& [x, y, juego] : {std::tuple(600, 5, 1), std::tuple(552, 20, 0), std::tuple(553, 20, 1)}) {
+    // Next to the control, and just past a shown text box's right edge, the picture answers again;
+    // a shown button's top row is the button's.
+    frmKRSEWindow::txtTempMapa.Visible = frmKRSEWindow::Command2.Visible = VERDADERO;
+    for (const auto& [x, y, juego] :
+         {std::tuple(600, 5, 1), std::tuple(552, 20, 0), std::tuple(553, 20, 1), std::tuple(704, 0, 0)}) {
         mKRSE::Raton[1] = 0;
         d.Raton(plat::BOTON_IZQUIERDO, true, x, y);
         d.DoEvents();
