@@ -97,11 +97,13 @@ TEST_F(DibujoJugando, LaBandaDeBonusSeLeeEnteraBajoLaBarraSuperior) {
 
 // A digest of the playing screen in the cases drawn apart: a matched pair with its numbers
 // beside a walking princess, the water bottle nearly empty and full, the star held and
-// blinking out. When a change is meant, the failure shows the new digests to paste.
+// blinking out, the last with the debug overlay. When a change is meant, the failure shows
+// the new digests to paste.
 TEST_F(DibujoJugando, LaPantallaDeJuegoSeDibujaComoSiempre) {
     for (int16_t paso : {40, 55, 65}) mEstCargandoDatos::Paso = paso, mEstCargandoDatos::CargarDatos();
     N::Nivel = prueba::NivelDePrueba(1, 4, 0);
     N::Nivel.UnidadesAguaLlenarBotella = 20;
+    N::Nivel.matCaminos[0].matVertices[3].X = 700;  // a last stretch of path for the overlay to draw
     prueba::CadaHada([](tHada& h) { h.Activa = FALSO; });
     J::EfectosActivos = 0, J::EstrellaTipoBonus = 1;
     std::string digestos;
@@ -110,11 +112,12 @@ TEST_F(DibujoJugando, LaPantallaDeJuegoSeDibujaComoSiempre) {
         J::Hadas[0][1][0].Estado = J::Hadas[1][1][0].Estado = 20;
         prueba::Poner(1, 2, 0, 600, 1, 1);
         J::AguaConseguida = static_cast<int16_t>(agua), J::TiempoEstrella = static_cast<int16_t>(estrella);
+        J::MostrarDepuracion = estrella == 410 ? VERDADERO : FALSO;
         uint32_t h = 2166136261u;
         for (uint16_t p : Pixeles(mEstJugando::Dibujar)) h = (h ^ p) * 16777619u;
         digestos += std::to_string(h) + " ";
     }
-    EXPECT_EQ(digestos, "3807666520 1784705432 952255742 1236668360 ");
+    EXPECT_EQ(digestos, "3807666520 1784705432 952255742 108616787 ");
 }
 
 }  // namespace
