@@ -69,6 +69,9 @@ esperar_eleccion
 arrastre "$ELECCION" "video-mode window"
 jugar_en_ventana
 arrastre "$RENDER" "render window"
+# The start-up loading has made the saves it makes where they are missing (the last of
+# them, HighScores.dat): on a busy machine it may still be at it.
+esperar_que $PLAZO test -e "$GUARDADO/HighScores.dat" || fallo "the start-up loading made no HighScores.dat"
 GUARDADOS=$(cd "$GUARDADO" && sha1sum ./*)
 ahora_us
 "$OTRO" "$RENDER" destruir || fallo "the render window could not be destroyed"
@@ -88,6 +91,10 @@ esperar_eleccion
 ahora_us
 kill -KILL "${PIDS[0]}"
 fin_del_juego perdida 10
-una_linea "its X server gone (in $MS ms)" "display went away (DISPLAY=$DISPLAY)"
+# On a machine running other tests, another X server may take the display's number at once:
+# the game cannot then be told wrong to find a display still there.
+GONE="display went away (DISPLAY=$DISPLAY)"
+xdpyinfo >/dev/null 2>&1 && GONE="$GONE\|which is still there" && echo "another X server took $DISPLAY"
+una_linea "its X server gone (in $MS ms)" "$GONE"
 echo "no-display test passed"
 exit 0
