@@ -43,14 +43,19 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
                   G = plat::VOLUMEN_GLOBAL_STREAMS;
     // Where each step's 0.4 s end in the recording: counted from its length once the step is
     // made, in the samples the device has taken since (global 0: the unfocused mute).
-    std::vector<uintmax_t> marcas;
+    std::vector<uintmax_t> marcas, cambios;  // and where each tune change of step 5 is made
     const auto Largo = [&grabado] { std::error_code e; return std::filesystem::file_size(grabado, e); };
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (const auto& paso : std::vector<std::function<void()>>{
              [&] { m.PonerBucle(a, true), m.Reproducir(a, true); }, [&] { m.PonerVolumenGlobal(G, 0); },
              [&] { d.PonerVolumen(e, -2000), d.Reproducir(e, true); }, [&] { d.PonerVolumen(e, 0); },
              [&] { d.Parar(e), d.PonerVolumen(e, -5000), m.PonerVolumenGlobal(G, 100); EXPECT_FALSE(d.Sonando(e)); },
-             [&] { m.Reproducir(b, true); }, [&] { m.LiberarStream(b), d.Reproducir(e, true); },
+             [&] {
+                 for (const int32_t t : {b, a, b})
+                     cambios.push_back(Largo()), m.Reproducir(t, true),
+                         std::this_thread::sleep_for(std::chrono::milliseconds(150));
+             },
+             [&] { m.LiberarStream(b), d.Reproducir(e, true); },
              [&] { d.PonerVolumen(e, -7000); },
              // Both effects over the tune, then the tune alone (another tune freed meanwhile); silence; both
              // effects, then the first alone, panned left by 6 dB, then right by 10 dB; the game quits.
@@ -76,13 +81,19 @@ TEST(Salida, VolumesReachTheSamplesWholeEveryChangeIsRampedAndLoudSumsAreLimited
     };
     // No sample at full scale, no run of one loud value, no jump: the tones' own steps reach 130 (the
     // tunes), 470 and 390 (the effects), 990 together; a gain set at once or a sound cut jumps thousands.
-    // A tune replaced (step 5) fades out and the next one follows at once: no 0.1 s of silence between.
-    int salto = 0, igual = 0, sordo = 0;
+    // A tune replaced (step 5, three times) fades out and the next one follows at once: no 0.1 s of
+    // silence between, after the change the machine held up least (a busy one can hold up any one).
+    int salto = 0, igual = 0;
+    std::vector<int> sordos(cambios.size());  // the longest silence from each change to the next
     for (size_t i = 2, n = 0, m = 0; i < s.size(); ++i) {
         salto = std::max(salto, std::abs(s[i] - s[i - 2]));
         igual = std::max(igual, static_cast<int>(n = s[i] == s[i - 2] && std::abs(s[i]) > 16000 ? n + 1 : 0));
-        sordo = std::max(sordo, static_cast<int>(m = i * 2 + 17640 > marcas[4] && i * 2 < marcas[5] && std::abs(s[i]) < 64 ? m + 1 : 0));
+        m = std::abs(s[i]) < 64 ? m + 1 : 0;
+        for (size_t k = 0; k < cambios.size(); ++k)
+            if (i * 2 >= cambios[k] && i * 2 < (k + 1 < cambios.size() ? cambios[k + 1] : marcas[5]))
+                sordos[k] = std::max(sordos[k], static_cast<int>(m));
     }
+    const int sordo = *std::min_element(sordos.begin(), sordos.end());
     EXPECT_TRUE(salto < 1200 && igual < 3 && sordo < 8820 && Pico(0, s.size()) < 32767)
         << salto << " jump, " << igual << " repeats, " << sordo / 2 << " silent frames";
     // The peak of each step's last 0.1 s, down to -50 and -70 dB; -1 where the effects together

@@ -187,16 +187,23 @@ fila() { awk -v s="$S" -v x="$1" -v y="$2" -v i="$3" -v ox="$ED_X" -v oy="$ED_Y"
     p = int((18 * s - t) / 2) - 1; if (p < 1) p = 1
     printf "%d %d", ox + int((x + 20) * s), oy + int(y * s) + p + int(t / 2) + (t + 2) * i }'; }
 # A click at screen point ($1, $2) of the editor window. The window draws the
-# control pressed once it sees the button down (on the 10 x 6 pixels around the
-# point): only then does it go up. A list row ($3 = fila) shows the release too,
-# as the row chosen, and so does a button ($3 = suelta) as its frame no longer
-# pressed: that is waited for before the pointer moves on (a release seen where the
-# pointer has gone is no click); a button may leave its answer to the caller. A
-# text box ($3 = caja) looks the same pressed, so the caller waits for it to show
-# the keys.
+# control under the pointer (on the 10 x 6 pixels around the point), where the
+# pointer comes from elsewhere, before the button goes down (a hover drawn late, on a
+# busy machine, would pass for the press, and the release, back to the hover's look,
+# for none); then pressed once it sees the button down: only then does it go up. A
+# list row ($3 = fila) shows the release too, as the row chosen, and so does a button
+# ($3 = suelta) as its frame no longer pressed: that is waited for before the pointer
+# moves on (a release seen where the pointer has gone is no click); a button may leave
+# its answer to the caller. A text box ($3 = caja) looks the same pressed, so the
+# caller waits for it to show the keys.
 clic() {
     local x=$(($1 - 5)) y=$(($2 - 3)) antes
-    xdotool mousemove --sync "$1" "$2"
+    if [ "$(xdotool getmouselocation | cut -d' ' -f1,2)" != "x:$1 y:$2" ]; then
+        antes=$(recorte $x $y 10 6)
+        xdotool mousemove --sync "$1" "$2"
+        [ "${3:-}" = caja ] || esperar_que $PLAZO recorte_otro $x $y 10 6 "$antes" ||
+            fallo "the editor showed no hover at $1,$2"
+    fi
     antes=$(recorte $x $y 10 6)
     xdotool mousedown 1
     [ "${3:-}" = caja ] || esperar_que $PLAZO recorte_otro $x $y 10 6 "$antes" || fallo "the editor showed no press at $1,$2" "$(captura editor-no-press.png)"
@@ -349,8 +356,12 @@ azul "$FX" "$FY" || fallo "the whole caption of row $((ULTIMA - 1)) stayed after
 # a second after it came back, within the half second; a slow look is taken again),
 # and then shows, the click before forgotten.
 de_vuelta() {
-    local t
+    local t ok
+    ok=$(recorte $(punto 153 518) 10 6)
     llevar $(punto 158 521)
+    # The window has drawn the pointer away, on "OK": a row left and found again between
+    # two of its frames (on a busy machine) is not left.
+    esperar_que $PLAZO recorte_otro $(punto 153 518) 10 6 "$ok" || fallo "the pointer on \"OK\" drew no hover there"
     sleep 0.3
     llevar "$FX" "$FY"
     t=$(date +%s%N)
