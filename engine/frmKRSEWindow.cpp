@@ -228,7 +228,7 @@ void ProcesarEvento(const plat::Evento& e) {
             if (e.Control < 0 || e.Control >= static_cast<int32_t>(controles.size())) break;
             const plat::ControlSuperpuesto* c = controles[static_cast<size_t>(e.Control)];
             std::function<void()>* m = Manejador(e.Control);
-            if (c->Visible != FALSO && c->Enabled != FALSO && m && *m) {
+            if (c->Visible != FALSO && m && *m) {
                 std::function<void()> click = *m;  // the handler may replace itself
                 click();
             }

@@ -103,7 +103,6 @@ struct ControlSuperpuesto {
     int32_t Width = 0;
     int32_t Height = 0;
     Boolean Visible = FALSO;
-    Boolean Enabled = VERDADERO;
     // Whether the picture point (x, y) falls on this control while it is visible.
     bool Contiene(int32_t x, int32_t y) const {
         return Visible != FALSO && x >= Left && x < Left + Width && y >= Top && y < Top + Height;

@@ -16,8 +16,6 @@ public:
     // Draws texto with its top-left corner at (x, y) in the colour (system colour
     // value R + 256 G + 65536 B), clipped to the surface.
     virtual void Dibujar(Superficie& destino, const std::string& texto, int32_t x, int32_t y, int32_t color) = 0;
-    // Width in pixels of texto in the font.
-    virtual int32_t Ancho(const std::string& texto) = 0;
 };
 
 }  // namespace plat

@@ -2,7 +2,8 @@
 // together, and the pointer in picture pixels (outside it too, and after a
 // warp the window system refused); the keys a box counts while keys held as it
 // opened are still down; what the X server's answers say of buttons and keys; the panels' work area and
-// the frame's watch; on an X server, a refused request, the covered game and its frame; full screen's mode.
+// the frame's watch; on an X server, a refused request, the covered game and its frame; full screen's mode;
+// the choice window drawn again once its picture is lost.
 #include <X11/Xatom.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -258,6 +259,36 @@ TEST(EntradaX, FullScreenTakesTheListedModeOfItsSizeAtItsDepth) {
     EXPECT_EQ(platsdl::ModoDeLaLista(L{{800, 600, 32}, {800, 600, 16}, {800, 600, 24}}, 800, 600, 16), 1);
     EXPECT_EQ(platsdl::ModoDeLaLista(L{{640, 480, 16}, {800, 600, 32}, {800, 600, 24}}, 800, 600, 16), 1);
     EXPECT_EQ(platsdl::ModoDeLaLista(L{{800, 480, 16}, {640, 600, 16}}, 800, 600, 16), -1);
+}
+
+// The choice window, on SDL's video driver without a screen, is drawn again at the next events
+// once the window system says its picture was lost, not only at its redraw every half second
+// (a busy machine may reach that first: then the test cannot tell).
+TEST(VentanaDeModo, IsDrawnAgainOnceItsPictureIsLost) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    platsdl::PantallaSDL p;
+    plat::DescripcionVentanaModo d;
+    d.Ancho = 300;  // with no pictures given, nothing is drawn near its top right corner but the background
+    d.Alto = 60;
+    d.ColorFondo = 0xFF;  // red
+    p.MostrarVentanaModo(d);
+    SDL_Window* v = nullptr;
+    for (uint32_t id = 1; id < 8 && !v; ++id) v = SDL_GetWindowFromID(id);
+    SDL_Surface* s = v ? SDL_GetWindowSurface(v) : nullptr;
+    ASSERT_TRUE(s) << SDL_GetError();
+    const auto rojo = [s] { return static_cast<const uint32_t*>(s->pixels)[299] == SDL_MapRGB(s->format, 255, 0, 0); };
+    const bool dibujada = rojo();
+    SDL_FillRect(s, nullptr, 0);
+    SDL_Event e{};
+    e.window.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(v);
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    p.DoEvents();
+    EXPECT_EQ(std::pair(dibujada, rojo()), std::pair(true, true));
+    p.Cerrar();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

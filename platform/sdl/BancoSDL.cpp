@@ -13,11 +13,10 @@ namespace {
 SDL_Surface* Nueva565(const plat::Superficie& s) {
     SDL_Surface* r = SDL_CreateRGBSurfaceWithFormat(0, s.Ancho(), s.Alto(), 16, SDL_PIXELFORMAT_RGB565);
     if (!r) return nullptr;
-    SDL_LockSurface(r);
+    // A surface of our own, never run-length encoded: its pixels need no lock.
     for (int32_t y = 0; y < s.Alto(); ++y)
         std::memcpy(static_cast<Uint8*>(r->pixels) + static_cast<size_t>(y) * r->pitch,
                     s.Pixeles() + static_cast<size_t>(y) * s.Ancho(), static_cast<size_t>(s.Ancho()) * 2);
-    SDL_UnlockSurface(r);
     return r;
 }
 
@@ -41,8 +40,8 @@ BlitSDL::BlitSDL(const plat::Superficie& origen, const plat::Superficie& destino
 }
 
 BlitSDL::~BlitSDL() {
-    if (origen_) SDL_FreeSurface(origen_);
-    if (destino_) SDL_FreeSurface(destino_);
+    SDL_FreeSurface(origen_);  // nothing for none
+    SDL_FreeSurface(destino_);
 }
 
 const char* BlitSDL::Error() const { return SDL_GetError(); }

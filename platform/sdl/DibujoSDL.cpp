@@ -78,11 +78,4 @@ void FuenteSDL::Dibujar(plat::Superficie& destino, const std::string& texto, int
     SDL_FreeSurface(s);
 }
 
-int32_t FuenteSDL::Ancho(const std::string& texto) {
-    if (!Abrir()) return 0;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(fuente_, plat::Win1252AUtf8(texto).c_str(), &w, &h);
-    return w;
-}
-
 }  // namespace platsdl

@@ -21,7 +21,6 @@ class FuenteSDL : public plat::SystemFont {
 public:
     ~FuenteSDL() override;
     void Dibujar(plat::Superficie& destino, const std::string& texto, int32_t x, int32_t y, int32_t color) override;
-    int32_t Ancho(const std::string& texto) override;
 
 private:
     bool Abrir();

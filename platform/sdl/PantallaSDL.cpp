@@ -384,7 +384,6 @@ void PantallaSDL::DibujarControles() {
         ImGui::Begin(id.c_str(), nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
-        if (c->Enabled == FALSO) ImGui::BeginDisabled();
         ImVec2 tam(static_cast<float>(r.Right - r.Left), static_cast<float>(r.Bottom - r.Top));
         if (c->Clase == plat::ControlSuperpuesto::Tipo::Boton) {
             std::string etiqueta = plat::Win1252AUtf8(c->Caption) + id;
@@ -409,7 +408,6 @@ void PantallaSDL::DibujarControles() {
                 pendientes_.push_back(e);
             }
         }
-        if (c->Enabled == FALSO) ImGui::EndDisabled();
         ImGui::End();
     }
     ImGui::Render();

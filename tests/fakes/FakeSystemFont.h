@@ -23,7 +23,7 @@ public:
         const RECT r{x, y, x + Ancho(texto), y + ALTO_LETRA};
         destino.Rellenar(&r, plat::ColorA565(color));
     }
-    int32_t Ancho(const std::string& texto) override { return static_cast<int32_t>(texto.size()) * ANCHO_LETRA; }
+    static int32_t Ancho(const std::string& texto) { return static_cast<int32_t>(texto.size()) * ANCHO_LETRA; }
     std::vector<Texto> Dibujados;
     void Reiniciar() { Dibujados.clear(); }
 };

@@ -27,7 +27,8 @@
 // (the state code in five digits; three profiles exist, the first one current; the
 // shipped high-score table; the encyclopedia on a level that has a page), then play on the
 // first level with one, two and four paths (play-<n>-paths.bmp), with the pause and
-// in-game menus over it.
+// in-game menus over it; and the start-up choice window (video-mode.bmp) as the real
+// display draws it, on SDL's video driver that needs no screen.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,9 +38,11 @@
 #include <vector>
 
 #include "engine/frmKRSEWindow.h"
+#include "engine/frmModoVideo.h"
 #include "gameplay/mEstJugando.h"
 #include "gameplay/mEstOrlipedia.h"
 #include "framework/XF.h"
+#include "platform/sdl/PantallaSDL.h"
 #include "tests/ApoyoPantallas.h"
 #include "tests/bot/Bot.h"
 
@@ -171,8 +174,29 @@ std::string Codigo(int32_t estado) {
 // The level whose encyclopedia page is shot (episode, level): it must have one.
 constexpr int16_t kPaginaOrlipedia[2] = {0, 0};
 
+// The choice window as the start-up shows it on a desktop of 1024 x 768, drawn by the real
+// display into its window's own pixels.
+bool GuardarEleccion(const fs::path& ruta) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    bool hecha = false;
+    {
+        platsdl::PantallaSDL pantalla;
+        plat::Display* const antes = plat::S().pantalla;
+        plat::S().pantalla = &pantalla;
+        frmModoVideo::Form_Load();
+        plat::S().pantalla = antes;
+        for (uint32_t id = 1; id < 8 && !hecha; ++id)
+            if (SDL_Window* v = SDL_GetWindowFromID(id); v && (SDL_GetWindowFlags(v) & SDL_WINDOW_SHOWN))
+                if (SDL_Surface* s = SDL_GetWindowSurface(v)) hecha = SDL_SaveBMP(s, ruta.c_str()) == 0;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return hecha;
+}
+
 // Every screen a while after it was entered, then play on levels of 1, 2 and 4 paths.
 void Pantallas(const fs::path& salida) {
+    if (GuardarEleccion(salida / "video-mode.bmp")) std::printf("video-mode\n");
     apoyo::PonerPerfil(2, "LUCY", 9, 3, 2345670, 2);
     apoyo::PonerPerfil(1, "TOM", 0, 0);
     apoyo::PonerPerfil(0, "ANA", 3, 2, 123450, 1);
