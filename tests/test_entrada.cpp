@@ -189,9 +189,9 @@ TEST(EntradaX, TheFrameKeepsToTheAreaThePanelsLeaveUntilItHoldsStillInPlace) {
     const platsdl::VistaDelMarco q{true, true}, f{true};
     auto miradas = [](std::initializer_list<std::pair<const platsdl::VistaDelMarco*, uint32_t>> serie) {
         platsdl::VigiaDelMarco vigia;
-        vigia.Colocada(0, 0, 0);
+        vigia.Colocada(0, 0, 60000);  // placed a minute into the run
         std::string r;
-        for (const auto& [vista, t] : serie) r += vigia.Seguir(*vista, t) ? '1' : '0';
+        for (const auto& [vista, t] : serie) r += vigia.Seguir(*vista, 60000 + t) ? '1' : '0';
         return r;
     };
     EXPECT_EQ(miradas({{&q, 100}, {&q, 1500}, {&q, 1600}}), "110");

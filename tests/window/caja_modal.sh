@@ -6,7 +6,8 @@
 #
 # Openbox is told here to focus no dialog itself, as some managers focus no new window:
 # the box must ask for the keyboard as it opens, with no click on the game.
-# Players.dat is a folder here, so making the first profile gives a "Not saved" box.
+# Players.dat is a folder here, so making the first profile gives a "Not saved" box, its
+# exclamation mark on a yellow disc beside its text.
 # Moved aside, the box leaves the game's picture behind it, not its own ghost;
 # minimised, it comes back; a click on the game beside it leaves the box in front
 # with the keyboard, so Return alone answers it, and the game goes on to its menu.
@@ -67,6 +68,15 @@ gris_de_caja() {
 # The box shows in front once its top-left corner inside shows that grey.
 al_frente() { gris_de_caja "$CAJA" 4 4; }
 esperar_que 10 al_frente || fallo "the box is not in sight" "$(captura modal-$MODO-hidden.png)"
+# Its mark on a yellow disc at the left, and its text beside it: dark letters along the disc's rows.
+con_icono() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW x puntos=()
+    eval "$(geometria "$CAJA")"
+    grabar "$TRABAJO/icono.ppm" && [ "$(leer_pixel "$TRABAJO/icono.ppm" $((X + 24)) $((Y + 32)))" = "242 191 26" ] || return 1
+    for ((x = 58; x < 250; x += 2)); do puntos+=($((X + x)) $((Y + 24))); done
+    pixeles $'\n' "$TRABAJO/icono.ppm" "${puntos[@]}" | awk '$1 < 100 && $2 < 100 && $3 < 100 { n++ } END { exit n < 10 }'
+}
+esperar_que 10 con_icono || fallo "the box shows no yellow disc with its text beside it" "$(captura modal-$MODO-icon.png)"
 # In full screen no panel of the desktop comes over the game: its black border shows
 # at the bottom left corner of the screen and, once the boxes have gone ($1 = all), in
 # the 64-pixel tiles down the top right and top left corners (where Window Maker keeps

@@ -250,6 +250,9 @@ HUELLA_ORIGEN=$(huella "$ORIGEN")
 clic_en 548 31
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Cargar\" asked nothing"
 captura editor-load-question.png
+# A dialog of the window it came from, the Level Editor's (not of the render window).
+xprop -id "$CAJA" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$EDITOR")$" ||
+    fallo "\"Cargar\"'s box is not the Level Editor window's: $(xprop -id "$CAJA" WM_TRANSIENT_FOR), the editor $(printf '0x%x' "$EDITOR")"
 responder "$CAJA" Return
 CAJA=$(esperar_caja "^Fennowick$" 30) || fallo "\"Cargar\" gave no message after Yes"
 responder "$CAJA" Return
