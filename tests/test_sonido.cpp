@@ -266,6 +266,11 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
     // The second (176,400 bytes at 44100 Hz 16-bit stereo), the copies of the last 4 rates (each
     // shorter) and the slowed one's 8 MB.
     EXPECT_LE(d.BytesDecodificados(), 5 * 176400 + OCHO_MB);
+    // One played once, 10 ms long, ends and says so.
+    const int32_t corto = d.Cargar(Archivo("Corto.vks", Riff(base + Datos(110))));
+    d.Reproducir(corto, false);
+    for (int k = 0; k < 500 && d.Sonando(corto); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(d.Sonando(corto));
     // Freed with its copies while it plays, it is cut: the mixer reads no freed samples (the sanitizers').
     for (const int32_t b : {s, otro, lento}) d.Liberar(b);
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
