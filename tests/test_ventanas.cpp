@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <tuple>
+#include <utility>
 
 #include "engine/frmKRSEFullScreen.h"
 #include "engine/frmKRSEWindow.h"
@@ -207,10 +208,10 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     // A click on the control's place, seen by the game as its press goes down: hidden, the
     // click is the game's; shown, the control's.
     const auto clic = [&] {
-        d.Raton(plat::BOTON_IZQUIERDO, true, 620, 5);
+        d.Raton(plat::BOTON_IZQUIERDO, true, 608, 0);  // its top left pixel
         d.DoEvents();
         const int32_t raton = mKRSE::Raton[1];
-        d.Raton(plat::BOTON_IZQUIERDO, false, 620, 5);
+        d.Raton(plat::BOTON_IZQUIERDO, false, 608, 0);
         d.PulsarControl(0);
         d.DoEvents();
         mKRSE::Raton[1] = 0;
@@ -219,10 +220,13 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     EXPECT_EQ(clic(), std::pair(1, 0));
     frmKRSEWindow::Command1.Visible = VERDADERO;
     EXPECT_EQ(clic(), std::pair(0, 1));
-    // Next to the control the picture answers again.
-    d.Raton(plat::BOTON_IZQUIERDO, true, 600, 5);
-    d.DoEvents();
-    EXPECT_EQ(mKRSE::Raton[1], 1);
+    // Next to the control, on its left, right and bottom, the picture answers again.
+    for (const auto& [x, y] : {std::pair{607, 5}, {649, 5}, {620, 17}}) {
+        d.Raton(plat::BOTON_IZQUIERDO, true, x, y);
+        d.Raton(plat::BOTON_IZQUIERDO, false, x, y);
+        d.DoEvents();
+        EXPECT_EQ(std::exchange(mKRSE::Raton[1], 0), 1) << x << "," << y;
+    }
     // Text boxes keep what was typed into them.
     d.EditarControl(6, "12");
     d.DoEvents();
