@@ -211,7 +211,6 @@ void Superficie::DibujarForma(Forma forma, int32_t l, int32_t t, int32_t r, int3
     const FormaContinua exterior = formaDe(l, t, fr, fb, ae, he);
     const int32_t w = conLapiz ? grosor_ : 0;
     const FormaContinua interior = formaDe(l + w, t + w, fr - w, fb - w, ae - 2.0 * w, he - 2.0 * w);
-    const bool interiorVacio = interior.l >= interior.r || interior.t >= interior.b;
     const uint16_t cLapiz = ColorA565(colorLapiz_), cRelleno = ColorA565(colorRelleno_);
 
     const int32_t y0 = std::max(t, 0), y1 = std::min(fb, alto_);
@@ -221,7 +220,7 @@ void Superficie::DibujarForma(Forma forma, int32_t l, int32_t t, int32_t r, int3
         for (int32_t x = x0; x < x1; ++x) {
             const double px = x + 0.5;
             if (!exterior.Dentro(px, py)) continue;
-            const bool enInterior = !interiorVacio && interior.Dentro(px, py);
+            const bool enInterior = interior.Dentro(px, py);  // an empty one holds no pixel centre
             if (conLapiz && !enInterior)
                 Pixel(x, y) = cLapiz;
             else if (conRelleno)

@@ -115,6 +115,9 @@ TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemor
     // under a header claiming 16384 x 16384 pixels.
     const auto gris = [](int, int) { return RGB{9, 9, 9}; };
     bytes::Escribir(t + "ancho.vki", bytes::Bmp24(plat::LADO_MAXIMO_BMP + 1, 1, gris));
+    std::vector<uint8_t> lejos = bytes::Bmp24(1, 1, gris);  // and one claiming 65,537 pixels over a pixel's data
+    lejos[20] = 1;
+    bytes::Escribir(t + "lejos.vki", lejos);
     std::vector<uint8_t> rle = bytes::Bmp24(1, 1, gris);
     rle.resize(54 + 1024 + (2 << 20), 0);
     for (auto [o, v] : {std::pair{10, 54 + 1024}, {18, 16384}, {22, 16384}, {28, 8}, {30, 1}})
@@ -124,7 +127,7 @@ TEST_F(Imagenes, AMissingOrDamagedPictureIsNamedAndEndsTheGameWithoutTakingMemor
     std::filesystem::resize_file(t + "largo.vki", 200u << 20);
     platsdl::ImagenesSDL sdl;
     for (plat::ImageFiles* cargador : std::initializer_list<plat::ImageFiles*>{&fakes::Imagenes(), &sdl}) {
-        for (const char* nombre : {"nada.vki", "carpeta.vki", "texto.vki", "enorme.vki", "ancho.vki", "rle.vki", "largo.vki"}) {
+        for (const char* nombre : {"nada.vki", "carpeta.vki", "texto.vki", "enorme.vki", "ancho.vki", "lejos.vki", "rle.vki", "largo.vki"}) {
             plat::S().imagenes = cargador;
             const int antes = fakes::VecesSalida();
             const long pico = PicoKB();

@@ -134,10 +134,12 @@ TEST_F(Plataforma, ThePictureShowsWholeInAWindowOfAnySize) {
     EXPECT_EQ(bajo.ClienteX(625), 799);
     EXPECT_EQ(bajo.ClienteY(471), 599);
     EXPECT_EQ(plat::Encajar(636, 980, 800, 600, imagen).EnVentana(imagen), (RECT{0, 252, 636, 729}));
-    // A full-screen client a framed window cuts short keeps its picture in the middle, unscaled.
+    // A full-screen client a framed window cuts short keeps its picture in the middle, unscaled, or
+    // scaled down where the window is smaller than the picture.
     const RECT centro{240, 212, 1040, 812};
     EXPECT_EQ(plat::Encajar(1276, 990, 1280, 1024, centro).EnVentana(centro), (RECT{238, 195, 1038, 795}));
-    EXPECT_EQ(plat::Encajar(900, 700, 1280, 1024, imagen).EnVentana(imagen), (RECT{50, 50, 850, 650}));
+    EXPECT_EQ(plat::Encajar(900, 700, 1280, 1024, centro).EnVentana(centro), (RECT{50, 50, 850, 650}));
+    EXPECT_EQ(plat::Encajar(700, 500, 1280, 1024, centro).EnVentana(centro), (RECT{17, 0, 683, 500}));
     // Down to a window of one pixel, with a picture of one; a window or picture of no width is left
     // unscaled, as nothing can be divided by it.
     EXPECT_EQ(plat::Encajar(1, 1, 800, 600, RECT{0, 0, 1, 1}).EnVentana(RECT{0, 0, 1, 1}), (RECT{0, 0, 1, 1}));

@@ -19,8 +19,11 @@
 #include "tests/fakes/FakeMusicDevice.h"
 #include "tests/fakes/FakeSoundDevice.h"
 #include "tests/Limpio.h"
+#include "tests/Ondas.h"
 
 namespace {
+
+using namespace ondas;
 
 std::string Archivo(const std::string& nombre, const std::string& bytes = "RIFF") {
     const std::string ruta = fakes::CarpetaTemporal() + nombre;
@@ -206,40 +209,16 @@ TEST_F(Musica, ANewTuneReleasesTheOldByItsKindButTheSameByNameIsNotRestarted) {
 // What 8 MB means: the most a sound may take decoded.
 constexpr uint64_t OCHO_MB = 8 * 1024 * 1024;
 
-// `v` as `n` little-endian bytes.
-std::string Le(uint64_t v, int n) { return n ? static_cast<char>(v) + Le(v >> 8, n - 1) : ""; }
-// A chunk as a wave holds it: its tag, the length it states (its bytes' own unless given), its bytes.
-std::string Trozo(const std::string& tag, const std::string& b, uint64_t largo = 0) { return tag + Le(largo ? largo : b.size(), 4) + b; }
-std::string Datos(size_t n, uint64_t largo = 0) { return Trozo("data", std::string(n, '\0'), largo); }
-// A format chunk: encoding, channels, rate, bytes a block, bits a sample, then `mas`.
-std::string Fmt(int tipo, int canales, int hz, int bloque, int bits, const std::string& mas = "") {
-    return Trozo("fmt ", Le(tipo, 2) + Le(canales, 2) + Le(hz, 4) + Le(hz * bloque, 4) + Le(bloque, 2) + Le(bits, 2) + mas);
-}
-// A wave of those chunks, stating the RIFF size given or its own.
-std::string Riff(const std::string& trozos, int64_t riff = -1) { return "RIFF" + Le(riff < 0 ? trozos.size() + 4 : riff, 4) + "WAVE" + trozos; }
-
 TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
     fakes::InstalarHeadless();
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     platsdl::SonidoSDL d;
     ASSERT_TRUE(d.Abrir());
-    // MS ADPCM's standard coefficients, samples a block told by its size; an extensible format's tail.
-    std::string ms = Le(32, 2) + Le(0, 2) + Le(7, 2);
-    for (int k : {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232}) ms += Le(k, 2);
-    auto ext = [](int tipo) { return Le(22, 2) + Le(0, 6) + Le(tipo, 2) + std::string("\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71", 14); };
-    const std::string base = Fmt(1, 1, 11025, 1, 8);  // the game's own kind
+    const std::string base = Fmt(1, 1, 11025, 1, 8), ms = Ms(0);  // the game's own kind
     // Every kind the mixer reads loads; what the mixer would decode past 8 MB does not.
-    const struct { const char* caso; std::string onda; bool carga; } casos[] = {
-        {"8-bit", Riff(base + Datos(11025)), true},
-        {"16-bit stereo at the mixer's rate", Riff(Fmt(1, 2, 44100, 4, 16) + Datos(4000)), true},
-        {"24-bit", Riff(Fmt(1, 1, 22050, 3, 24) + Datos(3000)), true},
-        {"32-bit stereo", Riff(Fmt(1, 2, 48000, 8, 32) + Datos(8000)), true},
-        {"float", Riff(Fmt(3, 1, 8000, 4, 32) + Datos(4000)), true},
-        {"A-law", Riff(Fmt(6, 1, 8000, 1, 8) + Datos(8000)), true},
-        {"mu-law stereo", Riff(Fmt(7, 2, 8000, 2, 8) + Datos(8000)), true},
-        {"MS ADPCM", Riff(Fmt(2, 1, 22050, 256, 4, ms) + Datos(256 * 20)), true},
-        {"IMA ADPCM stereo", Riff(Fmt(0x11, 2, 22050, 512, 4) + Datos(512 * 10)), true},
-        {"extensible 16-bit", Riff(Fmt(0xFFFE, 2, 22050, 4, 16, ext(1)) + Datos(4000)), true},
+    std::vector<std::tuple<std::string, std::string, bool>> casos;
+    for (const ondas::Tipo& t : ondas::Validos()) casos.emplace_back(t.nombre, Riff(Trozo("fmt ", t.formato) + Datos(t.datos)), true);
+    casos.insert(casos.end(), {
         {"odd and extra chunks", Riff(Trozo("LIST", "abc") + '\0' + base + Trozo("fact", Le(9, 4)) + Datos(9) + base), true},
         {"RIFF size 0", Riff(base + Datos(11025), 0), true},
         {"data past the file's end", Riff(base + Datos(11025, 1 << 30)), true},
@@ -254,7 +233,7 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
         // The highest rate the converter takes towards 44100 Hz; a hertz over, it makes every frame two.
         {"at the converter's highest rate", Riff(Fmt(1, 1, 4194217, 1, 8) + Datos(1000)), true},
         {"a hertz over it", Riff(Fmt(1, 1, 4194218, 1, 8) + Datos(1000)), false},
-    };
+    });
     for (const auto& [caso, onda, carga] : casos) {
         const int32_t s = d.Cargar(Archivo("Onda.vks", onda));
         const uint64_t hecho = d.BytesDecodificados();  // each sound goes before the next
@@ -287,6 +266,11 @@ TEST(Mezclador, ASoundTakesBoundedMemoryOnceDecoded) {
     // The second (176,400 bytes at 44100 Hz 16-bit stereo), the copies of the last 4 rates (each
     // shorter) and the slowed one's 8 MB.
     EXPECT_LE(d.BytesDecodificados(), 5 * 176400 + OCHO_MB);
+    // One played once, 10 ms long, ends and says so.
+    const int32_t corto = d.Cargar(Archivo("Corto.vks", Riff(base + Datos(110))));
+    d.Reproducir(corto, false);
+    for (int k = 0; k < 500 && d.Sonando(corto); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(d.Sonando(corto));
     // Freed with its copies while it plays, it is cut: the mixer reads no freed samples (the sanitizers').
     for (const int32_t b : {s, otro, lento}) d.Liberar(b);
     std::this_thread::sleep_for(std::chrono::milliseconds(60));

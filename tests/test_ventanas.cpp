@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <tuple>
+#include <utility>
 
 #include "engine/frmKRSEFullScreen.h"
 #include "engine/frmKRSEWindow.h"
@@ -207,10 +208,10 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     // A click on the control's place, seen by the game as its press goes down: hidden, the
     // click is the game's; shown, the control's.
     const auto clic = [&] {
-        d.Raton(plat::BOTON_IZQUIERDO, true, 620, 5);
+        d.Raton(plat::BOTON_IZQUIERDO, true, 608, 0);  // its top left pixel
         d.DoEvents();
         const int32_t raton = mKRSE::Raton[1];
-        d.Raton(plat::BOTON_IZQUIERDO, false, 620, 5);
+        d.Raton(plat::BOTON_IZQUIERDO, false, 608, 0);
         d.PulsarControl(0);
         d.DoEvents();
         mKRSE::Raton[1] = 0;
@@ -219,15 +220,16 @@ TEST_F(Ventanas, VisibleControlsKeepTheirClicksFromTheGame) {
     EXPECT_EQ(clic(), std::pair(1, 0));
     frmKRSEWindow::Command1.Visible = VERDADERO;
     EXPECT_EQ(clic(), std::pair(0, 1));
-    // Next to the control, and just past a shown text box's right edge, the picture answers again;
-    // a shown button's top row is the button's.
+    // Next to the control (on its left, right and bottom), and just past a shown text box's right
+    // edge, the picture answers again; a shown button's top row is the button's.
     frmKRSEWindow::txtTempMapa.Visible = frmKRSEWindow::Command2.Visible = VERDADERO;
-    for (const auto& [x, y, juego] :
-         {std::tuple(600, 5, 1), std::tuple(552, 20, 0), std::tuple(553, 20, 1), std::tuple(704, 0, 0)}) {
+    for (const auto& [x, y, juego] : {std::tuple(600, 5, 1), std::tuple(607, 5, 1), std::tuple(649, 5, 1),
+                                      std::tuple(620, 17, 1), std::tuple(552, 20, 0), std::tuple(553, 20, 1),
+                                      std::tuple(704, 0, 0)}) {
         mKRSE::Raton[1] = 0;
         d.Raton(plat::BOTON_IZQUIERDO, true, x, y);
         d.DoEvents();
-        EXPECT_EQ(mKRSE::Raton[1], juego) << x;
+        EXPECT_EQ(mKRSE::Raton[1], juego) << x << "," << y;
         d.Raton(plat::BOTON_IZQUIERDO, false, x, y), d.DoEvents();
     }
     // Text boxes keep what was typed into them.

@@ -19,6 +19,17 @@ uint64_t HerciosMaximos(int salida) {
 uint16_t Le16(const Uint8* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t Le32(const Uint8* p) { return Le16(p) | static_cast<uint32_t>(Le16(p + 2)) << 16; }
 
+// Whether an MS ADPCM format of `largo` bytes, `extra` of them past the common part, holds as
+// many coefficient pairs as it states, at least seven, the loader's standard ones first.
+bool CoeficientesMS(const Uint8* c, uint32_t largo, uint32_t extra) {
+    static const int16_t estandar[14] = {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232};
+    const uint32_t pares = std::min<uint32_t>(Le16(c + 20), 256);  // the loader reads no more
+    if (pares < 7 || largo < 22 + pares * 4 || extra < 4 + pares * 4) return false;
+    for (int i = 0; i < 14; ++i)
+        if (static_cast<int16_t>(Le16(c + 22 + 2 * i)) != estandar[i]) return false;
+    return true;
+}
+
 // Up to `n` bytes at `pos`; how many there were.
 size_t Leer(SDL_RWops* rw, Sint64 pos, Uint8* destino, size_t n) {
     return SDL_RWseek(rw, pos, RW_SEEK_SET) == pos ? SDL_RWread(rw, destino, 1, n) : 0;
@@ -27,7 +38,7 @@ size_t Leer(SDL_RWops* rw, Sint64 pos, Uint8* destino, size_t n) {
 
 int64_t LongitudDecodificada(SDL_RWops* rw, int hercios, uint32_t bytesTrama) {
     const Sint64 total = SDL_RWsize(rw);
-    Uint8 c[40] = {};
+    Uint8 c[50] = {};
     if (Leer(rw, 0, c, 12) != 12 || SDL_memcmp(c, "RIFF", 4) != 0 || SDL_memcmp(c + 8, "WAVE", 4) != 0) return -1;
     const uint64_t fin = 8 + static_cast<uint64_t>(Le32(c + 4) ? Le32(c + 4) : UINT32_MAX);
     Sint64 posFormato = -1, posDatos = -1, pos = 12;
@@ -48,7 +59,7 @@ int64_t LongitudDecodificada(SDL_RWops* rw, int hercios, uint32_t bytesTrama) {
     }
     if (posFormato < 0 || posDatos < 0) return -1;
 
-    // The format: up to the sub-format of an extensible one.
+    // The format: up to the sub-format of an extensible one, or MS ADPCM's standard coefficients.
     SDL_memset(c, 0, sizeof c);
     const size_t n = Leer(rw, posFormato, c, std::min<size_t>(largoFormato, sizeof c));
     uint32_t tipo = Le16(c), porBloque = Le16(c + 18);
@@ -79,7 +90,8 @@ int64_t LongitudDecodificada(SDL_RWops* rw, int hercios, uint32_t bytesTrama) {
         break;
     case 2: case 0x11: {  // MS and IMA ADPCM: blocks of a header and 4-bit samples, to 16 bits
         const uint32_t cabecera = canales * (tipo == 2 ? 7 : 4), enCabecera = tipo == 2 ? 2 : 1;
-        if (bits != 4 || bloque < cabecera || (tipo == 2 ? canales > 2 || n < 22 : bloque % 4 != 0)) return -1;
+        if (bits != 4 || bloque < cabecera || (tipo == 2 ? canales > 2 || !CoeficientesMS(c, largoFormato, extra) : bloque % 4 != 0))
+            return -1;
         const uint32_t enDatos = (bloque - cabecera) * 2 / canales;
         if (porBloque == 0) porBloque = enDatos + enCabecera;
         if ((tipo == 2 && porBloque == 1) || enDatos + enCabecera < porBloque) return -1;
