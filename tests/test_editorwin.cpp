@@ -522,10 +522,13 @@ TEST_F(Lotes, WaterNeededIsThePossibleWaterLessTheMargin) {
     const auto una = Todos();
     frmMenuDelEditor.Command9_Click();
     EXPECT_EQ(std::tuple(Todos(), Dlg().UltimoTexto()), std::tuple(una, "Niveles modificados"));
-    const tNivel n = Leer(9, 4), m = Leer(4, 0);
     // One normal and one princess pair on each path of ten waves: 40 x 2 + 40 x 4 = 240 units,
-    // less 9 for the last level of episode 9 and nothing for the first of episode 4.
-    EXPECT_EQ(std::tuple(n.UnidadesAguaLlenarBotella, m.UnidadesAguaLlenarBotella), std::tuple(231, 240));
+    // less the margin some levels keep back (by level number 5e + l), 9 for the last of episode 9.
+    std::map<int, int> margenes;
+    for (int i = 0; i < 75; ++i)
+        if (int16_t agua = Leer(i / 5, i % 5).UnidadesAguaLlenarBotella; agua != 240) margenes[i] = 240 - agua;
+    EXPECT_EQ(margenes, (std::map<int, int>{{21, 4}, {38, 6}, {39, 3}, {46, 5}, {49, 9}, {50, 10}, {52, 4}, {56, 7}, {57, 12},
+                                            {58, 5}, {59, 12}, {60, 5}, {64, 12}, {65, 5}, {68, 5}, {70, 10}, {73, 2}, {74, 6}}));
     EXPECT_EQ(N::Nivel.NumEpisodio, 77);  // the last level written stays under edit
 }
 
@@ -564,8 +567,9 @@ TEST_F(EditorWin, HardestPresetFillsTheGameplayAndKeepsTheLooks) {
     const tOla& o = n.matOlas[9];
     EXPECT_EQ(std::tuple(mNumerosEditor::Recortar(n.NombreNivel), n.UnidadesAguaLlenarBotella,
                          n.matOlas[0].ProbHadaBlanca, o.ProbHadaBlanca, o.matCaminos_NumParHadasNormales[3],
-                         o.matCaminos_NumParHadasPrincesa[3], n.matCaminos[3].PuntoEncuentroX),
-              std::tuple("el mas dificil", 2052, 0.1f, static_cast<float>(0.1 - 9 * 0.01), 23, 11, 550));
+                         o.matCaminos_NumParHadasPrincesa[3], n.matCaminos[0].PuntoEncuentroX, n.matCaminos[1].PuntoEncuentroX,
+                         n.matCaminos[2].PuntoEncuentroX, n.matCaminos[3].PuntoEncuentroX),
+              std::tuple("el mas dificil", 2052, 0.1f, static_cast<float>(0.1 - 9 * 0.01), 23, 11, 250, 550, 250, 550));
     EXPECT_EQ(std::tuple(n.matCaminos[2].matVertices[3].Y, n.matBaldosas_ArchivoID, n.matOlas[4].matBonus_numparejashechas),
               std::tuple(antes.matCaminos[2].matVertices[3].Y, antes.matBaldosas_ArchivoID,
                          antes.matOlas[4].matBonus_numparejashechas));
@@ -587,11 +591,18 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnceAndItsCaptionReadsWhole
             ASSERT_TRUE(por.count(a) && por.count(b)) << a << " " << b;
             EXPECT_EQ(std::pair(por[a]->Left, por[a]->Top + por[a]->Height), std::pair(por[b]->Left, por[b]->Top)) << a;
         };
-        auto fila = [&](const std::string& a, const std::string& b) { EXPECT_EQ(por.at(a)->Top, por.at(b)->Top) << a; };
+        auto fila = [&](const std::string& a, const std::string& b) {
+            EXPECT_EQ(std::pair(por.at(a)->Top, por.at(a)->Height), std::pair(por.at(b)->Top, por.at(b)->Height)) << a;
+        };
         sobre("lblParteConceptual", "lblConGeneral");
         sobre("lblParteGrafica", "lblGraGeneral");
-        for (std::string p : {"ConGeneral", "ConCaminos", "ConOlas", "GraGeneral", "GraFijos", "GraMoviles", "GraBaldosas"})
+        for (std::string p : {"ConGeneral", "ConCaminos", "ConOlas", "GraGeneral", "GraFijos", "GraMoviles", "GraBaldosas"}) {
             sobre("lbl" + p, "lst" + p);
+            // The value box or the caption of the boxes two pixels under the list (the waves' four).
+            const plat::ControlEditor& lista = *por.at("lst" + p);
+            const std::string bajo = p.ends_with("General") ? "txt" + p + "Valor" : "lbl" + p + "Cuadros";
+            EXPECT_EQ(lista.Top + lista.Height + (p == "ConOlas" ? 4 : 2), por.at(bajo)->Top) << p;
+        }
         fila("txtConGeneralValor", "cmdConGeneralOK");
         fila("txtGraGeneralValor", "cmdGraGeneralOK");
         for (auto [p, ok, cajas] : {std::tuple(std::string("ConCaminos"), "cmdConCaminosOK", 3), {"ConOlas", "Command1", 2},

@@ -190,6 +190,9 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     ed.cmdGraEpisodioBase_Click();
     EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[11], N::Nivel.matDecoradoFijo_Y[13], N::Nivel.SueloRGB.G,
                          N::Nivel.matDecoradoFijo_ArchivoID[30]), std::tuple(131, 40, 214, 9));
+    ed.txtGraEpisodioBase = "4";
+    ed.cmdGraEpisodioBase_Click();
+    EXPECT_EQ(N::Nivel.matDecoradoFijo_ArchivoID[11], 108);
 
     N::Nivel.matDecoradoFijo_Y[4] = 300;
     ed.txtGraFijos[0] = "4";
@@ -204,6 +207,11 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     ed.cmdGraMovilesMover_Click(1);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(N::Nivel.matDecoradoMovil_X[2][k], 10);
     EXPECT_EQ(std::tuple(N::Nivel.matDecoradoMovil_X[1][0], ed.txtGraMoviles[2]), std::tuple(0, "caja"));
+    // One object of a layer that is not there: the list and the value box stay.
+    ed.chkGraMovilesMoverTodos.Valor = 0;
+    ed.txtGraMoviles = {"5", "0", "7"};
+    ed.cmdGraMovilesMover_Click(1);
+    EXPECT_EQ(std::tuple(ed.lstGraMoviles.ListIndex, ed.txtGraMoviles[2]), std::tuple(-1, "7"));
 }
 
 TEST_F(Generadores, TileDesignFill) {
