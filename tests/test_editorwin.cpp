@@ -485,6 +485,9 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesKeepsTheLooksAndIsTheSameForTheSam
             EXPECT_GE(n.matOlas[w].matCaminos_NumParHadasNormales[c], parejas[w].first) << w << c;
             EXPECT_LE(n.matOlas[w].matCaminos_NumParHadasNormales[c], parejas[w].second) << w << c;
         }
+    n = Leer(6, 1);  // n = 31: its wave 1 stars
+    EXPECT_EQ(std::tuple(n.matOlas[1].matBonus_tipobonus[0], n.matOlas[1].matBonus_tipobonus[1]), std::tuple(13, 1));
+    n = Leer(14, 4);
     // Wave 0 stars of the base rule, then waves 1 and 2.
     EXPECT_EQ(std::tuple(n.matOlas[0].matBonus_tipobonus[2], n.matOlas[1].matBonus_tipobonus[0],
                          n.matOlas[2].matBonus_tipobonus[0], n.matOlas[2].matBonus_tipobonus[1]),
@@ -604,6 +607,11 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnceAndItsCaptionReadsWhole
             EXPECT_EQ(lista.Top + lista.Height + (p == "ConOlas" ? 4 : 2), por.at(bajo)->Top) << p;
         }
         fila("txtConGeneralValor", "cmdConGeneralOK");
+        // Rows of buttons: the path tools, the file list's.
+        for (std::string b : {"Command5", "cmdConCaminosCurvarAbajo", "Command6"}) fila(b, "cmdConCaminosCurvarArriba");
+        for (int i = 0; i < 4; ++i) fila("cmdConCaminosNumCamino(" + std::to_string(i) + ")", "cmdConCaminosRecto");
+        fila("cmdConCaminosRandom", "Command4");
+        fila("cmdActualizarFLB", "cmdExplorarCarpeta");
         fila("txtGraGeneralValor", "cmdGraGeneralOK");
         for (auto [p, ok, cajas] : {std::tuple(std::string("ConCaminos"), "cmdConCaminosOK", 3), {"ConOlas", "Command1", 2},
                                     {"GraFijos", "cmdGraFijosOK", 2}, {"GraMoviles", "cmdGraMovilesOK", 3}, {"GraBaldosas", "cmdGraBaldosaOK", 4}}) {
