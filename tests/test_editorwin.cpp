@@ -119,12 +119,15 @@ TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithThe
               std::tuple(baldosa, marca, suelo, suelo, decorado));
     // With the overlay: the fixed slot's tag, vertex 1:2's at (100, 250), none for slot 5 (ID 0),
     // the meeting mark of path 1.
-    // The line from vertex 3:0, put at (50, 480), to vertex 3:1 at (0, 450).
+    // The line from vertex 3:0, put at (50, 480), to vertex 3:1 at (0, 450); the last tagged
+    // vertex, 0:48, put at (700, 60).
     N::Nivel.matCaminos[3].matVertices[0] = {50, 480};
+    N::Nivel.matCaminos[0].matVertices[48] = {700, 60};
     J::MostrarDepuracion = VERDADERO;
     mEstEditor::Dibujar();
-    EXPECT_EQ(std::tuple(Pantalla(618, 462), Pantalla(117, 264), Pantalla(117, 314), Pantalla(400, 240), Pantalla(25, 465)),
-              std::tuple(Color565(255, 255, 150), Color565(255, 255, 255), suelo, Color565(255, 0, 0), Color565(0, 0, 0)));
+    EXPECT_EQ(std::tuple(Pantalla(618, 462), Pantalla(117, 264), Pantalla(117, 314), Pantalla(400, 240), Pantalla(25, 465), Pantalla(717, 74)),
+              std::tuple(Color565(255, 255, 150), Color565(255, 255, 255), suelo, Color565(255, 0, 0), Color565(0, 0, 0),
+                         Color565(255, 255, 255)));
 }
 
 TEST_F(EditorWin, RainbowAndBottleLightTheirShareOfTheStrip) {
