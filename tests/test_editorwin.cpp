@@ -490,6 +490,8 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesKeepsTheLooksAndIsTheSameForTheSam
         }
     n = Leer(6, 1);  // n = 31: its wave 1 stars
     EXPECT_EQ(std::tuple(n.matOlas[1].matBonus_tipobonus[0], n.matOlas[1].matBonus_tipobonus[1]), std::tuple(13, 1));
+    n = Leer(2, 4);  // n = 14: one star in wave 0, the next slot as the file had it
+    EXPECT_EQ(std::tuple(n.matOlas[0].matBonus_tipobonus[0], n.matOlas[0].matBonus_tipobonus[1]), std::tuple(12, 7));
     n = Leer(14, 4);
     // Wave 0 stars of the base rule, then waves 1 and 2.
     EXPECT_EQ(std::tuple(n.matOlas[0].matBonus_tipobonus[2], n.matOlas[1].matBonus_tipobonus[0],
