@@ -330,13 +330,12 @@ const char* NombreEpisodio(int e) {
 
 int16_t ColoresBase(int e, int l) {
     const int n = 5 * e + l;
-    int16_t colores = 6;
+    int16_t colores = 6;  // from the fifth episode (e = 4) on, but for the lists below
     if (e == 0) colores = 2;
     if (n == 0) colores = 1;
     if (e == 1) colores = (l == 2) ? 2 : 3;
     if (e == 2) colores = (l == 2) ? 3 : 4;
     if (e == 3) colores = (l == 3) ? 4 : 5;
-    if (e >= 4) colores = 6;
     if (EnLista(n, {32, 34, 39, 42, 43, 55, 56, 58, 62, 64, 67, 71})) colores = 5;
     if (EnLista(n, {36, 51, 61, 68})) colores = 4;
     return colores;

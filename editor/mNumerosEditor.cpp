@@ -108,19 +108,11 @@ std::string FormatoEntero(int32_t valor) { return std::to_string(valor); }
 
 std::string FormatoReal(float valor) {
     if (valor == 0.0f) return "0";  // a negative zero shows as plain 0
+    // %G writes an exponent with its sign and at least two digits ("1E-05"); a single
+    // never needs a third.
     char b[48];
     std::snprintf(b, sizeof b, "%.7G", static_cast<double>(valor));
-    std::string s = b;
-    // Exponents are written with at least two digits and no leading zeros beyond them.
-    size_t e = s.find('E');
-    if (e != std::string::npos) {
-        std::string mantisa = s.substr(0, e);
-        char signo = s[e + 1];
-        std::string digitos = s.substr(e + 2);
-        while (digitos.size() > 2 && digitos[0] == '0') digitos.erase(0, 1);
-        s = mantisa + "E" + signo + digitos;
-    }
-    return s;
+    return b;
 }
 
 std::string Recortar(const std::string& texto) { return MarcoPantalla::SinBlancos(texto); }

@@ -330,10 +330,14 @@ TEST_F(Editor, OkButtonsReadAndStore) {
     EXPECT_EQ(std::tuple(N::Nivel.NumOlaMax, o.matCaminos_NumParHadasPrincesa[3], o.matBonus_tipobonus[4]), std::tuple(3, 8, 13));
     EXPECT_FLOAT_EQ(o.ProbHadaBlanca, 0.123456789f);
 
-    // No selection, the horizon entry or an index outside the record store nothing.
+    // No selection, an index box that is not a number, the horizon entry or an index outside the
+    // record store nothing.
     tNivel copia = N::Nivel;
     ed.lstGraMoviles.ListIndex = -1;
     ed.txtGraMoviles[2] = "77";
+    ed.cmdGraMovilesOK_Click();
+    ed.txtGraMoviles = {"capa", "0", "77"};
+    ed.lstGraMoviles.Seleccionar(1);
     ed.cmdGraMovilesOK_Click();
     ed.lstGraGeneral.Seleccionar(0);
     ed.txtGraGeneralValor = "77";
@@ -385,10 +389,15 @@ TEST_F(Editor, TwoWindowsKeepTheirOwnBoxes) {
     mini.cmdGuardar_Click();
     EXPECT_EQ(std::tuple(N::Nivel.MuestraPareja, mini.txtNombreArchivo, ed.txtNombreArchivo),
               std::tuple(VERDADERO, "Mini", ""));
-    // A window closed opens afresh.
+    // A window closed opens afresh, no list row picked.
+    const std::vector<tControlLista*> listas = {&mini.lstConGeneral, &mini.lstConCaminos, &mini.lstConOlas, &mini.lstGraGeneral,
+                                                &mini.lstGraFijos,   &mini.lstGraMoviles, &mini.lstGraBaldosas};
+    for (tControlLista* l : listas) l->Seleccionar(1);
     mini.Cerrar();
     mini.Mostrar();
-    EXPECT_EQ(std::tuple(mini.txtNombreArchivo, mini.chkMuestraPareja.Valor), std::tuple("", 0));
+    std::vector<int> filas;
+    for (tControlLista* l : listas) filas.push_back(l->ListIndex);
+    EXPECT_EQ(std::tuple(mini.txtNombreArchivo, mini.chkMuestraPareja.Valor, filas), std::tuple("", 0, std::vector<int>(7, -1)));
 }
 
 TEST_F(Editor, TestPlayCopiesTheLevelToTheGamePosition) {

@@ -119,12 +119,15 @@ TEST_F(EditorWin, PreviewPaintsTheGroundInTheLevelsOwnColourAndLabelsOnlyWithThe
               std::tuple(baldosa, marca, suelo, suelo, decorado));
     // With the overlay: the fixed slot's tag, vertex 1:2's at (100, 250), none for slot 5 (ID 0),
     // the meeting mark of path 1.
-    // The line from vertex 3:0, put at (50, 480), to vertex 3:1 at (0, 450).
+    // The line from vertex 3:0, put at (50, 480), to vertex 3:1 at (0, 450); the last tagged
+    // vertex, 0:48, put at (700, 60).
     N::Nivel.matCaminos[3].matVertices[0] = {50, 480};
+    N::Nivel.matCaminos[0].matVertices[48] = {700, 60};
     J::MostrarDepuracion = VERDADERO;
     mEstEditor::Dibujar();
-    EXPECT_EQ(std::tuple(Pantalla(618, 462), Pantalla(117, 264), Pantalla(117, 314), Pantalla(400, 240), Pantalla(25, 465)),
-              std::tuple(Color565(255, 255, 150), Color565(255, 255, 255), suelo, Color565(255, 0, 0), Color565(0, 0, 0)));
+    EXPECT_EQ(std::tuple(Pantalla(618, 462), Pantalla(117, 264), Pantalla(117, 314), Pantalla(400, 240), Pantalla(25, 465), Pantalla(717, 74)),
+              std::tuple(Color565(255, 255, 150), Color565(255, 255, 255), suelo, Color565(255, 0, 0), Color565(0, 0, 0),
+                         Color565(255, 255, 255)));
 }
 
 TEST_F(EditorWin, RainbowAndBottleLightTheirShareOfTheStrip) {
@@ -485,6 +488,11 @@ TEST_F(Lotes, ConceptualRewriteFollowsTheRulesKeepsTheLooksAndIsTheSameForTheSam
             EXPECT_GE(n.matOlas[w].matCaminos_NumParHadasNormales[c], parejas[w].first) << w << c;
             EXPECT_LE(n.matOlas[w].matCaminos_NumParHadasNormales[c], parejas[w].second) << w << c;
         }
+    n = Leer(6, 1);  // n = 31: its wave 1 stars
+    EXPECT_EQ(std::tuple(n.matOlas[1].matBonus_tipobonus[0], n.matOlas[1].matBonus_tipobonus[1]), std::tuple(13, 1));
+    n = Leer(2, 4);  // n = 14: one star in wave 0, the next slot as the file had it
+    EXPECT_EQ(std::tuple(n.matOlas[0].matBonus_tipobonus[0], n.matOlas[0].matBonus_tipobonus[1]), std::tuple(12, 7));
+    n = Leer(14, 4);
     // Wave 0 stars of the base rule, then waves 1 and 2.
     EXPECT_EQ(std::tuple(n.matOlas[0].matBonus_tipobonus[2], n.matOlas[1].matBonus_tipobonus[0],
                          n.matOlas[2].matBonus_tipobonus[0], n.matOlas[2].matBonus_tipobonus[1]),
@@ -522,10 +530,13 @@ TEST_F(Lotes, WaterNeededIsThePossibleWaterLessTheMargin) {
     const auto una = Todos();
     frmMenuDelEditor.Command9_Click();
     EXPECT_EQ(std::tuple(Todos(), Dlg().UltimoTexto()), std::tuple(una, "Niveles modificados"));
-    const tNivel n = Leer(9, 4), m = Leer(4, 0);
     // One normal and one princess pair on each path of ten waves: 40 x 2 + 40 x 4 = 240 units,
-    // less 9 for the last level of episode 9 and nothing for the first of episode 4.
-    EXPECT_EQ(std::tuple(n.UnidadesAguaLlenarBotella, m.UnidadesAguaLlenarBotella), std::tuple(231, 240));
+    // less the margin some levels keep back (by level number 5e + l), 9 for the last of episode 9.
+    std::map<int, int> margenes;
+    for (int i = 0; i < 75; ++i)
+        if (int16_t agua = Leer(i / 5, i % 5).UnidadesAguaLlenarBotella; agua != 240) margenes[i] = 240 - agua;
+    EXPECT_EQ(margenes, (std::map<int, int>{{21, 4}, {38, 6}, {39, 3}, {46, 5}, {49, 9}, {50, 10}, {52, 4}, {56, 7}, {57, 12},
+                                            {58, 5}, {59, 12}, {60, 5}, {64, 12}, {65, 5}, {68, 5}, {70, 10}, {73, 2}, {74, 6}}));
     EXPECT_EQ(N::Nivel.NumEpisodio, 77);  // the last level written stays under edit
 }
 
@@ -564,8 +575,9 @@ TEST_F(EditorWin, HardestPresetFillsTheGameplayAndKeepsTheLooks) {
     const tOla& o = n.matOlas[9];
     EXPECT_EQ(std::tuple(mNumerosEditor::Recortar(n.NombreNivel), n.UnidadesAguaLlenarBotella,
                          n.matOlas[0].ProbHadaBlanca, o.ProbHadaBlanca, o.matCaminos_NumParHadasNormales[3],
-                         o.matCaminos_NumParHadasPrincesa[3], n.matCaminos[3].PuntoEncuentroX),
-              std::tuple("el mas dificil", 2052, 0.1f, static_cast<float>(0.1 - 9 * 0.01), 23, 11, 550));
+                         o.matCaminos_NumParHadasPrincesa[3], n.matCaminos[0].PuntoEncuentroX, n.matCaminos[1].PuntoEncuentroX,
+                         n.matCaminos[2].PuntoEncuentroX, n.matCaminos[3].PuntoEncuentroX),
+              std::tuple("el mas dificil", 2052, 0.1f, static_cast<float>(0.1 - 9 * 0.01), 23, 11, 250, 550, 250, 550));
     EXPECT_EQ(std::tuple(n.matCaminos[2].matVertices[3].Y, n.matBaldosas_ArchivoID, n.matOlas[4].matBonus_numparejashechas),
               std::tuple(antes.matCaminos[2].matVertices[3].Y, antes.matBaldosas_ArchivoID,
                          antes.matOlas[4].matBonus_numparejashechas));
@@ -587,12 +599,24 @@ TEST_F(EditorWin, EveryControlOfAFormReachesItsWindowOnceAndItsCaptionReadsWhole
             ASSERT_TRUE(por.count(a) && por.count(b)) << a << " " << b;
             EXPECT_EQ(std::pair(por[a]->Left, por[a]->Top + por[a]->Height), std::pair(por[b]->Left, por[b]->Top)) << a;
         };
-        auto fila = [&](const std::string& a, const std::string& b) { EXPECT_EQ(por.at(a)->Top, por.at(b)->Top) << a; };
+        auto fila = [&](const std::string& a, const std::string& b) {
+            EXPECT_EQ(std::pair(por.at(a)->Top, por.at(a)->Height), std::pair(por.at(b)->Top, por.at(b)->Height)) << a;
+        };
         sobre("lblParteConceptual", "lblConGeneral");
         sobre("lblParteGrafica", "lblGraGeneral");
-        for (std::string p : {"ConGeneral", "ConCaminos", "ConOlas", "GraGeneral", "GraFijos", "GraMoviles", "GraBaldosas"})
+        for (std::string p : {"ConGeneral", "ConCaminos", "ConOlas", "GraGeneral", "GraFijos", "GraMoviles", "GraBaldosas"}) {
             sobre("lbl" + p, "lst" + p);
+            // The value box or the caption of the boxes two pixels under the list (the waves' four).
+            const plat::ControlEditor& lista = *por.at("lst" + p);
+            const std::string bajo = p.ends_with("General") ? "txt" + p + "Valor" : "lbl" + p + "Cuadros";
+            EXPECT_EQ(lista.Top + lista.Height + (p == "ConOlas" ? 4 : 2), por.at(bajo)->Top) << p;
+        }
         fila("txtConGeneralValor", "cmdConGeneralOK");
+        // Rows of buttons: the path tools, the file list's.
+        for (std::string b : {"Command5", "cmdConCaminosCurvarAbajo", "Command6"}) fila(b, "cmdConCaminosCurvarArriba");
+        for (int i = 0; i < 4; ++i) fila("cmdConCaminosNumCamino(" + std::to_string(i) + ")", "cmdConCaminosRecto");
+        fila("cmdConCaminosRandom", "Command4");
+        fila("cmdActualizarFLB", "cmdExplorarCarpeta");
         fila("txtGraGeneralValor", "cmdGraGeneralOK");
         for (auto [p, ok, cajas] : {std::tuple(std::string("ConCaminos"), "cmdConCaminosOK", 3), {"ConOlas", "Command1", 2},
                                     {"GraFijos", "cmdGraFijosOK", 2}, {"GraMoviles", "cmdGraMovilesOK", 3}, {"GraBaldosas", "cmdGraBaldosaOK", 4}}) {

@@ -176,6 +176,10 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     ed.cmdGraEpisodioBase_Click();
     EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[0], N::Nivel.matDecoradoFijo_ArchivoID[19],
                          N::Nivel.matDecoradoFijo_Y[19]), std::tuple(101, 102, 100));
+    std::vector<int> xs, ys;  // slots 11 to 21: the second row at 60, then the base strips at the left edge
+    for (int i = 11; i <= 21; ++i) xs.push_back(N::Nivel.matDecoradoFijo_X[i]), ys.push_back(N::Nivel.matDecoradoFijo_Y[i]);
+    EXPECT_EQ(std::tuple(xs, ys, N::Nivel.matDecoradoFijo_ArchivoID[17], N::Nivel.matDecoradoFijo_ArchivoID[18]),
+              std::tuple(std::vector{0, 0, 60, 120, 180, 240, 0, 0, 0, 0, 0}, std::vector{60, 60, 60, 60, 60, 60, 20, 20, 100, 100, 100}, 106, 107));
     for (int i = 1; i <= 10; ++i)
         EXPECT_TRUE(std::abs(N::Nivel.matDecoradoFijo_ArchivoID[i] - 123) <= 2 && N::Nivel.matDecoradoFijo_X[i] == 60 * i) << i;
     for (std::string otro : {"2.5", "15", "-1"}) {
@@ -190,6 +194,12 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     ed.cmdGraEpisodioBase_Click();
     EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[11], N::Nivel.matDecoradoFijo_Y[13], N::Nivel.SueloRGB.G,
                          N::Nivel.matDecoradoFijo_ArchivoID[30]), std::tuple(131, 40, 214, 9));
+    for (auto [e, id11, id12, verde] : {std::tuple("4", 108, 108, 214), {"11", 113, 108, 214}, {"12", 113, 110, 239}}) {
+        ed.txtGraEpisodioBase = e;
+        ed.cmdGraEpisodioBase_Click();
+        EXPECT_EQ(std::tuple(N::Nivel.matDecoradoFijo_ArchivoID[11], N::Nivel.matDecoradoFijo_ArchivoID[12], N::Nivel.SueloRGB.G),
+                  std::tuple(id11, id12, verde)) << e;
+    }
 
     N::Nivel.matDecoradoFijo_Y[4] = 300;
     ed.txtGraFijos[0] = "4";
@@ -204,6 +214,11 @@ TEST_F(Generadores, GroundPresetsEpisodeBaseAndDecorationArrows) {
     ed.cmdGraMovilesMover_Click(1);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(N::Nivel.matDecoradoMovil_X[2][k], 10);
     EXPECT_EQ(std::tuple(N::Nivel.matDecoradoMovil_X[1][0], ed.txtGraMoviles[2]), std::tuple(0, "caja"));
+    // One object of a layer that is not there: the list and the value box stay.
+    ed.chkGraMovilesMoverTodos.Valor = 0;
+    ed.txtGraMoviles = {"5", "0", "7"};
+    ed.cmdGraMovilesMover_Click(1);
+    EXPECT_EQ(std::tuple(ed.lstGraMoviles.ListIndex, ed.txtGraMoviles[2]), std::tuple(-1, "7"));
 }
 
 TEST_F(Generadores, TileDesignFill) {

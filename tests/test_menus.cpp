@@ -166,6 +166,10 @@ TEST_F(Opciones, ElDeslizadorSigueAlPunteroYSeGuardaEnCadaPaso) {
     EXPECT_EQ(std::tuple(Pixel(479, 250), Pixel(480, 250), Pixel(519, 250)), std::tuple(kLuz, kSinLuz, kSinLuz));
     Sostener(380, 360);
     EXPECT_EQ(std::tuple(mKRBASS::Volumen, Ajuste("Audio", "MusicVolume"), mKRSO::Volumen), std::tuple(40, "40", 100));
+    BotonArriba();  // the pointer alone moves nothing
+    Puntero(300, 250);
+    Paso();
+    EXPECT_EQ(mKRSO::Volumen, 100);
 }
 
 TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
@@ -188,6 +192,11 @@ TEST_F(Opciones, LosBotonesDePasoLimitanYRepitenAlSostener) {
         Paso(pasos);
         EXPECT_EQ(mKRSO::Volumen, volumen) << pasos;
     }
+    // Enter with the pointer on one presses it too.
+    BotonArriba();
+    Paso(25);
+    Tecla(13);
+    EXPECT_EQ(mKRSO::Volumen, 70);
 }
 
 // "-" held on a save folder that cannot be written: one box however long it is held (the
@@ -217,7 +226,8 @@ TEST_F(Menus, LaFechaLlevaElNombreDelMesYLaFilaNuevaSeResaltaHastaPulsarOk) {
     PiezasLisas();
     J::FilaPuntuacionNueva = 3;
     Entrar(EST_PUNTUACIONES_MAXIMAS);
-    EXPECT_EQ(std::tuple(Pixel(75, 235), Pixel(75, 205)), std::tuple(kLuz, kSinLuz));  // row 3 lit, row 2 plain
+    // Row 3 lit from y 230 to 259, rows 2 and 4 plain.
+    EXPECT_EQ(std::tuple(Pixel(75, 230), Pixel(75, 259), Pixel(75, 229), Pixel(75, 260)), std::tuple(kLuz, kLuz, kSinLuz, kSinLuz));
     EXPECT_EQ(std::tuple(DestinoDe(J::BotonesPuntuacionesMaximas[0]), J::FilaPuntuacionNueva),
               std::tuple(EST_MENU_PRINCIPAL, -1));
     EXPECT_EQ(Pixel(75, 235), kSinLuz);

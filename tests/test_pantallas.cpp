@@ -256,7 +256,7 @@ TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
         Entrar(estado);
         if (clicX > 0) PonerPerfil(1, "BEA"), ClicEn(clicX, clicY);  // a second row picked, a field left
         uint32_t h = 2166136261u;
-        for (int hasta : {0, 40, 120, 230, 2030}) {
+        for (int hasta : {0, 40, 120, 230, 800, 1300, 1650, 2030}) {
             for (int i = mKRSE::FramesEnEstado; i < hasta; ++i) mKRSE::PasoLogico();
             Paso();
             const plat::Superficie& s = *mKRSE::BackBuffer.Superficie;
@@ -274,12 +274,13 @@ TEST_F(Pantallas, CadaPantallaSeDibujaComoSiempre) {
             if (mEstOrlipedia::TienePagina(J::Episodio, J::Nivel)) Cuadros(EST_ORLIPEDIA);
     Cuadros(EST_CAMBIO_USUARIO, 400, 235);
     Cuadros(EST_CAMBIO_USUARIO_NUEVO, 20, 20);
+    Cuadros(EST_CREDITOS);  // a second visit starts afresh
     EXPECT_EQ(digestos,
-              "8a13c48e 1da52bc3 c7397e62 aa3ccc58 419bc932 afd90a4a 0f35f5c5 46c2e91a 3dcc7179 08e7a337 299bb9b4 "
-              "aed266bd 9ba01406 f645f35d fdd02edb b6785707 131e0e62 89990e7c 9096a603 7766bf1e b4d374a5 85c83791 "
-              "c05ab6b0 80bbf7a4 1dad2a55 16d33bd8 77304b54 27877e74 a6eee052 5e83464b eecc7dbe 4db38fa0 35589733 "
-              "48833eb8 b8a98807 5b63f7c7 70f19604 f31352a9 8b036560 7b07d3aa 11bf9b15 23545d33 d4065ae8 c2ff64f4 "
-              "bd2cc562 f41ea4ba ba00fb29 48ef38e7 1de1a238 ");
+              "10b7d58e a0f2c945 ebaed365 07279555 4a93ee05 b9a7a915 68c2615b 31cbc5cd c6818165 aabe4a35 496d8585 "
+              "5ccd1205 46c20d15 b4863485 9ab070e4 c128ec7a 04a7c58a dbf46fa5 cf486da5 f509dbd5 dcb17dc5 cbc4d785 "
+              "386bdc65 6fbe24a5 55b34fc5 2160fb95 b00f1e85 7bc0d785 042610e5 2f2f9fe5 98512c5e 930f01e5 452fb655 "
+              "4724ef45 92afea9d 6bf8aec5 21774b25 151ab625 c62fc405 3fb0f805 470a2b45 e628f4b5 a67b7da5 6dbab065 "
+              "a43629e5 533d9345 1f276ca5 75ddf555 5f0a08b5 3c590a0b ");
 }
 
 }  // namespace
