@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Display.h"
@@ -12,6 +13,8 @@
 #include "tests/fakes/HeadlessHost.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class Plataforma : public ::testing::Test {
 protected:
@@ -91,6 +94,10 @@ TEST_F(Plataforma, SystemNamesCrossTheGameUnchanged) {
 }
 
 TEST_F(Plataforma, SafeWritesReplaceWholeFilesOrNothingAndNamesMatchExactly) {
+    // With no folder fixed the program's folder is the executable's, ready for a name.
+    plat::ReiniciarCarpetaPrograma();
+    EXPECT_TRUE(plat::ExisteArchivo(plat::CarpetaPrograma() + fs::read_symlink("/proc/self/exe").filename().string()));
+    fakes::InstalarHeadless();
     std::string base = plat::CarpetaPrograma();
     ASSERT_TRUE(plat::CrearCarpeta(base + "Data\\Save\\"));
     std::string ruta = base + "Data\\Save\\Players.dat";
