@@ -130,14 +130,14 @@ TEST_F(Pantallas, ElTextoDelBotonWebDeLosCreditosCabeEnElBoton) {
 TEST_F(Pantallas, LaEntradaDelNombreFiltraCortaA15YSoloEscribeConElCampoActivo) {
     Entrar(EST_CAMBIO_USUARIO_NUEVO);
     Paso();
-    Teclear("ab1 x");
-    EXPECT_EQ(J::NombreTecleado, "AB1 X");
+    Teclear("Za9 x");
+    EXPECT_EQ(J::NombreTecleado, "ZA9 X");
     for (int32_t c : {46, 45, 13, 27, 9, 0xE9}) Teclear(c);  // . - Enter Esc Tab e-acute
-    EXPECT_EQ(J::NombreTecleado, "AB1 X");
+    EXPECT_EQ(J::NombreTecleado, "ZA9 X");
     Teclear("klmnopqrstuvwxyz");
     Paso();
-    EXPECT_EQ(J::NombreTecleado, "AB1 XKLMNOPQRST");
-    for (auto [borrados, nombre] : {std::pair{1, "AB1 XKLMNOPQRS"}, {20, ""}}) {
+    EXPECT_EQ(J::NombreTecleado, "ZA9 XKLMNOPQRST");
+    for (auto [borrados, nombre] : {std::pair{1, "ZA9 XKLMNOPQRS"}, {20, ""}}) {
         for (int i = 0; i < borrados; ++i) Teclear(8);
         EXPECT_EQ(J::NombreTecleado, nombre) << borrados;
     }

@@ -8,6 +8,7 @@
 #include "engine/frmKRSEFullScreen.h"
 #include "engine/frmKRSEWindow.h"
 #include "engine/frmModoVideo.h"
+#include "engine/mKRSO.h"
 #include "engine/mKRUT.h"
 #include "platform/Files.h"
 #include "tests/Limpio.h"
@@ -77,8 +78,8 @@ TEST_F(Ventanas, FullScreenSwitchesTo800x600OnlyWhereA16BitModeIsListed) {
         d.FijarModos(c.modos);
         frmKRSEFullScreen::Cargar();
         // Mode 3 leaves the monitor as it is.
-        EXPECT_EQ(std::tuple(mKRSE::ModoVideo, mKRSE::PantallaCompleta, d.ModoCambiado()),
-                  std::tuple(c.modo, c.modo == 4 ? VERDADERO : FALSO, c.modo == 4));
+        EXPECT_EQ(std::tuple(mKRSE::ModoVideo, mKRSE::PantallaCompleta, d.ModoCambiado(), mKRSO::NumCanales),
+                  std::tuple(c.modo, c.modo == 4 ? VERDADERO : FALSO, c.modo == 4, 32));
         EXPECT_EQ(std::tuple(d.RectFormulario(), d.RectRenderEnPantalla(), d.ColorFondo()),
                   std::tuple(c.formulario, c.imagen, 0u));
         EXPECT_TRUE(d.Controles().empty() && fakes::Dialogos().Mostrados().empty());
