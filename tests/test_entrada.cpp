@@ -91,6 +91,11 @@ TEST_F(Entrada, AClickBetweenStepsOrAKeyOrAButtonFires) {
     mKRIN::DefinirAccion(mKRSE::Acciones[4], 300, 9, 0);
     mKRIN::ActualizarEntrada();
     EXPECT_EQ(mKRSE::Acciones[4].Activa, 0);
+    // A held key the game cleared (focus lost, the debug chord) stays quiet when it is let go.
+    mKRIN::DefinirAccion(mKRSE::Acciones[3], 40, 0, 0);
+    mKRIN::PulsarTecla(40), mKRIN::ActualizarEntrada(), mKRSE::Teclas[40] = 0, mKRIN::SoltarTecla(40);
+    mKRIN::ActualizarEntrada();
+    EXPECT_EQ(std::tuple(mKRSE::Acciones[3].Activa, mKRSE::Teclas[40]), std::tuple(0, 0));
 }
 
 // A display whose window system refuses to move the pointer.
