@@ -284,6 +284,7 @@ TEST_F(Boton, TablaDeBotonesDeLasPantallas) {
     // The main menu's index 1 is hidden and disabled, so the keyboard goes round it, and
     // the mouse never highlights or presses it anywhere on the screen.
     auto& menu = J::BotonesMenuPrincipal;
+    for (int i : {0, 2, 3, 4, 5, 6, 7}) EXPECT_EQ(std::tuple(menu[i].W, menu[i].H), std::tuple(260, 30)) << i;
     EXPECT_EQ(std::tuple(menu[1].Visible, menu[1].Habilitado), std::tuple(FALSO, FALSO));
     mKRSE::Raton[1] = 1;
     for (int x = -100; x < 900; x += 50)
