@@ -847,8 +847,6 @@ void CargarNivelActual(int16_t& episodio, int16_t& nivel) {
     // A level whose values break the game's limits (colour count below 1, more than
     // ten waves, image numbers past their tables) is brought into range first.
     SanearNivel(N::Nivel);
-    N::Nivel.NumEpisodio = ep;
-    N::Nivel.NumNivel = nv;
     tNivel& L = N::Nivel;
 
     // 2.
