@@ -246,14 +246,12 @@ void DuplicarImagen(tImagen& origen, tImagen& destino) {
 }
 
 void RotarImagen(tImagen& imagen, int32_t angulo, Boolean conservarPunto) {
-    if (angulo != 0 && angulo != 90 && angulo != 180 && angulo != 270) return;
+    // Only quarter turns move anything; any other angle (0 included) leaves the image as it is.
+    if (angulo != 90 && angulo != 180 && angulo != 270) return;
     plat::Superficie& s = SuperficieDe(imagen);
     const int32_t W = s.Ancho(), H = s.Alto();
     const int32_t hx = imagen.HotX, hy = imagen.HotY;
     switch (angulo) {
-        case 0:
-            Remapear(imagen, W, H, [](int32_t x, int32_t y, int32_t& nx, int32_t& ny) { nx = x; ny = y; });
-            break;
         case 90:
             Remapear(imagen, H, W, [W](int32_t x, int32_t y, int32_t& nx, int32_t& ny) { nx = y; ny = W - 1 - x; });
             if (!conservarPunto) { imagen.HotX = hy; imagen.HotY = W - hx; }

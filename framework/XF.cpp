@@ -649,7 +649,6 @@ void CargarJugadores() {
     const std::string ruta = J::RutaGuardado + "Players.dat";
     CrearSiFalta(ruta);
     J::Jugadores = {};
-    J::RegistrosIlegibles = {};
     // A file that cannot be read reads as ten free slots, and what it holds is taken in
     // at the first save that can read it.
     J::JugadoresEnDisco = Registro(plat::LeerArchivo(ruta, BYTES_JUGADORES).value_or(std::vector<uint8_t>{}),
@@ -848,8 +847,6 @@ void CargarNivelActual(int16_t& episodio, int16_t& nivel) {
     // A level whose values break the game's limits (colour count below 1, more than
     // ten waves, image numbers past their tables) is brought into range first.
     SanearNivel(N::Nivel);
-    N::Nivel.NumEpisodio = ep;
-    N::Nivel.NumNivel = nv;
     tNivel& L = N::Nivel;
 
     // 2.
@@ -929,7 +926,6 @@ void CargarNivelActual(int16_t& episodio, int16_t& nivel) {
     J::DiamantesMostrados = J::Diamantes;
     J::DiamantesInicioNivel = J::Diamantes - (static_cast<int32_t>(J::Dificultad) + 1) * 10000;
     J::AguaConseguida = 0;
-    J::FactorTurbo = 1.0f;
     J::FactorVelocidad = 1.0f;
     J::FactorLento = 1.0f;
     J::TiempoMensajeBonus = -1;

@@ -40,7 +40,7 @@ bool PunteroEnFila(int i) {
 }
 
 // A row that can be hovered or picked: it names a slot in use.
-bool FilaUsable(int i) { return SlotDeFila(i) >= 0 && EnUso(SlotDeFila(i)); }
+bool FilaUsable(int i) { return EnUso(SlotDeFila(i)); }
 
 // A slot number read from a damaged file may name no slot: then nothing changes.
 void HacerActual(int slot) {

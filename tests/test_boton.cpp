@@ -171,7 +171,9 @@ TEST_F(Boton, CuadrosYSonidosDelReposoElResalteYLaPulsacion) {
         Paso(b);
         ASSERT_TRUE(b[0].AnimPaso >= 11.0f && b[0].AnimPaso < 13.0f) << b[0].AnimPaso;
     }
-    EXPECT_EQ(std::tuple(Hover(), Click()), std::tuple(1, 0));  // staying highlighted plays nothing more
+    // Staying highlighted plays nothing more; the highlight played at full volume, centred, at its own pitch.
+    const auto& d = fakes::Sonido().Datos(b[0].Buffer());
+    EXPECT_EQ(std::tuple(Hover(), Click(), d.Volumen, d.Pan, d.Hercios), std::tuple(1, 0, 0, 0, 11025));
 
     mKRSE::Raton[1] = 1;
     Paso(b);
@@ -281,9 +283,10 @@ TEST_F(Boton, TablaDeBotonesDeLasPantallas) {
     EXPECT_EQ((RECT{jugar.X - jugar.CentroX, jugar.Y - jugar.CentroY, jugar.X - jugar.CentroX + jugar.W,
                     jugar.Y - jugar.CentroY + jugar.H}), (RECT{340, 495, 460, 525}));
 
+    auto& menu = J::BotonesMenuPrincipal;
+    for (int i : {0, 2, 3, 4, 5, 6, 7, 8}) EXPECT_EQ(std::tuple(menu[i].W, menu[i].H), std::tuple(260, 30)) << i;
     // The main menu's index 1 is hidden and disabled, so the keyboard goes round it, and
     // the mouse never highlights or presses it anywhere on the screen.
-    auto& menu = J::BotonesMenuPrincipal;
     EXPECT_EQ(std::tuple(menu[1].Visible, menu[1].Habilitado), std::tuple(FALSO, FALSO));
     mKRSE::Raton[1] = 1;
     for (int x = -100; x < 900; x += 50)

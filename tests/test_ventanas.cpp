@@ -50,7 +50,8 @@ protected:
 TEST_F(Ventanas, WindowedStartUpPreparesTheEngine) {
     frmKRSEWindow::Cargar();
     EXPECT_EQ(std::tuple(d.VentanaRenderAbierta(), d.PantallaCompletaAbierta()), std::tuple(true, false));
-    EXPECT_EQ(std::tuple(mKRSE::ModoVideo, mKRSE::PantallaCompleta, mKRSE::PeriodoPaso), std::tuple(1, FALSO, 20));
+    EXPECT_EQ(std::tuple(mKRSE::ModoVideo, mKRSE::PantallaCompleta, mKRSE::PeriodoPaso, mKRSO::NumCanales),
+              std::tuple(1, FALSO, 20, 32));
     EXPECT_EQ(std::pair(mKRSE::AnchoEscritorio, mKRSE::AltoEscritorio), std::pair(1280, 1024));
     // The start-up loading state comes in the first step.
     EXPECT_EQ(std::pair(mKRSE::EstadoFuturo, mKRSE::CuentaCambio), std::pair(EST_CARGANDO_DATOS_BASICOS, 0));
